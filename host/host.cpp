@@ -1,0 +1,258 @@
+// The host facade: starting a host, loading modules, sending messages, menus and the user's answers.
+#include "host/host.h"
+
+#include <cassert>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "host/host_context.h"
+#include "host/loader/module_loader.h"
+#include "win32/standin.h"
+
+namespace host {
+namespace {
+
+Host* g_current = nullptr;
+
+std::filesystem::path defaultSystemDirectory()
+{
+    std::error_code error;
+    return std::filesystem::temp_directory_path(error) / ("vorne-system-" + std::to_string(getpid()));
+}
+
+int32_t answerMessageBox(HWND, const char* text, const char* caption, UINT type)
+{
+    HostContext& host = context();
+    const int32_t answer = host.messageBoxes().show(host.user(), text, caption, type);
+    if (host.messageBoxObserver())
+        host.messageBoxObserver()(host.messageBoxes().entries().back());
+    return answer;
+}
+
+} // namespace
+
+Host::Host(HostOptions options)
+{
+    assert(!g_current && "only one host is alive at a time");
+    if (options.systemDirectory.empty())
+        options.systemDirectory = defaultSystemDirectory();
+    win32::resetStandIn();
+    win32::setSystemDirectory(options.systemDirectory);
+    m_context = std::make_unique<HostContext>(std::move(options));
+    win32::setMessageBoxHandler(&answerMessageBox);
+    g_current = this;
+}
+
+Host::~Host()
+{
+    loader::unloadAll(*m_context);
+    // The service blocks live as long as the host; their plug-ins are gone now.
+    for (xt::Handle service : m_context->plugins().serviceHandles()) {
+        if (win32::isHandle(service))
+            win32::disposeHandle(service);
+    }
+    for (xt::Handle copy : m_context->resourceCopies()) {
+        if (win32::isHandle(copy))
+            win32::disposeHandle(copy);
+    }
+    win32::resetStandIn();
+    g_current = nullptr;
+}
+
+Host* Host::current()
+{
+    return g_current;
+}
+
+std::vector<LoadResult> Host::loadPlugins(const std::filesystem::path& directory)
+{
+    return loadModules(loader::modulesIn(directory));
+}
+
+std::vector<LoadResult> Host::loadModules(const std::vector<std::filesystem::path>& files)
+{
+    return loader::loadModules(*m_context, files);
+}
+
+std::vector<PluginInfo> Host::plugins() const
+{
+    std::vector<PluginInfo> infos;
+    for (const auto& module : m_context->plugins().modules()) {
+        PluginInfo info{module->file, module->id, module->state, 0, 0};
+        if (!module->windowIds.empty()) {
+            info.windowIdBase = module->windowIds.front().base;
+            for (const auto& range : module->windowIds)
+                info.windowIdCount += range.count;
+        }
+        infos.push_back(info);
+    }
+    return infos;
+}
+
+void Host::startSession()
+{
+    xt::LanguageBlock language{};
+    language.languageCode = static_cast<uint16_t>(m_context->options().languageCode);
+    sendMessage(xt::LanguageMessage, &language);
+
+    // Each plug-in builds its menus in turn, so a later one can find the menu an earlier one made.
+    auto& plugins = m_context->plugins();
+    for (const auto& module : plugins.modules()) {
+        for (const auto& handler : plugins.handlersFor(xt::MenuSetupMessage)) {
+            if (handler.module != module.get())
+                continue;
+            // The value at byte 76 names the host menu for palette items; the host has none yet.
+            xt::MenuSetupBlock block{};
+            block.header.message = xt::MenuSetupMessage;
+            loader::PluginRegistry::Scope scope(plugins, handler.module);
+            handler.handler(&block);
+        }
+    }
+    sendMessage(xt::ReopenPalettesMessage);
+}
+
+int32_t Host::sendMessage(int32_t message, void* block)
+{
+    auto& plugins = m_context->plugins();
+    static_cast<xt::MessageBlock*>(block)->message = message;
+    int32_t first = 0;
+    for (const auto& handler : plugins.handlersFor(message)) {
+        if (handler.module->state != PluginState::Active)
+            continue; // made inert by an earlier handler's failure in this round
+        loader::PluginRegistry::Scope scope(plugins, handler.module);
+        const int32_t result = handler.handler(block);
+        if (first == 0)
+            first = result;
+    }
+    return first;
+}
+
+int32_t Host::sendMessage(int32_t message)
+{
+    xt::MessageBlock block{message, 0};
+    return sendMessage(message, &block);
+}
+
+size_t Host::handlerCount(int32_t message) const
+{
+    return m_context->plugins().handlerCount(message);
+}
+
+int32_t Host::sendWindowEvent(xt::WindowRef window, xt::WindowCallbackRecord& record)
+{
+    auto& plugins = m_context->plugins();
+    auto callback = plugins.windowCallback(record.windowId);
+    if (!callback)
+        return -1;
+    auto& windows = m_context->windows();
+    windows.enterCallback(window);
+    loader::PluginRegistry::Scope scope(plugins, callback->module);
+    const int32_t result = callback->handler(&record);
+    windows.leaveCallback();
+    return result;
+}
+
+bool Host::hasWindowCallback(int32_t windowId) const
+{
+    return m_context->plugins().windowCallback(windowId).has_value();
+}
+
+std::vector<std::string> Host::menuLines() const
+{
+    return m_context->menus().lines();
+}
+
+const ui::MenuBar& Host::menuBar() const
+{
+    return m_context->menus();
+}
+
+void Host::updateMenus()
+{
+    sendMessage(xt::MenuUpdateMessage);
+}
+
+bool Host::chooseMenuItem(std::string_view labels)
+{
+    auto& menus = m_context->menus();
+    if (!menus.find(labels))
+        return false;
+    updateMenus();
+    // The update may have changed the menus; look the item up again.
+    auto place = menus.find(labels);
+    const ui::MenuItem* item = place ? menus.item(*place) : nullptr;
+    if (!item || !item->enabled)
+        return false;
+    xt::MenuCommandBlock block{};
+    block.itemId = place->itemId;
+    sendMessage(xt::MenuCommandMessage, &block);
+    return true;
+}
+
+ui::ScriptedUser& Host::user()
+{
+    return m_context->user();
+}
+
+const std::vector<ui::MessageBoxRecord>& Host::messageBoxes() const
+{
+    return m_context->messageBoxes().entries();
+}
+
+void Host::onMessageBox(std::function<void(const ui::MessageBoxRecord&)> observer)
+{
+    m_context->messageBoxObserver() = std::move(observer);
+}
+
+const std::vector<uint32_t>& Host::beeps() const
+{
+    return win32::beeps();
+}
+
+const std::vector<int32_t>& Host::errorReports() const
+{
+    return m_context->errors().reports();
+}
+
+const std::vector<int32_t>& Host::cursorKinds() const
+{
+    return m_context->cursorKinds();
+}
+
+api::FaultInjector& Host::faults()
+{
+    return m_context->faults();
+}
+
+model::Layout& Host::newDocument(const model::DocumentSpec& spec)
+{
+    return m_context->documents().newDocument(spec);
+}
+
+model::Layout* Host::currentDocument()
+{
+    return m_context->documents().current();
+}
+
+model::DocumentModel& Host::documents()
+{
+    return m_context->documents();
+}
+
+ui::WindowManager& Host::windows()
+{
+    return m_context->windows();
+}
+
+ui::Window& Host::openWindow(int32_t windowId)
+{
+    return m_context->windows().open(m_context->documents().references().next(), windowId);
+}
+
+const std::filesystem::path& Host::systemDirectory() const
+{
+    return m_context->options().systemDirectory;
+}
+
+} // namespace host
