@@ -1,0 +1,123 @@
+// Reading a story's runs into undo run nodes.
+#include "amplex/undo/text_runs_record.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "foundation/binding.h"
+
+namespace amplex {
+namespace {
+
+constexpr int32_t kContentTool = 1;
+
+/// The runs as the host lists them: (style, length) pairs from the story's start.
+template <class ListRuns>
+std::vector<xt::RunEntry> runsOf(int32_t story, ListRuns listRuns)
+{
+    std::vector<xt::RunEntry> runs;
+    xt::Handle list = xt::calls::NewHandle(0);
+    if (!list)
+        return runs;
+    int32_t count = 0;
+    const bool listed = listRuns(story, &count, &list) == 0 && count > 0 && *list
+        && xt::calls::GetHandleSize(list) >= count * static_cast<int32_t>(sizeof(xt::RunEntry));
+    if (listed) {
+        count = std::min<int32_t>(count, std::numeric_limits<int16_t>::max());
+        runs.resize(static_cast<size_t>(count));
+        std::memcpy(runs.data(), *list, runs.size() * sizeof(xt::RunEntry));
+    }
+    xt::calls::DisposeHandle(list);
+    return runs;
+}
+
+template <class Node>
+Node* newNode(int32_t start, int32_t end)
+{
+    auto* node = reinterpret_cast<Node*>(xt::calls::NewPointer(static_cast<int32_t>(sizeof(Node))));
+    if (!node)
+        return nullptr;
+    std::memset(static_cast<void*>(node), 0, sizeof(Node));
+    node->start = start;
+    node->end = end;
+    return node;
+}
+
+CharRunNode* characterNode(int32_t story, int32_t start, int32_t end)
+{
+    auto* node = newNode<CharRunNode>(start, end);
+    if (!node)
+        return nullptr;
+    xt::calls::SetTextSelection(story, start, end, 0);
+    xt::calls::GetTextValue691(story, xt::kCharAttributes, &node->attributes, 0);
+    return node;
+}
+
+ParaRunNode* paragraphNode(int32_t story, int32_t start, int32_t end)
+{
+    auto* node = newNode<ParaRunNode>(start, end);
+    if (!node)
+        return nullptr;
+    xt::Fixed value = 0;
+    xt::calls::GetTextRunAttribute(story, start, end, xt::kParaAttributes, &node->attributes, &value);
+    const int32_t tabReference = node->attributes.tabReference;
+    int32_t context = 0;
+    if (tabReference != 0 && xt::calls::GetStoryTabContext(story, &context) == 0) {
+        xt::TabList tabs{};
+        if (xt::calls::GetTabList(context, tabReference, &tabs) == 0) {
+            node->tabs = tabs;
+            node->hasTabs = 1;
+        }
+    }
+    return node;
+}
+
+/// Builds the list of nodes, one per run, in story order; stops early when memory runs out.
+template <class Node, class MakeNode>
+Node* buildList(int32_t story, const std::vector<xt::RunEntry>& runs, MakeNode makeNode, int16_t& count)
+{
+    Node* head = nullptr;
+    Node** link = &head;
+    int32_t start = 0;
+    count = 0;
+    for (const xt::RunEntry& run : runs) {
+        Node* node = makeNode(story, start, start + run.length);
+        if (!node)
+            break;
+        *link = node;
+        link = &node->next;
+        start += run.length;
+        ++count;
+    }
+    return head;
+}
+
+} // namespace
+
+void recordTextRuns(int32_t box, UndoEntry& entry)
+{
+    int32_t rememberedBox = 0;
+    xt::calls::GetCurrentBox(&rememberedBox);
+    const int32_t rememberedTool = xt::calls::GetCurrentTool();
+    xt::calls::SetCurrentBox(box);
+    xt::calls::SetCurrentTool(kContentTool);
+
+    int32_t story = 0;
+    int32_t selectionStart = 0;
+    int32_t selectionEnd = 0;
+    if (xt::calls::GetBoxTextInfo(box, &story, &selectionStart, &selectionEnd, nullptr) == 0 && story != 0) {
+        const auto characterRuns = runsOf(story, xt::calls::TextOp3095);
+        const auto paragraphRuns = runsOf(story, xt::calls::TextOp3096);
+        entry.charRuns = buildList<CharRunNode>(story, characterRuns, characterNode, entry.charRunCount);
+        entry.paraRuns = buildList<ParaRunNode>(story, paragraphRuns, paragraphNode, entry.paraRunCount);
+        // Reading a run's attributes selects it; the user's selection comes back.
+        xt::calls::SetTextSelection(story, selectionStart, selectionEnd, 0);
+    }
+
+    xt::calls::SetCurrentBox(rememberedBox);
+    xt::calls::SetCurrentTool(rememberedTool);
+}
+
+} // namespace amplex

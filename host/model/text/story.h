@@ -1,0 +1,109 @@
+// A story: 16-bit characters with character runs, paragraph runs, anchored items and a selection.
+// The characters 11, 12 and 13 each end a paragraph.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/model/text/character_attributes.h"
+#include "host/model/text/paragraph_attributes.h"
+#include "host/model/text/run_list.h"
+
+namespace host::model {
+
+/// [start, end) in story offsets.
+struct TextRange {
+    int32_t start = 0;
+    int32_t end = 0;
+    bool operator==(const TextRange&) const = default;
+    bool empty() const { return start >= end; }
+};
+
+class Story {
+public:
+    explicit Story(int32_t ref, CharacterAttributes characters = {}, ParagraphAttributes paragraph = {});
+
+    int32_t ref() const { return m_ref; }
+    int32_t length() const { return static_cast<int32_t>(m_text.size()); }
+    const std::u16string& text() const { return m_text; }
+    char16_t charAt(int32_t offset) const { return m_text.at(static_cast<size_t>(offset)); }
+
+    /// Inserts characters at `offset` (clamped to the story); they take the character attributes of the
+    /// character before them (of the first character at offset 0) and join the paragraph they land in.
+    void insert(int32_t offset, std::u16string_view characters);
+    /// Removes [start, end) (clamped); a paragraph that loses its end joins the next and keeps its own attributes.
+    void erase(int32_t start, int32_t end);
+
+    // Selection, always within [0, length] with start <= end.
+    TextRange selection() const { return m_selection; }
+    void select(int32_t start, int32_t end);
+    /// A range clamped to the story, start <= end.
+    TextRange clamp(int32_t start, int32_t end) const;
+
+    // Character runs.
+    const RunList<CharacterAttributes>& characterRuns() const { return m_characters; }
+    /// The attributes text typed at `offset` takes: those set on that insertion point, else the
+    /// character's before it (the first character's at 0).
+    const CharacterAttributes& characterAttributesAt(int32_t offset) const;
+    /// The value of [start, end), kMixedValue when the characters differ; an empty range reads the
+    /// attributes of the insertion point.
+    xt::Fixed characterValue(TextRange range, xt::CharacterCode code) const;
+    /// Sets the value on the characters; on an empty range, on the insertion point for the next text
+    /// inserted there (until the selection or the text changes).
+    void setCharacterValue(TextRange range, xt::CharacterCode code, xt::Fixed value);
+    void setCharacterAttributes(TextRange range, const CharacterAttributes& attributes);
+
+    // Paragraphs and paragraph runs.
+    const RunList<ParagraphAttributes>& paragraphRuns() const { return m_paragraphs; }
+    /// The paragraph holding `offset`: from the character after the previous paragraph end up to and
+    /// including its own end character (or the story's end).
+    TextRange paragraphAt(int32_t offset) const;
+    /// Every paragraph that [start, end) touches; the paragraph holding start when the range is empty.
+    TextRange paragraphsOf(TextRange range) const;
+    const ParagraphAttributes& paragraphAttributesAt(int32_t offset) const;
+    /// The value of a paragraph code over the paragraphs of the range, kMixedValue when they differ.
+    xt::Fixed paragraphValue(TextRange range, int32_t code) const;
+    void setParagraphValue(TextRange range, int32_t code, xt::Fixed value);
+    void setTabs(TextRange range, const TabStops& tabs);
+    void setParagraphAttributes(TextRange range, const ParagraphAttributes& attributes);
+
+    /// A reference for a set of tab stops (0 for none) that tabsOf gives back while the story lives.
+    int32_t tabReference(const TabStops& tabs);
+    const TabStops* tabsOf(int32_t reference) const;
+
+    /// The number a run list entry carries for a run's attributes; equal attributes, equal numbers.
+    int32_t characterStyleId(const CharacterAttributes& attributes);
+    int32_t paragraphStyleId(const ParagraphAttributes& attributes);
+
+    // Anchored items: each sits on one kAnchorCharacter of the text.
+    /// Inserts an anchor character for `item` at `offset`.
+    void insertAnchor(int32_t offset, int32_t item);
+    /// The first anchor at or after `from` and before `end`.
+    std::optional<int32_t> nextAnchor(int32_t from, int32_t end) const;
+    /// The item anchored at `offset`, 0 when none.
+    int32_t anchoredItem(int32_t offset) const;
+    const std::map<int32_t, int32_t>& anchors() const { return m_anchors; }
+
+private:
+    void joinParagraphAt(int32_t offset);
+
+    int32_t m_ref;
+    std::u16string m_text;
+    RunList<CharacterAttributes> m_characters;
+    RunList<ParagraphAttributes> m_paragraphs;
+    std::map<int32_t, int32_t> m_anchors;
+    TextRange m_selection;
+    struct TypingAttributes {
+        int32_t offset;
+        CharacterAttributes attributes;
+    };
+    std::optional<TypingAttributes> m_typing;
+    std::vector<TabStops> m_tabSets;
+    std::vector<CharacterAttributes> m_characterStyles;
+    std::vector<ParagraphAttributes> m_paragraphStyles;
+};
+
+} // namespace host::model
