@@ -1,0 +1,35 @@
+// Running plug-in windows: modal dialogs with their tab pages, floating palettes, and the scripted user's actions on them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "host/ui/dialog_script.h"
+#include "xtapi/types.h"
+
+namespace host::ui {
+
+/// OpenDialog: which resource, created, init items, opened, then the scripted user's actions until OK,
+/// Cancel or the plug-in closing it, then closing. With no action queued the dialog is recorded as
+/// unexpected and cancelled. `*result` is 1 after OK, else 0. -1 when the dialog cannot be opened.
+int32_t runModalDialog(int32_t windowId, int32_t* result);
+
+/// OpenPalette: the palette's events up to opened; it stays open. The which-resource event carries
+/// `record` (xt::WhichResourceBlock). -1 (and *window 0) when it cannot be opened.
+int32_t openPalette(int32_t windowId, xt::Handle record, xt::WindowRef* window);
+
+/// DrawWindowPart1506: closes the current window (a tab page's dialog, a dialog, a palette).
+int32_t closeCurrentWindow();
+
+/// Performs one action on an open palette at once; why it could not, or nothing.
+std::optional<std::string> actOnPalette(xt::WindowRef palette, const DialogAction& action);
+
+/// Sends "document or selection changed" (0x08000007) to every open palette.
+void notifySelectionChanged();
+
+/// Closes every palette (closing event first). With `quitting`, XaqOp142 answers 1 while they close,
+/// so that a palette can tell a quit from the user closing it.
+void closePalettes(bool quitting);
+
+} // namespace host::ui
