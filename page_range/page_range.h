@@ -14,6 +14,9 @@ namespace page_range {
 /// The most pages one list may name; a longer list is refused rather than cut short.
 inline constexpr size_t kMaxEntries = 499;
 
+/// The page field of a dialog keeps at most this many characters; a longer typed text is cut.
+inline constexpr size_t kPageFieldLength = 63;
+
 /// How typed entries name pages: as the layout shows them (section prefix and numbering, "A-3", "iv")
 /// or by absolute sequence number (1 is the layout's first page).
 enum class Numbering { Section, Sequence };

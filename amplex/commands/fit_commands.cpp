@@ -10,11 +10,11 @@
 #include "amplex/undo/undo_list.h"
 #include "foundation/binding/binding.h"
 #include "foundation/binding/host_failures.h"
+#include "xtapi/tools.h"
 
 namespace amplex {
 namespace {
 
-constexpr int32_t kItemTool = 1;
 constexpr const char* kFitUnfinished =
     "Amplex could not finish fitting: the host refused a change, so the box or its text may be left part fitted.";
 
@@ -79,7 +79,7 @@ void TextFitCommand()
 {
     takeCurrentDocument();
     const int32_t box = currentItem();
-    if (box == 0 || xt::calls::GetCurrentTool() != kItemTool || xt::calls::IsTextBox(box) == 0)
+    if (box == 0 || xt::calls::GetCurrentTool() != xt::kContentTool || xt::calls::IsTextBox(box) == 0)
         return;
     commandState().setCurrentBoxKinds(true, commandState().currentIsPictureBox());
     if (companionKeepsBox(box)) {

@@ -8,11 +8,11 @@
 #include "foundation/binding/binding.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/box_record.h"
+#include "xtapi/tools.h"
 
 namespace amplex {
 namespace {
 
-constexpr int32_t kItemTool = 1;
 
 /// target ÷ extent; an extent of 0 gives the unusable factor 0, which the factor check refuses.
 Fixed ratio(Fixed target, Fixed extent)
@@ -47,13 +47,13 @@ void measureSelection(int32_t box, ServiceTest test)
     xt::calls::ItemOp224(box, bounds, 0, 0);
     engineState().setSelectionBounds({bounds[0], bounds[1], bounds[2], bounds[3]});
     commandState().setNoSelection(false);
-    const bool itemTool = xt::calls::GetCurrentTool() == kItemTool;
+    const bool contentTool = xt::calls::GetCurrentTool() == xt::kContentTool;
     if (test == ServiceTest::Apply && companionKeepsBox(box)) {
         commandState().setCurrentBoxKinds(false, false);
         return;
     }
-    commandState().setCurrentBoxKinds(itemTool && xt::calls::IsTextBox(box) != 0,
-        itemTool && xt::calls::ItemTypeOp767(box) != 0);
+    commandState().setCurrentBoxKinds(contentTool && xt::calls::IsTextBox(box) != 0,
+        contentTool && xt::calls::ItemTypeOp767(box) != 0);
 }
 
 void measurePage(const PageFacts& facts)

@@ -5,28 +5,12 @@
 
 #include "amplex/ui/dialog_state.h"
 #include "foundation/binding/binding.h"
+#include "foundation/text/text_helpers.h"
 #include "xtapi/dialogs.h"
 
 namespace amplex::ui {
 
 using namespace xt::calls;
-
-namespace {
-
-/// The characters of a host text, which is disposed of; "" for none.
-std::string takeText(xt::TextObject text)
-{
-    if (!text)
-        return {};
-    const char* chars = GetTextObjectChars(text);
-    // A failed length comes back negative; it must not become a huge size.
-    const int32_t length = GetTextObjectLength(text);
-    std::string result = chars && length > 0 ? std::string(chars, static_cast<size_t>(length)) : std::string();
-    DisposeTextObject(text);
-    return result;
-}
-
-} // namespace
 
 DrawingScope::DrawingScope(xt::WindowRef window)
 {
@@ -112,7 +96,7 @@ std::string fieldText(int32_t item)
     uint8_t ok = 0;
     if (GetFieldNumber(item, &text, nullptr, &ok) != 0)
         return {};
-    return takeText(text);
+    return foundation::takeText(text);
 }
 
 void setStaticString(int32_t item, const std::string& text)
@@ -157,7 +141,7 @@ std::string formatMeasurement(xt::Fixed value, int32_t unit)
     xt::TextObject text = nullptr;
     uint8_t ok = 0;
     FormatMeasurement(value, &text, unit, 0, &ok);
-    return takeText(text);
+    return foundation::takeText(text);
 }
 
 } // namespace amplex::ui

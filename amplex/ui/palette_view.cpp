@@ -8,6 +8,7 @@
 #include "foundation/binding/binding.h"
 #include "xtapi/box_record.h"
 #include "xtapi/dialogs.h"
+#include "xtapi/tools.h"
 #include "xtapi/window_callback.h"
 
 namespace amplex::ui {
@@ -16,7 +17,6 @@ namespace {
 using namespace xt::calls;
 
 constexpr int16_t kUnplaced = 0x7FFF;
-constexpr int32_t kContentTool = 1;
 
 void show(int32_t item, int32_t bitmap)
 {
@@ -28,7 +28,7 @@ void show(int32_t item, int32_t bitmap)
 
 bool textBoxWithContentTool(int32_t box)
 {
-    return GetCurrentTool() == kContentTool && IsTextBox(box) != 0;
+    return GetCurrentTool() == xt::kContentTool && IsTextBox(box) != 0;
 }
 
 void disableAll()

@@ -8,11 +8,11 @@
 
 #include "foundation/binding/binding.h"
 #include "foundation/binding/host_failures.h"
+#include "xtapi/tools.h"
 
 namespace amplex {
 namespace {
 
-constexpr int32_t kContentTool = 1;
 
 /// The runs as the host lists them: (style, length) pairs from the story's start.
 template <class ListRuns>
@@ -110,7 +110,7 @@ void recordTextRuns(int32_t box, UndoEntry& entry)
     xt::calls::GetCurrentBox(&rememberedBox);
     const int32_t rememberedTool = xt::calls::GetCurrentTool();
     xt::calls::SetCurrentBox(box);
-    xt::calls::SetCurrentTool(kContentTool);
+    xt::calls::SetCurrentTool(xt::kContentTool);
 
     int32_t story = 0;
     int32_t selectionStart = 0;

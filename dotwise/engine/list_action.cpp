@@ -2,11 +2,12 @@
 #include "dotwise/engine/list_run.h"
 #include "dotwise/settings/settings_file.h"
 #include "foundation/binding/binding.h"
+#include "foundation/document/text_box.h"
+#include "xtapi/tools.h"
 
 namespace dotwise {
 namespace {
 
-constexpr int32_t kContentTool = 1;
 
 /// The current text box while the content tool is chosen, else 0.
 int32_t currentTextBox()
@@ -17,7 +18,7 @@ int32_t currentTextBox()
     int32_t box = 0;
     if (xt::calls::GetCurrentBox(&box) != 0 || box == 0)
         return 0;
-    if (xt::calls::IsTextBox(box) == 0 || xt::calls::GetCurrentTool() != kContentTool)
+    if (xt::calls::IsTextBox(box) == 0 || xt::calls::GetCurrentTool() != xt::kContentTool)
         return 0;
     return box;
 }
@@ -65,14 +66,11 @@ void RunListAction(int16_t action)
     if (box == 0)
         return;
     LoadListSettings(listSettings());
-    int32_t story = 0;
-    int32_t selectionStart = 0;
-    int32_t selectionEnd = 0;
-    int32_t length = 0;
-    if (xt::calls::GetBoxTextInfo(box, &story, &selectionStart, &selectionEnd, &length) != 0 || story == 0)
+    const auto text = foundation::boxText(box);
+    if (!text)
         return;
-    ListRun run(story, listSettings());
-    if (!run.findSelectedParagraphs(selectionStart, selectionEnd, length))
+    ListRun run(text->story, listSettings());
+    if (!run.findSelectedParagraphs(text->selectionStart, text->selectionEnd, text->length))
         return;
     runSteps(run, action);
     run.finish();

@@ -15,13 +15,12 @@
 #include "testing/temporary_folder.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
+#include "xtapi/tools.h"
 
 namespace dotwise::testing {
 
 using host::model::testdoc::pt;
 using host::model::testdoc::rect;
-
-inline constexpr int32_t kContentTool = 1;
 
 class DotwiseHostTest : public xt_testing::ProbeHostTest {
 protected:
@@ -48,7 +47,7 @@ protected:
         m_box = host::model::testdoc::addTextBox(layout(), 0, rect(36, 36, 500, 400)).ref();
         host::model::testdoc::setText(layout(), m_box, text);
         select({m_box});
-        items().selection().setTool(kContentTool);
+        items().selection().setTool(xt::kContentTool);
         story().select(0, story().length());
         return m_box;
     }

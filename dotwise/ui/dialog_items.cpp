@@ -10,7 +10,8 @@
 namespace dotwise::ui {
 namespace {
 
-constexpr size_t kRowTextSize = 256;
+/// A row keeps what a 256-byte buffer holds with its zero.
+constexpr size_t kRowTextLength = 255;
 
 } // namespace
 
@@ -19,14 +20,7 @@ std::string GetListItemText(int32_t item, int32_t row)
     xt::TextObject text = nullptr;
     if (xt::calls::ListOp3451(item, row, &text) != 0 || !text)
         return {};
-    if (xt::calls::GetTextObjectLength(text) <= 0) {
-        xt::calls::DisposeTextObject(text);
-        return {};
-    }
-    char buffer[kRowTextSize] = {};
-    foundation::TextToCString(text, buffer, static_cast<int32_t>(kRowTextSize));
-    xt::calls::DisposeTextObject(text);
-    return buffer;
+    return foundation::takeText(text, kRowTextLength);
 }
 
 void resetPopup(int32_t item, const std::string& firstRow)

@@ -12,7 +12,8 @@ namespace {
 
 using namespace xt::calls;
 
-constexpr size_t kFieldTextSize = 256;
+/// A field keeps what a 256-byte buffer holds with its zero.
+constexpr size_t kFieldTextLength = 255;
 
 void setField(int32_t item, xt::Fixed value)
 {
@@ -41,15 +42,7 @@ std::string fieldText(int32_t item)
     uint8_t ok = 0;
     if (GetFieldNumber(item, &text, nullptr, &ok) != 0 || !text)
         return {};
-    // An empty field is no error: it has nothing to convert.
-    if (GetTextObjectLength(text) <= 0) {
-        DisposeTextObject(text);
-        return {};
-    }
-    char buffer[kFieldTextSize] = {};
-    foundation::TextToCString(text, buffer, static_cast<int32_t>(kFieldTextSize));
-    DisposeTextObject(text);
-    return buffer;
+    return foundation::takeText(text, kFieldTextLength);
 }
 
 /// A style popup: row 0 is "No override" (-1), row k the sheet k - 1 with its name.

@@ -8,6 +8,7 @@
 #include "foundation/memory/handle_array.h"
 #include "foundation/presets/preset_entry.h"
 #include "foundation/presets/presets.h"
+#include "foundation/text/text_helpers.h"
 #include "win32/windows.h"
 #include "xtapi/dialogs.h"
 
@@ -48,19 +49,6 @@ constexpr ButtonRule kButtonRules[] = {
     {PresetRenameButton, &selectedAndNamed},
     {PresetRevertAllButton, &backupValid},
 };
-
-/// The characters of a host text, which is disposed of; "" for none.
-std::string takeText(xt::TextObject text)
-{
-    if (!text)
-        return {};
-    const char* chars = xt::calls::GetTextObjectChars(text);
-    // A failed length comes back negative; it must not become a huge size.
-    const int32_t length = xt::calls::GetTextObjectLength(text);
-    std::string result = chars && length > 0 ? std::string(chars, static_cast<size_t>(length)) : std::string();
-    xt::calls::DisposeTextObject(text);
-    return result;
-}
 
 std::string fieldText(int32_t item)
 {

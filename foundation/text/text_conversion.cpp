@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "foundation/binding/binding.h"
 #include "foundation/text/text_helpers.h"
@@ -17,6 +18,8 @@ static_assert(sizeof kParamCheckTag > 1);
 constexpr int32_t kTargetEncoding = 1;
 constexpr int32_t kNoConverter = -1;
 constexpr int32_t kConverterMissing = -1;
+// The bounded conversion counts its room, the zero included, in 32 bits.
+constexpr size_t kMostKept = std::numeric_limits<int32_t>::max() - 1;
 
 void openErrorScope()
 {
@@ -138,6 +141,30 @@ void TextToCStringChecked(int32_t length, const char* chars, int32_t* size, char
     *size = std::clamp(*size, 1, room) - 1;
     *done = 1;
     recordAndClose(status);
+}
+
+std::string textString(xt::TextObject text, size_t limit)
+{
+    if (!text || limit == 0)
+        return {};
+    // A failed length comes back negative; an empty text has nothing to convert, and the converter
+    // would report it as a bad argument.
+    const int32_t length = xt::calls::GetTextObjectLength(text);
+    if (length <= 0)
+        return {};
+    const size_t kept = std::min({static_cast<size_t>(length), limit, kMostKept});
+    std::string buffer(kept + 1, '\0');
+    TextToCString(text, buffer.data(), static_cast<int32_t>(buffer.size()));
+    buffer.resize(std::char_traits<char>::length(buffer.c_str()));
+    return buffer;
+}
+
+std::string takeText(xt::TextObject text, size_t limit)
+{
+    std::string result = textString(text, limit);
+    if (text)
+        xt::calls::DisposeTextObject(text);
+    return result;
 }
 
 } // namespace foundation

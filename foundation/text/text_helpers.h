@@ -2,7 +2,10 @@
 // the standard warning box.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 #include "xtapi/types.h"
 
@@ -24,6 +27,15 @@ void TextToCString(xt::TextObject text, char* buffer);
 /// The bounded form: writes at most `capacity` bytes, the terminating zero included, cutting a
 /// longer text.
 void TextToCString(xt::TextObject text, char* buffer, int32_t capacity);
+
+inline constexpr size_t kWholeText = std::numeric_limits<size_t>::max();
+
+/// The characters of a host text as a string, converted as TextToCString converts them, at most
+/// `limit` of them; "" for a null or empty text, which is no error. The text object stays the caller's.
+std::string textString(xt::TextObject text, size_t limit = kWholeText);
+
+/// textString for a text the host handed over: the text object is disposed of.
+std::string takeText(xt::TextObject text, size_t limit = kWholeText);
 
 /// Converts `length` characters in `encoding` into `buffer`, which holds `*size` bytes. Sets `*done`
 /// to 1 on success and gives back in `*size` the length written without the terminating zero.

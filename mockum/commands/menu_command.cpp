@@ -12,6 +12,7 @@
 #include "mockum/ui/settings_dialog.h"
 #include "xtapi/messages.h"
 #include "xtapi/page_records.h"
+#include "xtapi/tools.h"
 
 namespace mockum {
 namespace {
@@ -51,7 +52,7 @@ void runGreekItem(bool documentOpen)
         reportFailures(watch);
         return;
     }
-    if (tool == kTextTool)
+    if (tool == xt::kContentTool)
         inUndoStep([&] { GreekSelection(settings); });
     else
         inUndoStep([&] { GreekItem(settings); });
@@ -74,7 +75,7 @@ void greekInScope(const GreekSettings& settings)
             noteHostFailure();
             break;
         }
-        if (tool == kTextTool) {
+        if (tool == xt::kContentTool) {
             GreekSelection(settings);
         } else {
             takeCurrentBox();

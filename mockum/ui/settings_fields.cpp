@@ -3,7 +3,6 @@
 #include "mockum/ui/settings_fields.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "foundation/binding/binding.h"
 #include "foundation/text/text_helpers.h"
@@ -25,12 +24,7 @@ FieldText fieldText(int32_t item)
     uint8_t ok = 0;
     if (xt::calls::GetFieldNumber(item, &text.object, nullptr, &ok) != 0 || !text.object)
         return {};
-    const int32_t length = xt::calls::GetTextObjectLength(text.object);
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-        foundation::TextToCString(text.object, buffer.data(), static_cast<int32_t>(buffer.size()));
-        text.chars = buffer.data();
-    }
+    text.chars = foundation::textString(text.object);
     return text;
 }
 

@@ -115,12 +115,18 @@ TEST(PageRangeTest, AtMost499PagesInOneList)
     std::string four_ninety_nine;
     for (int page = 1; page <= 499; ++page)
         four_ninety_nine += std::to_string(page) + ",";
+    PageNumbers twoTo500;
+    for (int page = 2; page <= 500; ++page)
+        twoTo500.push_back(page);
     const Case cases[] = {
         {six_hundred.c_str(), Seq, {}, ParseError::TooManyPages},
         {four_ninety_nine.c_str(), Seq, upTo(499), {}},
         {"1-600", Seq, {}, ParseError::TooManyPages},
         {"1-499", Seq, upTo(499), {}},
         {"1-499 500", Seq, {}, ParseError::TooManyPages},
+        {"1-500", Seq, {}, ParseError::TooManyPages},  // one range of 500 pages: its last page counts too
+        {"2-500", Seq, twoTo500, {}},                  // 499 pages
+        {"7 2-500", Seq, {}, ParseError::TooManyPages}, // a range that would make the 500th page
         {"All", Seq, upTo(700), {}},                   // every page is not a typed list
     };
     for (const Case& c : cases)

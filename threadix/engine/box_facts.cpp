@@ -7,18 +7,6 @@
 
 namespace threadix {
 
-BoxKind boxKind(int32_t box)
-{
-    if (box == 0)
-        return BoxKind::Other;
-    const auto record = foundation::BoxRecordLease::of(box);
-    if (!record)
-        return BoxKind::Other;
-    if (record->kind == static_cast<uint8_t>(xt::BoxKind::Group))
-        return (record->groupFlags & xt::kSelectionGroupBit) != 0 ? BoxKind::Selection : BoxKind::Group;
-    return xt::calls::IsTextBox(box) > 0 ? BoxKind::Text : BoxKind::Other;
-}
-
 std::optional<xt::Fixed> widthOf(int32_t box)
 {
     if (box == 0)
@@ -35,29 +23,6 @@ std::optional<xt::PlaceRecord> placeOf(int32_t box)
     if (box == 0 || xt::calls::GetBoxBounds(box, 0, &place) != 0)
         return std::nullopt;
     return place;
-}
-
-std::optional<BoxText> boxText(int32_t box)
-{
-    BoxText text;
-    if (box == 0 || xt::calls::IsTextBox(box) <= 0
-        || xt::calls::GetBoxTextInfo(box, &text.story, nullptr, nullptr, &text.length) != 0 || text.story == 0)
-        return std::nullopt;
-    return text;
-}
-
-std::optional<int32_t> firstOffsetOf(int32_t box)
-{
-    xt::Handle lines = xt::calls::NewHandle(0);
-    if (!lines)
-        return std::nullopt;
-    int32_t probed = box;
-    int32_t offset = 0;
-    const int32_t status = xt::calls::CopyTextToHandle2828(&probed, &offset, 0, nullptr, &lines);
-    xt::calls::DisposeHandle(lines);
-    if (status != 0)
-        return std::nullopt;
-    return offset;
 }
 
 int32_t currentBox()

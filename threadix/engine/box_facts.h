@@ -4,31 +4,23 @@
 #include <cstdint>
 #include <optional>
 
+#include "foundation/document/text_box.h"
 #include "xtapi/box_record.h"
+#include "xtapi/tools.h"
 #include "xtapi/types.h"
 
 namespace threadix {
 
-inline constexpr int32_t kItemTool = 0;
-inline constexpr int32_t kContentTool = 1;
+using foundation::BoxKind;
+using foundation::boxKind;
+using foundation::BoxText;
+using foundation::boxText;
+using foundation::firstOffsetOf;
 
-enum class BoxKind : uint8_t { Other, Group, Selection, Text };
-
-/// A group, the stand-in for a selection of several items, a text box, or another item (Other, also for
-/// an item the host does not know).
-BoxKind boxKind(int32_t box);
 /// The box's width (right edge minus left edge of its record); nullopt for an unknown item.
 std::optional<xt::Fixed> widthOf(int32_t box);
 /// Where the box lies: its spread (from 0) and page (from 1).
 std::optional<xt::PlaceRecord> placeOf(int32_t box);
-
-struct BoxText {
-    int32_t story = 0;
-    int32_t length = 0;
-};
-std::optional<BoxText> boxText(int32_t box);
-/// Where the text the box shows begins in its story (the story's length when it shows none).
-std::optional<int32_t> firstOffsetOf(int32_t box);
 
 int32_t currentBox();
 void makeCurrent(int32_t box);

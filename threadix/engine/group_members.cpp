@@ -5,12 +5,13 @@
 
 #include "foundation/binding/binding.h"
 #include "threadix/engine/box_facts.h"
+#include "xtapi/tools.h"
 
 namespace threadix {
 
 std::vector<int32_t> groupMembers(const WorkPlace& place, int32_t group)
 {
-    xt::calls::SetCurrentTool(kItemTool);
+    xt::calls::SetCurrentTool(xt::kItemTool);
     xt::Handle list = nullptr;
     int16_t count = 0;
     std::vector<int32_t> members;
@@ -25,7 +26,7 @@ std::vector<int32_t> groupMembers(const WorkPlace& place, int32_t group)
     if (list)
         xt::calls::DisposeHandle(list);
     xt::calls::XgsOp710(place.document);
-    xt::calls::SetCurrentTool(kContentTool);
+    xt::calls::SetCurrentTool(xt::kContentTool);
     return members;
 }
 

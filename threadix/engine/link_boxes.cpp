@@ -11,6 +11,7 @@
 #include "threadix/engine/document_setting.h"
 #include "threadix/engine/group_members.h"
 #include "threadix/engine/text_moves.h"
+#include "xtapi/tools.h"
 
 namespace threadix {
 namespace {
@@ -142,7 +143,7 @@ LinkOutcome LinkSelectionInOrder(const WorkPlace& place, int32_t selection, bool
         linkKeepingText(box, next);
     }
     makeCurrent(0);
-    xt::calls::SetCurrentTool(kItemTool);
+    xt::calls::SetCurrentTool(xt::kItemTool);
     return outcome;
 }
 
@@ -164,7 +165,7 @@ LinkOutcome RelinkBox(const WorkPlace& place, int32_t box, bool keepText)
     }
     if (kind != BoxKind::Text)
         return LinkOutcome::Done;
-    xt::calls::SetCurrentTool(kContentTool);
+    xt::calls::SetCurrentTool(xt::kContentTool);
     if (boxAfter(box) != 0)
         return LinkOutcome::Done;
     const std::optional<int32_t> named = readChainRecord(box);

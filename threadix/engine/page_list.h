@@ -6,21 +6,13 @@
 #include <variant>
 #include <vector>
 
-#include "page_range/page_range.h"
+#include "page_range/host_pages.h"
 #include "xtapi/types.h"
 
 namespace threadix {
 
-/// The document's pages as the host names them.
-class HostPages final : public page_range::PageDirectory {
-public:
-    explicit HostPages(xt::DocumentRef document) : m_document(document) {}
-    int pageCount() const override;
-    std::string pageName(int sequence) const override;
-
-private:
-    xt::DocumentRef m_document;
-};
+/// The document's pages as the host counts and names them.
+page_range::HostPages hostPages(xt::DocumentRef document);
 
 /// The pages of `text` in the order a run takes them: as typed for a relink, last first for an unlink
 /// (so that text moved out of a chain never passes the pages still to come). A refusal carries the

@@ -20,12 +20,12 @@ bool mouseButtonDown()
 
 int pageCountOf(const WorkPlace& place)
 {
-    return HostPages(place.document).pageCount();
+    return hostPages(place.document).pageCount();
 }
 
 std::string nameOf(const WorkPlace& place, int page)
 {
-    return HostPages(place.document).pageName(page);
+    return hostPages(place.document).pageName(page);
 }
 
 /// Runs `work` on each text box of page `page`; false when the user stopped the run.

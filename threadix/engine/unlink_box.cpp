@@ -8,6 +8,7 @@
 #include "threadix/engine/document_setting.h"
 #include "threadix/engine/group_members.h"
 #include "threadix/engine/text_moves.h"
+#include "xtapi/tools.h"
 
 namespace threadix {
 namespace {
@@ -56,7 +57,7 @@ void moveAcrossSplit(int32_t box, int32_t start, int32_t end, ChainSplit where, 
 
 void unlinkTextBox(int32_t box, UnlinkMode mode)
 {
-    xt::calls::SetCurrentTool(kContentTool);
+    xt::calls::SetCurrentTool(xt::kContentTool);
     makeCurrent(box);
     const auto [before, after] = neighboursOf(box);
     switch (mode) {

@@ -18,11 +18,4 @@ void SetDefaultLinkSettings()
     g_settings = LinkSettings{};
 }
 
-std::string boundedPageText(std::string text)
-{
-    if (text.size() > kPageTextLimit)
-        text.resize(kPageTextLimit);
-    return text;
-}
-
 } // namespace threadix

@@ -18,9 +18,6 @@ enum class UnlinkMode : int32_t {
     CutAtStart = 3,      ///< the chain is cut before the box; its text and what follows go with it
 };
 
-/// The page field holds at most this many characters; a longer text typed there is cut.
-inline constexpr size_t kPageTextLimit = 63;
-
 struct LinkSettings {
     LinkScope scope = LinkScope::Pages;
     LinkAction action = LinkAction::Unlink;
@@ -33,7 +30,5 @@ struct LinkSettings {
 
 LinkSettings& linkSettings();
 void SetDefaultLinkSettings();
-/// The page text as the settings keep it: cut to kPageTextLimit characters.
-std::string boundedPageText(std::string text);
 
 } // namespace threadix

@@ -18,7 +18,7 @@ constexpr std::array<foundation::MessageEntry, 6> kMessages = {{
     {xt::QuitMessage, &OnQuit},
     {xt::MenuSetupMessage, &OnBuildMenus},
     {xt::MenuUpdateMessage, &OnMenuUpdate},
-    {xt::MenuCommandMessage, &LinkCommand},
+    {xt::MenuCommandMessage, &OnMenuCommand},
     {xt::LanguageMessage, &foundation::OnLanguage},
     {xt::IdleMessage, &OnIdleThreadix},
 }};

@@ -1,13 +1,13 @@
 // Threadix's one item under "VORNE".
 #pragma once
 
-#include <cstdint>
+#include "foundation/menu/document_menu_item.h"
 
 namespace threadix {
 
 inline constexpr char kThreadixLabel[] = "Threadix...";
 
-/// The item's id, 0 until the menus are built.
-uint16_t threadixItem();
+/// "Threadix...", enabled whenever a document is open; the selection does not matter.
+foundation::DocumentMenuItem& threadixItem();
 
 } // namespace threadix

@@ -1,9 +1,6 @@
 // Dialog item texts and values.
 #include "threadix/ui/dialog_text.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "foundation/binding/binding.h"
 #include "foundation/text/text_helpers.h"
 
@@ -41,12 +38,8 @@ std::string fieldText(int32_t item, size_t limit)
     uint8_t ok = 0;
     if (xt::calls::GetFieldNumber(item, &text, nullptr, &ok) != 0 || !text)
         return {};
-    // The bounded copy: a field may hold more than the settings keep. An empty field is no error.
-    std::vector<char> buffer(limit + 1, '\0');
-    if (xt::calls::GetTextObjectLength(text) > 0)
-        foundation::TextToCString(text, buffer.data(), static_cast<int32_t>(buffer.size()));
-    xt::calls::DisposeTextObject(text);
-    return std::string(buffer.data());
+    // A field may hold more than the settings keep.
+    return foundation::takeText(text, limit);
 }
 
 bool isOn(int32_t item)

@@ -7,6 +7,7 @@
 #include "foundation/binding/binding.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/dialog/item_pictures.h"
+#include "page_range/page_range.h"
 #include "threadix/resources/dialog_resources.h"
 #include "threadix/resources/threadix_id.h"
 #include "threadix/ui/dialog_text.h"
@@ -107,7 +108,7 @@ void writeLinkDialog()
 void readLinkDialog()
 {
     LinkSettings& working = g_state.working;
-    working.pageText = fieldText(kPageField, kPageTextLimit);
+    working.pageText = fieldText(kPageField, page_range::kPageFieldLength);
     working.scope = isOn(kSelectionRadio) ? LinkScope::Selection : LinkScope::Pages;
     working.action = isOn(kUnlinkRadio) ? LinkAction::Unlink : LinkAction::LinkRelink;
     for (const ModeRadio& radio : kModeRadios) {

@@ -18,11 +18,4 @@ void SetDefaultCloneSettings()
     g_settings = CloneSettings{};
 }
 
-std::string keptPageText(std::string typed)
-{
-    if (typed.size() > kPageTextMax)
-        typed.resize(kPageTextMax);
-    return typed;
-}
-
 } // namespace twinnel

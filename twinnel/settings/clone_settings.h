@@ -22,8 +22,6 @@ enum class Destination : int32_t {
 
 enum class CloneSource : int32_t { Selection = 0, Pages = 1 };
 
-/// The longest page list the dialog keeps; a longer typed text is cut there.
-inline constexpr size_t kPageTextMax = 63;
 inline constexpr int32_t kLeastCount = 1;
 inline constexpr int32_t kMostCount = 1000;
 
@@ -41,8 +39,5 @@ struct CloneSettings {
 
 CloneSettings& cloneSettings();
 void SetDefaultCloneSettings();
-
-/// The typed page list as the settings keep it: cut to kPageTextMax characters.
-std::string keptPageText(std::string typed);
 
 } // namespace twinnel

@@ -23,7 +23,7 @@ constexpr std::array<foundation::MessageEntry, 7> kMessages = {{
     {xt::QuitMessage, &OnQuit},
     {xt::MenuSetupMessage, &OnBuildMenus},
     {xt::MenuUpdateMessage, &OnMenuUpdate},
-    {xt::MenuCommandMessage, &CloneCommand},
+    {xt::MenuCommandMessage, &OnMenuCommand},
     {xt::LanguageMessage, &foundation::OnLanguage},
     {xt::UndoMessage, &OnUndoClone},
     {xt::RedoMessage, &OnRedoClone},

@@ -1,13 +1,13 @@
 // Twinnel's one item under "VORNE": "Twinnel...".
 #pragma once
 
-#include <cstdint>
+#include "foundation/menu/document_menu_item.h"
 
 namespace twinnel {
 
 inline constexpr char kCloneLabel[] = "Twinnel...";
 
-/// The item's id, 0 until the menu is built.
-uint16_t cloneItemId();
+/// "Twinnel...", enabled whenever a document is open: the dialog offers Pages without a selection.
+foundation::DocumentMenuItem& cloneItem();
 
 } // namespace twinnel

@@ -7,6 +7,8 @@
 #include "foundation/binding/binding.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/dialog/item_pictures.h"
+#include "foundation/text/text_helpers.h"
+#include "page_range/page_range.h"
 #include "twinnel/engine/common/layouts.h"
 #include "twinnel/resources/dialog_resources.h"
 #include "twinnel/resources/twinnel_id.h"
@@ -107,7 +109,7 @@ void ReadCloneDialog()
     xt::TextObject text = nullptr;
     uint8_t ok = 0;
     if (xt::calls::GetFieldNumber(PageTextField, &text, nullptr, &ok) == 0 && text)
-        working.pageText = keptPageText(takeText(text));
+        working.pageText = foundation::takeText(text, page_range::kPageFieldLength);
     working.copies = readCount(CopiesField, working.copies);
     working.toPage = readCount(ToPageField, working.toPage);
     working.source = isChecked(SelectionRadio) ? CloneSource::Selection : CloneSource::Pages;

@@ -1,8 +1,6 @@
 // Minimum-size warnings.
 #include "amplex/engine/common/size_warning.h"
 
-#include <vector>
-
 #include "amplex/engine/common/scale_warning.h"
 #include "amplex/resources/strings.h"
 #include "foundation/binding/binding.h"
@@ -20,17 +18,8 @@ std::string measurementText(Fixed value, int32_t unit)
     xt::TextObject text = nullptr;
     uint8_t ok = 0;
     xt::calls::FormatMeasurement(value, &text, unit, 0, &ok);
-    if (!text)
-        return {};
-    std::string result;
-    const int32_t length = xt::calls::GetTextObjectLength(text);
-    if (ok == 1 && length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        foundation::TextToCString(text, buffer.data(), static_cast<int32_t>(buffer.size()));
-        result = buffer.data();
-    }
-    xt::calls::DisposeTextObject(text);
-    return result;
+    std::string result = foundation::takeText(text);
+    return ok == 1 ? result : std::string();
 }
 
 void warnIfBelowMinimum(Fixed height, Fixed width, Fixed minimum, const MinimumSizeMessages& messages)

@@ -22,12 +22,11 @@
 #include "foundation/binding/component_calls.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
+#include "xtapi/tools.h"
 
 namespace amplex {
 namespace {
 
-constexpr int32_t kItemTool = 0;
-constexpr int32_t kContentTool = 1;
 
 enum class GroupUse : uint8_t { Selected, Anchored };
 
@@ -62,7 +61,7 @@ void putShadowBack(xt::DropShadowRecord shadow, int32_t group)
 void setToolFor(GroupUse use)
 {
     if (use == GroupUse::Anchored)
-        xt::calls::SetCurrentTool(kContentTool);
+        xt::calls::SetCurrentTool(xt::kContentTool);
 }
 
 /// First pass: records every member and brings the origin to the members' common upper left, so
@@ -157,7 +156,7 @@ int32_t scaleGroupAs(int32_t group, GroupUse use)
     }
     const auto shadow = use == GroupUse::Selected ? shadowOf(group) : std::nullopt;
     ToolKeeper tool;
-    xt::calls::SetCurrentTool(kItemTool);
+    xt::calls::SetCurrentTool(xt::kItemTool);
     keepScaledItemPlace(group);
     // A real group is taken apart into a selection of its members, and formed again at the end.
     const bool regroup = use == GroupUse::Selected && isRealGroup(group);
@@ -176,7 +175,7 @@ int32_t scaleGroupAs(int32_t group, GroupUse use)
     xt::calls::XgsOp711(group);
     const std::vector<Route> routes = recordMembersAndFindOrigin(*members, use);
     scaleMembers(*members, routes, use);
-    xt::calls::SetCurrentTool(kItemTool);
+    xt::calls::SetCurrentTool(xt::kItemTool);
 
     int32_t result = group;
     if (use == GroupUse::Anchored)

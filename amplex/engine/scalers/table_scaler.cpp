@@ -13,11 +13,11 @@
 #include "amplex/undo/undo_list.h"
 #include "foundation/binding/binding.h"
 #include "foundation/binding/component_calls.h"
+#include "xtapi/tools.h"
 
 namespace amplex {
 namespace {
 
-constexpr int32_t kContentTool = 1;
 constexpr Fixed kNoLineWeight = -2;
 
 struct Grid {
@@ -104,7 +104,7 @@ void ScaleTableItem(int32_t item)
         recordOutsideForUndo(item, TableItem::Yes);
     scaleShadowIfPresent(item);
     ToolKeeper tool;
-    xt::calls::SetCurrentTool(kContentTool);
+    xt::calls::SetCurrentTool(xt::kContentTool);
 
     const ScaleSettings& settings = currentSettings();
     const Factors trackFactors = proportional(settingsFactors(), settings.KeepTextBoxesProportional);

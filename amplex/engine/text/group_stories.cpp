@@ -9,6 +9,7 @@
 #include "amplex/engine/common/scale_warning.h"
 #include "amplex/engine/scalers/group_members.h"
 #include "foundation/binding/binding.h"
+#include "foundation/document/text_box.h"
 
 namespace amplex {
 namespace {
@@ -23,20 +24,6 @@ bool isMember(const Members& members, int32_t box)
     return std::find(members.begin(), members.end(), box) != members.end();
 }
 
-/// The story offset of the box's first character; empty when no memory is to be had for the probe.
-std::optional<int32_t> firstCharacterOffset(int32_t box)
-{
-    xt::Handle scratch = xt::calls::NewHandle(0);
-    if (!scratch)
-        return std::nullopt;
-    int32_t boxInOut = box;
-    int32_t offset = 0;
-    int32_t unused = 0;
-    xt::calls::HostResult3186(xt::calls::CopyTextToHandle2828(&boxInOut, &offset, 0, &unused, &scratch));
-    xt::calls::DisposeHandle(scratch);
-    return offset;
-}
-
 /// Follows the chain from `box` one way; the first box outside the group marks the chain as leaving.
 template <class Step>
 void walkChain(int32_t box, const Members& members, Step step)
@@ -49,7 +36,8 @@ void walkChain(int32_t box, const Members& members, Step step)
     }
 }
 
-/// Records the range of one text box; false when the survey has to stop for want of memory.
+/// Records the range of one text box; false when the survey has to stop: the host could not say where
+/// a box's text begins, for want of memory or otherwise, and a guessed start would be another box's text.
 bool surveyTextBox(int32_t box, const Members& members)
 {
     GroupStories& stories = groupStories();
@@ -60,24 +48,24 @@ bool surveyTextBox(int32_t box, const Members& members)
         return true;
 
     TextScaleRange range{0, length};
-    bool enoughMemory = true;
+    bool located = true;
     if (const int32_t previous = xt::calls::GetPreviousLinkedBox(box)) {
-        const auto start = firstCharacterOffset(box);
-        enoughMemory = start.has_value();
+        const auto start = foundation::firstOffsetOf(box);
+        located = start.has_value();
         range.start = start.value_or(range.start);
-        if (enoughMemory && !stories.chainLeavesGroup())
+        if (located && !stories.chainLeavesGroup())
             walkChain(previous, members, [](int32_t b) { return xt::calls::GetPreviousLinkedBox(b); });
     }
-    const int32_t next = enoughMemory ? xt::calls::GetNextLinkedBox(box) : 0;
+    const int32_t next = located ? xt::calls::GetNextLinkedBox(box) : 0;
     if (next != 0) {
-        const auto end = firstCharacterOffset(next);
-        enoughMemory = end.has_value();
+        const auto end = foundation::firstOffsetOf(next);
+        located = end.has_value();
         range.end = end.value_or(range.end);
-        if (enoughMemory && !stories.chainLeavesGroup())
+        if (located && !stories.chainLeavesGroup())
             walkChain(next, members, [](int32_t b) { return xt::calls::GetNextLinkedBox(b); });
     }
     stories.setEntry(number, range);
-    return enoughMemory;
+    return located;
 }
 
 /// Surveys the members, groups inside included; false when the survey has to stop.

@@ -9,6 +9,7 @@
 #include "amplex/settings/settings.h"
 #include "foundation/binding/binding.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/document/text_box.h"
 #include "xtapi/box_record.h"
 
 namespace amplex {
@@ -60,13 +61,13 @@ std::optional<StoryRange> ownCharacters(int32_t box, int32_t length)
 {
     StoryRange range{0, length, false};
     if (previousBox(box) != 0) {
-        const auto first = firstOffsetOf(box);
+        const auto first = foundation::firstOffsetOf(box);
         if (!first)
             return std::nullopt;
         range.start = *first;
     }
     if (const int32_t next = nextBox(box); next != 0) {
-        const auto first = firstOffsetOf(next);
+        const auto first = foundation::firstOffsetOf(next);
         if (!first)
             return std::nullopt;
         range.end = *first;
@@ -99,7 +100,7 @@ std::optional<StoryRange> charactersInPageRange(int32_t box, int32_t story, int3
     }
     StoryRange range{0, length, false};
     if (previousBox(earliest) != 0) {
-        const auto first = firstOffsetOf(earliest);
+        const auto first = foundation::firstOffsetOf(earliest);
         if (!first)
             return std::nullopt;
         range.start = *first;
@@ -108,7 +109,7 @@ std::optional<StoryRange> charactersInPageRange(int32_t box, int32_t story, int3
     for (; beyond != 0 && pages.holds(pageNumberOf(beyond)); beyond = nextBox(beyond))
         markTextDone(beyond);
     if (beyond != 0) {
-        const auto first = firstOffsetOf(beyond);
+        const auto first = foundation::firstOffsetOf(beyond);
         if (!first)
             return std::nullopt;
         range.end = *first;
@@ -118,25 +119,6 @@ std::optional<StoryRange> charactersInPageRange(int32_t box, int32_t story, int3
 }
 
 } // namespace
-
-std::optional<int32_t> firstOffsetOf(int32_t box)
-{
-    xt::Handle lines = xt::calls::NewHandle(0);
-    if (!lines)
-        return std::nullopt;
-    // The host writes the selection's end over the box it is given, so it gets a copy.
-    int32_t boxInOut = box;
-    int32_t first = 0;
-    int32_t scratch = 0;
-    const int32_t status = xt::calls::CopyTextToHandle2828(&boxInOut, &first, 0, &scratch, &lines);
-    xt::calls::HostResult3186(status);
-    if (lines)
-        xt::calls::DisposeHandle(lines);
-    // An offset the host did not give would be 0, the story's start: another box's text.
-    if (status != 0)
-        return std::nullopt;
-    return first;
-}
 
 std::optional<StoryRange> storyRangeOfBox(int32_t box, int32_t story, int32_t length)
 {

@@ -10,11 +10,11 @@
 #include "foundation/binding/binding.h"
 #include "foundation/binding/component_calls.h"
 #include "foundation/binding/host_failures.h"
+#include "xtapi/tools.h"
 
 namespace amplex {
 namespace {
 
-constexpr int32_t kContentTool = 1;
 
 /// The story's length now, or `known` when the host cannot say: a failed read must not cut the range
 /// to nothing.
@@ -39,7 +39,7 @@ void scaleAnchoredItems(int32_t box, int32_t story, const StoryRange& range)
             ScaleSingleItem(item);
         else if (item < 0)
             foundation::noteHostFailure();  // 0 is an anchor whose item is gone; -1 the host failing
-        xt::calls::SetCurrentTool(kContentTool);
+        xt::calls::SetCurrentTool(xt::kContentTool);
         xt::calls::SetCurrentBox(box);
         ++position;
         found = 0;
@@ -74,7 +74,7 @@ TextFactors textFactors()
 
 void ScaleTextAttributes()
 {
-    xt::calls::SetCurrentTool(kContentTool);
+    xt::calls::SetCurrentTool(xt::kContentTool);
     const int32_t box = currentItem();
     uint8_t unused = 0;
     xt::calls::XptaOp44(box, &unused);

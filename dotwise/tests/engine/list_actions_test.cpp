@@ -211,6 +211,29 @@ TEST_F(ListActionTest, ACaretOnAParagraphsEndTakesThatParagraph)
     EXPECT_EQ(leftIndent(2), 0);
 }
 
+TEST_F(ListActionTest, ASelectionStartingAfterABreakLeavesTheParagraphBeforeIt)
+{
+    const struct {
+        const char* text;
+        int32_t selectionStart;
+        size_t before; // the paragraph that ends just before the selection
+        Texts after;
+    } cases[] = {
+        {"\rfirst\rsecond", 1, 0, {"", "<9><2022><9><1E>first", "<9><2022><9><1E>second"}}, // the story's first character is the break
+        {"zero\r\rsecond", 6, 1, {"zero", "", "<9><2022><9><1E>second"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        textBox(c.text);
+        story().select(c.selectionStart, story().length());
+        run(ActionBullets);
+        EXPECT_EQ(paragraphs(), c.after);
+        EXPECT_EQ(leftIndent(c.before), 0) << "the paragraph before the selection keeps its indent";
+        EXPECT_EQ(leftIndent(2), 36);
+        EXPECT_EQ(story().selection().start, c.selectionStart);
+    }
+}
+
 TEST_F(ListActionTest, ASelectionInsideAParagraphCoversItWhole)
 {
     textBox("first\rsecond\rthird");

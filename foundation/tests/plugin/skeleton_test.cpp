@@ -41,7 +41,7 @@ TEST_F(SkeletonTest, LoadsAndRegistersHandlersAndWindowCallbacks)
     EXPECT_EQ(registeredMessageHandlers(host()), 15u);
 
     const std::vector<host::PluginInfo> plugins = host().plugins();
-    const host::PluginInfo* cellora = pluginWithId(plugins, xt::fourCC("BBR3"));
+    const host::PluginInfo* cellora = pluginWithId(plugins, xt::fourCC("BBR4"));
     ASSERT_NE(cellora, nullptr);
     EXPECT_EQ(cellora->windowIdCount, 6);
     EXPECT_GE(cellora->windowIdBase, xt::kFirstWindowId);

@@ -9,6 +9,7 @@
 #include "mockum/engine/greek/greek_scopes.h"
 #include "mockum/engine/greek/story_words.h"
 #include "xtapi/box_record.h"
+#include "xtapi/tools.h"
 
 namespace mockum {
 namespace {
@@ -51,7 +52,7 @@ std::optional<StoryRange> shownPart(int32_t box, const BoxText& text)
 
 void greekTextBox(int32_t box, const GreekSettings& settings)
 {
-    xt::calls::SetCurrentTool(kTextTool);
+    xt::calls::SetCurrentTool(xt::kContentTool);
     const std::optional<BoxText> text = boxText(box);
     if (!text || text->length < 2)
         return;
@@ -68,7 +69,7 @@ void greekTextBox(int32_t box, const GreekSettings& settings)
 
 void greekGroup(int32_t group, const GreekSettings& settings)
 {
-    xt::calls::SetCurrentTool(kItemTool);
+    xt::calls::SetCurrentTool(xt::kItemTool);
     const std::vector<int32_t> members = membersOf(group);
     for (const int32_t member : members) {
         xt::calls::SetCurrentBox(member);
@@ -90,6 +91,7 @@ void GreekItem(const GreekSettings& settings)
     xt::calls::SetCurrentBox(box);
     switch (boxKind(box)) {
     case BoxKind::Group:
+    case BoxKind::Selection:
         greekGroup(box, settings);
         break;
     case BoxKind::Text:

@@ -5,6 +5,7 @@
 #include "mockum/engine/common/host_failures.h"
 #include "mockum/engine/greek/greek_scopes.h"
 #include "mockum/engine/greek/story_words.h"
+#include "xtapi/tools.h"
 
 namespace mockum {
 
@@ -16,7 +17,7 @@ void GreekSelection(const GreekSettings& settings)
     const int32_t tool = xt::calls::GetCurrentTool();
     if (tool < 0)
         noteHostFailure();
-    const std::optional<BoxText> text = tool == kTextTool ? boxText(box) : std::nullopt;
+    const std::optional<BoxText> text = tool == xt::kContentTool ? boxText(box) : std::nullopt;
     if (text) {
         xt::calls::SetCursorKind(-1);
         const StoryRange range{text->story, text->selectionStart, text->selectionEnd, text->length};

@@ -11,6 +11,7 @@
 #include "mockum/engine/common/host_failures.h"
 #include "mockum/engine/greek/greek_scopes.h"
 #include "xtapi/box_record.h"
+#include "xtapi/tools.h"
 
 namespace mockum {
 namespace {
@@ -103,7 +104,7 @@ void GreekEntireItems(const GreekSettings& settings)
     const WalkState state;
     if (state.document() == 0)
         return;
-    watched(xt::calls::SetCurrentTool(kTextTool));
+    watched(xt::calls::SetCurrentTool(xt::kContentTool));
     // The count is read again after each spread, as greeking could change it.
     for (int32_t spread = 1; spread <= xt::calls::GetCount1305(state.document()); ++spread) {
         for (int32_t item = firstItemOf(state.document(), spread); item != 0; item = nextItemOf(item))

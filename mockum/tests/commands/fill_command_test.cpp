@@ -10,12 +10,11 @@
 #include "win32/standin.h"
 #include "win32/windows.h"
 #include "xtapi/text_records.h"
+#include "xtapi/tools.h"
 
 namespace mockum::testing {
 namespace {
 
-constexpr int32_t kItemTool = 0;
-constexpr int32_t kTextTool = 1;
 
 class FillCommandTest : public MockumTest {
 protected:
@@ -56,7 +55,7 @@ TEST_F(FillCommandTest, ASmallBoxEndsWithItsLastLineThatFits)
     // Ten lines of 39 characters.
     const int32_t box = textBox(0, rect(0, 0, 122, 197));
     select({box});
-    useTool(kTextTool);
+    useTool(xt::kContentTool);
 
     ASSERT_TRUE(choose("Fill With Placeholder Text"));
 
@@ -81,7 +80,7 @@ TEST_F(FillCommandTest, ALargeBoxTakesTheTextSeveralTimes)
 {
     const int32_t box = textBox(0, rect(0, 0, 700, 560));
     select({box});
-    useTool(kItemTool);
+    useTool(xt::kItemTool);
 
     ASSERT_TRUE(choose("Fill With Placeholder Text"));
 

@@ -4,12 +4,11 @@
 
 #include "mockum/tests/mockum_fixture.h"
 #include "xtapi/text_records.h"
+#include "xtapi/tools.h"
 
 namespace mockum::testing {
 namespace {
 
-constexpr int32_t kItemTool = 0;
-constexpr int32_t kTextTool = 1;
 
 class GreekCommandTest : public MockumTest {};
 
@@ -25,7 +24,7 @@ TEST_F(GreekCommandTest, TheItemToolGreeksTheWholeBoxAndASecondRunGivesItBack)
 {
     const int32_t box = textBox(0, rect(0, 0, 200, 400), "Lorem ipsum dolor\rab1234 x");
     select({box});
-    useTool(kItemTool);
+    useTool(xt::kItemTool);
     const std::string before = saved();
 
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
@@ -41,7 +40,7 @@ TEST_F(GreekCommandTest, UndoAndRedoPutTheTextBack)
 {
     const int32_t box = textBox(0, rect(0, 0, 200, 400), "Lorem ipsum dolor sit amet");
     select({box});
-    useTool(kItemTool);
+    useTool(xt::kItemTool);
     const std::string before = saved();
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
     const std::string after = saved();
@@ -57,7 +56,7 @@ TEST_F(GreekCommandTest, TheTextToolGreeksTheSelectionOnly)
 {
     const int32_t box = textBox(0, rect(0, 0, 200, 400), "alpha beta sigma delta");
     selectText(box, 6, 16);
-    useTool(kTextTool);
+    useTool(xt::kContentTool);
 
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
     EXPECT_EQ(textOf(box), "alpha bate samgi delta");
@@ -68,11 +67,11 @@ TEST_F(GreekCommandTest, ASelectionLeavesAWordAtTheStoryEndButTheItemTakesIt)
 {
     const int32_t box = textBox(0, rect(0, 0, 200, 400), "alpha omega");
     selectText(box, 0, 11);
-    useTool(kTextTool);
+    useTool(xt::kContentTool);
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
     EXPECT_EQ(textOf(box), "aahpl omega");
 
-    useTool(kItemTool);
+    useTool(xt::kItemTool);
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
     EXPECT_EQ(textOf(box), "alpha oagem");
 }
@@ -86,7 +85,7 @@ TEST_F(GreekCommandTest, EachBoxOfAChainGreeksTheTextItShows)
     ASSERT_TRUE(host::model::testdoc::linkChain(layout(), {first, middle, last}));
     host::model::testdoc::setText(layout(), first, "abcdefgh1 abcdefgh2 abcdefgh3 abcdefgh4 abcdefgh5 abcdefgh6");
     select({middle});
-    useTool(kItemTool);
+    useTool(xt::kItemTool);
 
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
     EXPECT_EQ(textOf(first), "abcdefgh1 abcdefgh2 ahgfedcb3 ahgfedcb4 abcdefgh5 abcdefgh6");
@@ -106,7 +105,7 @@ TEST_F(GreekCommandTest, AGroupIsGreekedMemberByMemberNestedGroupsToo)
     const int32_t inner = host::model::testdoc::addGroup(layout(), {a, b}).ref();
     const int32_t outer = host::model::testdoc::addGroup(layout(), {inner, c}).ref();
     select({outer});
-    useTool(kItemTool);
+    useTool(xt::kItemTool);
 
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
     EXPECT_EQ(textOf(a), "aahpl bate");
@@ -122,7 +121,7 @@ TEST_F(GreekCommandTest, BelowTheThresholdOnlySmallWordsChange)
     story.setCharacterValue({0, 5}, xt::kCharSize, pt(18));
     story.setCharacterValue({6, 11}, xt::kCharSize, pt(10));
     select({box});
-    useTool(kItemTool);
+    useTool(xt::kItemTool);
     // "Greek text below" 16 pt, on the item (the Selection scope with the item tool).
     m_host->windows().dialogUser().check(1006, true);
     m_host->windows().dialogUser().ok();
@@ -136,7 +135,7 @@ TEST_F(GreekCommandTest, AWordWhoseCharactersDifferKeepsItsText)
     const int32_t box = textBox(0, rect(0, 0, 200, 400), "plain mixed words");
     storyOf(box).setCharacterValue({6, 8}, xt::kCharFont, 2);
     select({box});
-    useTool(kItemTool);
+    useTool(xt::kItemTool);
 
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
     EXPECT_EQ(textOf(box), "pnial mixed wsdro");

@@ -6,11 +6,11 @@
 
 #include "host/model/spread_layout.h"
 #include "mockum/tests/mockum_fixture.h"
+#include "xtapi/tools.h"
 
 namespace mockum::testing {
 namespace {
 
-constexpr int32_t kItemTool = 0;
 constexpr int32_t kEntireItemRadio = 1004;
 constexpr int32_t kPageRangeRadio = 1005;
 constexpr int32_t kFromField = 1000;
@@ -71,7 +71,7 @@ TEST_F(GreekScopeTest, EntireItemGreeksEveryBoxGroupAndChainOnceAndASecondRunGiv
     ASSERT_TRUE(host::model::testdoc::linkChain(layout(), {head, tail}));
     host::model::testdoc::setText(layout(), head, "abcdefgh1 abcdefgh2 abcdefgh3 abcdefgh4");
     select({boxes[1]});
-    useTool(kItemTool);
+    useTool(xt::kItemTool);
     const std::string before = saved();
 
     ASSERT_TRUE(greekEntireItems());
@@ -81,7 +81,7 @@ TEST_F(GreekScopeTest, EntireItemGreeksEveryBoxGroupAndChainOnceAndASecondRunGiv
     EXPECT_EQ(textOf(head), "ahgfedcb1 ahgfedcb2 ahgfedcb3 ahgfedcb4");
     EXPECT_EQ(m_host->undoText(), "Undo Mockum");
     EXPECT_EQ(items().current(), boxes[1]) << "the user's item is current again";
-    EXPECT_EQ(items().selection().tool(), kItemTool);
+    EXPECT_EQ(items().selection().tool(), xt::kItemTool);
     EXPECT_TRUE(messageTexts().empty());
 
     ASSERT_TRUE(greekEntireItems());

@@ -3,11 +3,11 @@
 
 #include "mockum/tests/mockum_fixture.h"
 #include "xtapi/text_records.h"
+#include "xtapi/tools.h"
 
 namespace mockum::testing {
 namespace {
 
-constexpr int32_t kItemTool = 0;
 
 class SettingsDialogTest : public MockumTest {
 protected:
@@ -18,7 +18,7 @@ protected:
         storyOf(box).setCharacterValue({0, 5}, xt::kCharSize, pt(18));
         storyOf(box).setCharacterValue({6, 11}, xt::kCharSize, pt(10));
         select({box});
-        useTool(kItemTool);
+        useTool(xt::kItemTool);
         return box;
     }
 };

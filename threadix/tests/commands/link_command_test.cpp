@@ -69,6 +69,20 @@ TEST_F(LinkCommandTest, WithoutARecordTheNearestWidthIsTaken)
     EXPECT_EQ(shows(box) + shows(same), "onetwo");
 }
 
+TEST_F(LinkCommandTest, TheWidthSearchOnTheBoxsSpreadStopsAfterSixTextBoxes)
+{
+    // Made first, so reached last: a box of the very width, but the seventh text box behind.
+    const int32_t seventh = host::model::testdoc::addTextBox(layout(), 0, rect(300, 0, 314, 52)).ref();
+    std::vector<int32_t> six;
+    for (const double wider : {100.0, 90.0, 80.0, 70.0, 60.0, 50.0})
+        six.push_back(host::model::testdoc::addTextBox(layout(), 0, rect(300 - wider, 0, 314 - wider, 52 + wider)).ref());
+    const int32_t box = lineBox(0, 0, "one");
+    select({box});
+    ASSERT_TRUE(runThreadix({DialogAction::click(kLink)}));
+    EXPECT_EQ(layout().stories().nextBox(box), six.back()) << "the nearest width among the six weighed";
+    EXPECT_EQ(layout().stories().previousBox(seventh), 0);
+}
+
 TEST_F(LinkCommandTest, ABoxFarWiderIsNeverTaken)
 {
     const int32_t wide = host::model::testdoc::addTextBox(layout(), 0, rect(100, 0, 114, 5100)).ref();

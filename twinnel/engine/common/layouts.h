@@ -1,5 +1,5 @@
-// The layouts Twinnel reads and switches between: the current one, page counts and names, project and
-// layout names, the other open layouts, and the page list over a layout.
+// The layouts Twinnel reads and switches between: the current one, page counts, project and layout
+// names, and the other open layouts.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "page_range/page_range.h"
 #include "xtapi/types.h"
 
 namespace twinnel {
@@ -23,28 +22,13 @@ std::optional<LayoutRef> currentLayout();
 std::optional<LayoutRef> makeCurrent(int16_t id);
 
 int32_t pageCountOf(xt::DocumentRef layout);
-/// The name the layout shows for document page `page` (from 1), section prefix and numbering included.
-std::string PageNameToCString(xt::DocumentRef layout, int32_t page);
 std::string layoutNameOf(xt::DocumentRef layout);
 std::string projectNameOf(xt::DocumentRef layout);
 
 /// The open layouts other than `current`, in the order of their windows.
 std::vector<int16_t> otherOpenLayouts(int16_t current);
 
-/// A host text as a string; the text object is disposed.
-std::string takeText(xt::TextObject text);
 /// A new host text object holding `text` (null when the host refuses one).
 xt::TextObject newText(const std::string& text);
-
-/// The layout's pages as the page list reader sees them.
-class HostPages final : public page_range::PageDirectory {
-public:
-    explicit HostPages(xt::DocumentRef layout) : m_layout(layout) {}
-    int pageCount() const override { return pageCountOf(m_layout); }
-    std::string pageName(int sequence) const override { return PageNameToCString(m_layout, sequence); }
-
-private:
-    xt::DocumentRef m_layout;
-};
 
 } // namespace twinnel

@@ -5,11 +5,11 @@
 
 #include "foundation/binding/binding.h"
 #include "twinnel/engine/undo/clone_undo.h"
+#include "xtapi/tools.h"
 
 namespace twinnel {
 namespace {
 
-constexpr int32_t kItemTool = 0;
 constexpr int32_t kPagesAfter = 8;
 
 void makeSourceCurrent(const CloneRun& run)
@@ -41,7 +41,7 @@ bool CloneSelection(const CloneRun& run, const Target& target)
         makeSourceCurrent(run);
         return false;
     }
-    xt::calls::SetCurrentTool(kItemTool);
+    xt::calls::SetCurrentTool(xt::kItemTool);
     for (int32_t k = 0; k < copies; ++k) {
         if (xt::calls::XsqOp1307(run.source.ref, run.box, target.layout.ref, run.settings.toPage + k) != 0)
             continue;

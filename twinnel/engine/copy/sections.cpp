@@ -5,6 +5,7 @@
 
 #include "foundation/binding/binding.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/text/text_helpers.h"
 #include "twinnel/engine/common/layouts.h"
 
 namespace twinnel {
@@ -26,7 +27,7 @@ SourceSection sectionOf(xt::DocumentRef source, int page)
     xt::TextObject prefix = nullptr;
     if (xt::calls::GetPageSection(source, page, &start, &format, &prefix) != 0)
         return {};
-    SourceSection section{1, std::abs(format), takeText(prefix)};
+    SourceSection section{1, std::abs(format), foundation::takeText(prefix)};
     if (section.prefix.size() > kMostPrefixCharacters)
         section.prefix.resize(kMostPrefixCharacters);
     if (xt::calls::GetPageSectionNumber(source, page, &section.number) != 0) {

@@ -4,6 +4,7 @@
 #include "foundation/binding/binding.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
+#include "page_range/host_pages.h"
 #include "twinnel/engine/common/project_names.h"
 #include "twinnel/engine/copy/clone_pages.h"
 #include "twinnel/engine/copy/style_copy.h"
@@ -71,7 +72,7 @@ void SplitPagesToProjects(const CloneRun& run, const std::string& folder)
 {
     const std::string project = projectNameOf(run.source.ref);
     for (const int page : run.pages) {
-        const std::string name = pageProjectName(project, PageNameToCString(run.source.ref, page));
+        const std::string name = pageProjectName(project, page_range::hostPageName(run.source.ref, page));
         if (!splitOne(run, run.source, {page}, name, folder))
             return;
     }

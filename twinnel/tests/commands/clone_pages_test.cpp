@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/model/document_json.h"
+#include "twinnel/resources/dialog_resources.h"
 #include "twinnel/tests/twinnel_fixture.h"
 
 namespace twinnel::testing {
@@ -72,6 +73,53 @@ TEST_F(ClonePagesTest, AProjectFileTakesThePagesAtTheToPage)
     ASSERT_EQ(projectCount(), 2u);
     EXPECT_EQ(marks(project(1).layout(0)), (Marks{{40}, {}, {20}}));
     EXPECT_EQ(currentId(), layout().id());
+}
+
+TEST_F(ClonePagesTest, AToPagePastTheEndPutsTheCopiesAfterTheLastPage)
+{
+    const struct {
+        int32_t toPage;
+        Marks after;
+    } cases[] = {
+        {3, {{}, {}, {40}}},  // the page after the last
+        {9, {{}, {}, {40}}},  // far past the end: still after the last page, not one page early
+        {2, {{}, {40}, {}}},
+    };
+    for (const auto& c : cases) {
+        host::model::Layout& other = otherProject(2);
+        user().setText(PageTextField, "4");
+        user().setText(ToPageField, std::to_string(c.toPage));
+        user().choose(DestinationPopup, FirstOtherLayoutRow + static_cast<int32_t>(&c - cases));
+        user().ok();
+        ASSERT_TRUE(clone());
+        EXPECT_EQ(marks(other), c.after) << "to page " << c.toPage;
+    }
+}
+
+TEST_F(ClonePagesTest, TheUsersColoursGoWithThePagesWhenStyleSheetsDo)
+{
+    const auto brand = host::model::ColourValue::rgb({0x1000, 0x2000, 0xF000});
+    ASSERT_TRUE(layout().colours().add("Brand Blue", brand, host::model::Ink::Spot));
+    for (const bool copyStyleSheets : {true, false}) {
+        host::model::Layout& other = otherProject(1);
+        const size_t before = other.colours().colours().size();
+        user().setText(PageTextField, "2");
+        user().check(CopyStyleSheetsCheck, copyStyleSheets);
+        user().choose(DestinationPopup, FirstOtherLayoutRow + (copyStyleSheets ? 0 : 1));
+        user().ok();
+        ASSERT_TRUE(clone());
+        ASSERT_EQ(marks(other), (Marks{{20}, {}}));
+        const host::model::Colour* copied = other.colours().findByName("Brand Blue");
+        if (!copyStyleSheets) {
+            EXPECT_EQ(copied, nullptr) << "without the style sheets the colours stay behind";
+            EXPECT_EQ(other.colours().colours().size(), before);
+            continue;
+        }
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->value(), brand);
+        EXPECT_TRUE(copied->isSpot());
+        EXPECT_EQ(other.colours().colours().size(), before + 1) << "the host's own colours are not copied again";
+    }
 }
 
 TEST_F(ClonePagesTest, AllOpenLayoutsAndOneOtherLayout)

@@ -1,4 +1,4 @@
-// The Cellora-shaped test module: "BBR3", six window ids, the five handlers of the example, one item.
+// The Cellora-shaped test module: "BBR4" (an id of its own, so it loads beside Cellora), six window ids, the five handlers of the example, one item.
 #include <array>
 
 #include "foundation/plugin/plugin_description.h"
@@ -38,7 +38,7 @@ constexpr std::array<foundation::WindowEntry, 6> kWindows = {{
 }};
 
 constexpr foundation::PluginDescription kCellora{
-    .id = xt::fourCC("BBR3"),
+    .id = xt::fourCC("BBR4"),
     .windowIdCount = 6,
     .reservation = foundation::Reservation::OneBlock,
     .serviceOrder = foundation::ServiceOrder::ReserveFirst,

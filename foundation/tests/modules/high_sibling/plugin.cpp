@@ -1,4 +1,4 @@
-// A test module whose id byte (0x71, "BBRq") sorts above Cellora's: two items, window ids reserved
+// A test module whose id byte (0x71, "BBRq") sorts above the Cellora-shaped one's: two items, window ids reserved
 // one at a time, and a component asked for its slot-14 token first.
 #include <array>
 

@@ -1,5 +1,5 @@
-// A test module whose id byte (0x25, "BBR%") sorts below Cellora's: one item, service published first,
-// and a component acquired at five consecutive references.
+// A test module whose id byte (0x23, "BBR#", no family plug-in's) sorts below the Cellora-shaped
+// module's: one item, service published first, and a component acquired at five consecutive references.
 #include <array>
 
 #include "foundation/plugin/plugin_description.h"
@@ -33,7 +33,7 @@ constexpr std::array<foundation::WindowEntry, 1> kWindows = {{
 }};
 
 constexpr foundation::PluginDescription kLowSibling{
-    .id = xt::fourCC("BBR%"),
+    .id = xt::fourCC("BBR#"),
     .windowIdCount = 1,
     .reservation = foundation::Reservation::OneBlock,
     .serviceOrder = foundation::ServiceOrder::PublishFirst,

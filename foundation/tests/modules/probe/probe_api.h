@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "foundation/memory/handle_array.h"
 #include "xtapi/types.h"
@@ -98,6 +99,14 @@ struct ProbeApi {
     xt::Handle (*newHandle)(int32_t size);
     xt::Handle (*getXtData)(int32_t object, int16_t level, xt::FourLetterCode id, bool zeroIsCurrentBox);
     int32_t (*setXtData)(int32_t object, int16_t level, xt::FourLetterCode id, xt::Handle data, bool zeroIsCurrentBox);
+
+    // Text boxes: the kind as foundation::BoxKind's number; false where the helper gives nothing.
+    // `failureNoted` says whether a HostFailureWatch over the call saw a failed host call.
+    uint8_t (*boxKind)(int32_t box);
+    bool (*boxText)(int32_t box, int32_t* story, int32_t* length);
+    bool (*firstOffsetOf)(int32_t box, int32_t* offset, bool* failureNoted);
+    /// A host text as a string, at most `limit` characters; `take` disposes of the text object.
+    void (*textString)(xt::TextObject text, size_t limit, bool take, std::string* out);
 };
 
 } // namespace probe

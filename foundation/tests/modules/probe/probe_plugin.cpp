@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "foundation/binding/binding.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/document/data_blocks.h"
+#include "foundation/document/text_box.h"
 #include "foundation/memory/handle_array.h"
 #include "foundation/plugin/plugin_description.h"
 #include "foundation/plugin/skeleton.h"
@@ -174,6 +176,31 @@ void textToCStringBounded(xt::TextObject text, char* buffer, int32_t capacity)
     foundation::TextToCString(text, buffer, capacity);
 }
 
+bool boxText(int32_t box, int32_t* story, int32_t* length)
+{
+    const auto text = foundation::boxText(box);
+    if (!text)
+        return false;
+    *story = text->story;
+    *length = text->length;
+    return true;
+}
+
+bool firstOffsetOf(int32_t box, int32_t* offset, bool* failureNoted)
+{
+    const foundation::HostFailureWatch watch;
+    const auto first = foundation::firstOffsetOf(box);
+    *failureNoted = watch.failed();
+    if (first)
+        *offset = *first;
+    return first.has_value();
+}
+
+void textString(xt::TextObject text, size_t limit, bool take, std::string* out)
+{
+    *out = take ? foundation::takeText(text, limit) : foundation::textString(text, limit);
+}
+
 } // namespace
 } // namespace probe
 
@@ -227,4 +254,8 @@ extern "C" XT_PLUGIN_EXPORT const probe::ProbeApi XTFoundationProbe{
     .setXtData = [](int32_t object, int16_t level, xt::FourLetterCode id, xt::Handle data, bool zeroIsCurrentBox) {
         return foundation::SetXtData(object, level, id, data, probe::zeroObject(zeroIsCurrentBox));
     },
+    .boxKind = [](int32_t box) { return static_cast<uint8_t>(foundation::boxKind(box)); },
+    .boxText = &probe::boxText,
+    .firstOffsetOf = &probe::firstOffsetOf,
+    .textString = &probe::textString,
 };

@@ -92,10 +92,10 @@ void runWork(const WorkPlace& place, const LinkSettings& settings, int32_t box)
 
 } // namespace
 
-int32_t LinkCommand(void* block)
+int32_t OnMenuCommand(void* block)
 {
     const uint16_t item = static_cast<const xt::MenuCommandBlock*>(block)->itemId;
-    if (item == 0 || item != threadixItem())
+    if (!threadixItem().isItem(item))
         return 0;
     int16_t document = -1;
     if (xt::calls::GetCurrentDocument(&document) != 0 || document < 0)

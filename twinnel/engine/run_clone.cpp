@@ -1,5 +1,5 @@
 // The clone command's engine: from settings to copies.
-#include "twinnel/engine/clone_command.h"
+#include "twinnel/engine/run_clone.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "foundation/binding/binding.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
-#include "page_range/page_range.h"
+#include "page_range/host_pages.h"
 #include "twinnel/engine/common/project_names.h"
 #include "twinnel/engine/copy/clone_pages.h"
 #include "twinnel/engine/copy/clone_selection.h"
@@ -20,11 +20,11 @@
 #include "twinnel/resources/twinnel_id.h"
 #include "win32/windows.h"
 #include "xtapi/box_record.h"
+#include "xtapi/tools.h"
 
 namespace twinnel {
 namespace {
 
-constexpr int32_t kContentTool = 1;
 constexpr char kNoSelection[] = "There is no box selected for Clone Selection.";
 constexpr char kCouldNotAddPages[] = "Couldn't add pages. Clone aborted.";
 
@@ -54,7 +54,7 @@ bool readSourcePages(CloneRun& run)
         return true;
     }
     const auto numbering = run.settings.bySectionNumber ? page_range::Numbering::Section : page_range::Numbering::Sequence;
-    auto parsed = page_range::parsePageRange(run.settings.pageText, numbering, HostPages(run.source.ref));
+    auto parsed = page_range::parsePageRange(run.settings.pageText, numbering, page_range::HostPages(run.source.ref));
     if (const auto* refused = std::get_if<page_range::Refusal>(&parsed)) {
         foundation::WarningBox(refused->message.c_str());
         return false;
@@ -213,7 +213,7 @@ void RunClone(const CloneSettings& settings, LayoutRef source, int32_t box, cons
         xt::calls::UndoOp2952();
     else if (undo == UndoKind::NotUndoable)
         xt::calls::UndoOp2958(0);
-    xt::calls::SetCurrentTool(kContentTool);
+    xt::calls::SetCurrentTool(xt::kContentTool);
     if (watch.failed())
         foundation::WarningBox("Twinnel could not finish the clone: the application refused a step. "
                                "The source layout is as it was.");

@@ -2,7 +2,7 @@
 #include "foundation/binding/binding.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
-#include "twinnel/engine/clone_command.h"
+#include "twinnel/engine/run_clone.h"
 #include "twinnel/engine/common/layouts.h"
 #include "twinnel/settings/clone_settings.h"
 #include "twinnel/startup/handlers.h"
@@ -13,10 +13,10 @@
 
 namespace twinnel {
 
-int32_t CloneCommand(void* block)
+int32_t OnMenuCommand(void* block)
 {
     const uint16_t item = static_cast<const xt::MenuCommandBlock*>(block)->itemId;
-    if (item == 0 || item != cloneItemId())
+    if (!cloneItem().isItem(item))
         return 0;
     const auto source = currentLayout();
     if (!source)

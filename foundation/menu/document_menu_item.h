@@ -1,0 +1,32 @@
+// One item under "VORNE" that is enabled while a document is open: the whole menu of a plug-in with
+// a single command, whose menu handlers hand their messages to it.
+#pragma once
+
+#include <cstdint>
+
+namespace foundation {
+
+class DocumentMenuItem {
+public:
+    explicit constexpr DocumentMenuItem(const char* label) : m_label(label) {}
+
+    /// For MenuSetupMessage: makes or joins the "VORNE" menu and appends the item, once.
+    int32_t build();
+    /// For MenuUpdateMessage: answers the block and enables the item while a document is open.
+    int32_t update(void* block);
+    /// For QuitMessage: disables the item.
+    int32_t retire();
+
+    /// The item's id, 0 until the menu is built.
+    uint16_t id() const { return m_id; }
+    /// Whether a menu command names this item.
+    bool isItem(int32_t item) const { return m_id != 0 && item == m_id; }
+
+private:
+    void enable(bool on) const;
+
+    const char* m_label;
+    uint16_t m_id = 0;
+};
+
+} // namespace foundation
