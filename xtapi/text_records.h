@@ -29,6 +29,16 @@ inline constexpr int32_t kCharacterCodeCount = 12;
 /// The negative form of a character code: -(100 + code).
 constexpr int32_t negativeCharacterCode(int32_t code) { return -(100 + code); }
 
+/// Paragraph values that GetTextValue691 also answers, of the paragraphs the selection touches. This
+/// call numbers them apart from the paragraph codes of GetTextRunAttribute: here 30 is the space after
+/// and 31 the space before, where paragraph codes 0x1E and 0x1F (also 30 and 31) are the other way
+/// round. Each call keeps the numbering its callers were written against, so neither has to translate.
+enum TextValueCode : int32_t {
+    kTextLeading = 29,         // Fixed points; 0 = auto
+    kTextSpaceAfter = 30,
+    kTextSpaceBefore = 31,
+};
+
 /// What GetTextValue691 answers when the selected characters do not share one value.
 inline constexpr Fixed kMixedValue = -1;
 
@@ -52,6 +62,9 @@ enum ParagraphCode : int32_t {
     kParaRuleBelowOn = 0x07,
     kParaRuleAboveOffsetIsPercent = 0x0A,  // 1: the rule's offset is a percentage and does not scale
     kParaRuleBelowOffsetIsPercent = 0x0B,
+    // 18 is the alignment under the number some plug-ins ask for it by; the host answers it as
+    // kParaAlignment, which keeps the number its own files and the other plug-ins use.
+    kParaAlignmentShortCode = 0x12,
     kParaAlignment = 0x19,                 // 0 left, 1 centre, 2 right, 3 justified
     kParaLeftIndent = 0x1A,
     kParaFirstLineIndent = 0x1B,
@@ -74,6 +87,7 @@ enum ParagraphCode : int32_t {
     kParaRuleBelowRightIndent = 0x2C,
     kParaRuleBelowOffset = 0x2D,
     kParaTabs = 0x36,                      // value: a handle of TabEntry records (count = size / 16)
+    kParaStyleSheet = 0x37,                // the paragraph style sheet: its index among the layout's + 1; 0 none
 };
 
 /// The characters 11, 12 and 13 each end a paragraph (and the line it ends on).
@@ -201,6 +215,18 @@ static_assert(sizeof(LineRecord) == 76);
 static_assert(offsetof(LineRecord, fit) == 48);
 static_assert(offsetof(LineRecord, depth) == 60);
 inline constexpr int32_t kLineDoesNotFit = 0x7CCCCCCC;
+
+/// TextOp690: where the lines of a text range lie in the box that holds its first character, in spread
+/// coordinates, each a whole number of points rounded outwards so that the rectangle holds the lines.
+struct TextRangeLines {
+    Fixed top;                  // 0: the top of the line holding the range's first character
+    Fixed left;                 // 4: where that character is set
+    Fixed bottom;               // 8: the bottom of the range's last line in that box
+    Fixed right;                // 12: the right end of the longest of those lines' text
+};
+static_assert(sizeof(TextRangeLines) == 16);
+static_assert(offsetof(TextRangeLines, bottom) == 8);
+static_assert(offsetof(TextRangeLines, right) == 12);
 
 #pragma pack(pop)
 

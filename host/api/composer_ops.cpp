@@ -1,11 +1,13 @@
 // The composer's answers to plug-ins: the layout probe, the box holding an offset, where an offset is
 // set, the auto leading factor, and the batch mode that the host does not need (it composes on demand).
+#include <algorithm>
 #include <cstring>
 
 #include "host/api/operation_areas.h"
 #include "host/api/story_access.h"
 #include "host/host_context.h"
 #include "host/model/text/text_boxes.h"
+#include "xtapi/text_records.h"
 #include "win32/standin.h"
 
 namespace host::api {
@@ -70,6 +72,51 @@ int32_t TextOffsetPosition404(int32_t box, int32_t offset, xt::Fixed* x, xt::Fix
     return 0;
 }
 
+xt::Fixed wholeBelow(xt::Fixed value)
+{
+    return value & ~(xt::kFixedOne - 1);
+}
+
+xt::Fixed wholeAbove(xt::Fixed value)
+{
+    return wholeBelow(value + (xt::kFixedOne - 1));
+}
+
+/// Where the lines of [start, end) lie in the box holding `start` (see xt::TextRangeLines). A turned box
+/// is taken as it lies unturned.
+int32_t TextOp690(int32_t start, int32_t end, void* lines, int32_t* box)
+{
+    const int32_t current = boxOrCurrent(0);
+    const std::optional<model::ChainLayout> chain = chainOf(current);
+    model::Layout* layout = layoutOfItem(current);
+    if (!chain || !layout || !lines || start < 0 || start > chain->story().length())
+        return -1;
+    const model::ComposedLine* first = chain->composition().lineHolding(start);
+    if (!first || first->overset)
+        return -1;
+    const int32_t holder = chain->boxes()[first->boxIndex];
+    const model::Item* item = layout->items().find(holder);
+    if (!item)
+        return -1;
+    const int32_t last = std::max(start + 1, end);
+    xt::Fixed bottom = first->bottom;
+    xt::Fixed right = first->left + first->usedWidth;
+    for (const model::ComposedLine& line : chain->composition().lines) {
+        if (line.overset || line.boxIndex != first->boxIndex || line.start < first->start || line.start >= last)
+            continue;
+        bottom = std::max(bottom, line.bottom);
+        right = std::max(right, line.left + line.usedWidth);
+    }
+    const model::ChainLayout::Position at = chain->positionOf(start);
+    const xt::FixedRect& frame = item->rect();
+    const xt::TextRangeLines found{wholeBelow(frame.top + first->top), wholeBelow(frame.left + at.x),
+        wholeAbove(frame.top + bottom), wholeAbove(frame.left + right)};
+    std::memcpy(lines, &found, sizeof found);
+    if (box)
+        *box = holder;
+    return 0;
+}
+
 void StoryMode1375(int32_t) {}
 
 void StoryOp1376(int32_t, int32_t) {}
@@ -89,6 +136,7 @@ void registerComposerOps(OperationRegistry& registry)
     registry.add<xt::op::CopyTextToHandle2828, &CopyTextToHandle2828>();
     registry.add<xt::op::TextOp687, &TextOp687>();
     registry.add<xt::op::TextOffsetPosition404, &TextOffsetPosition404>();
+    registry.add<xt::op::TextOp690, &TextOp690>();
     registry.add<xt::op::StoryMode1375, &StoryMode1375>();
     registry.add<xt::op::StoryOp1376, &StoryOp1376>();
     registry.add<xt::op::GetAutoLeadingFactor, &GetAutoLeadingFactor>();

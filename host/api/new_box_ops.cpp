@@ -27,14 +27,38 @@ int32_t NewBoxRecord(int32_t, int32_t kind, int32_t shape, void** record)
     return 0;
 }
 
-/// Only framed boxes are made from a bare record: lines and shapes need geometry a record can't give.
-bool insertable(const xt::BoxRecord& record)
+/// A line needs two distinct ends; a framed box a rectangle the right way out. Point lists and Bezier
+/// outlines need shape data a bare record cannot give, and a group needs members.
+bool hasGeometry(const xt::BoxRecord& record)
 {
     const xt::FixedRect rect = record.geometry.rect;
-    return xt::shape::isFramed(record.shape) && record.kind != static_cast<uint8_t>(xt::BoxKind::Group)
-        && rect.bottom > rect.top && rect.right > rect.left;
+    if (xt::shape::isLine(record.shape))
+        return rect.top != rect.bottom || rect.left != rect.right;
+    return xt::shape::isFramed(record.shape) && rect.bottom > rect.top && rect.right > rect.left;
 }
 
+bool isShade(xt::Fixed shade)
+{
+    return shade >= 0 && shade <= xt::kFixedOne;
+}
+
+/// The colours and measures a plug-in filled in must name colours of the layout and be in range: an
+/// item drawn in a colour the layout lacks would print in none.
+bool fieldsHold(const model::Layout& layout, const xt::BoxRecord& record)
+{
+    const model::ColourTable& colours = layout.colours();
+    const bool background = record.backgroundColour == xt::kNoColour || colours.find(record.backgroundColour);
+    return record.kind <= static_cast<uint8_t>(xt::BoxKind::Plain) && record.kind != static_cast<uint8_t>(xt::BoxKind::Group)
+        && record.weight >= 0
+        && colours.find(record.frameColour) && background && isShade(record.frameShade)
+        && isShade(record.backgroundShade);
+}
+
+/// (document, record, 0, 0, 1, &item): makes the item the record describes on the current page, taking
+/// every field a plug-in may set (line ends or rectangle, weight, line style and arrowheads, colours
+/// and shades, insets, angle, flags, lock), and makes it the current item. The Parts pass a spread
+/// number or 0 as the third argument; the item's page is always the current one, which is the page
+/// those numbers come from.
 int32_t InsertBox(xt::DocumentRef, void* record, int32_t, int32_t, int32_t, int32_t* item)
 {
     if (item)
@@ -43,11 +67,13 @@ int32_t InsertBox(xt::DocumentRef, void* record, int32_t, int32_t, int32_t, int3
     if (!layout)
         return -1;
     const auto& fields = *static_cast<const xt::BoxRecord*>(record);
-    if (!insertable(fields))
+    if (!hasGeometry(fields) || !fieldsHold(*layout, fields))
         return -1;
     const int32_t pageRef = model::refOf(*layout, model::currentSlot(*layout));
     model::Item& added = layout->items().addItem(pageRef, static_cast<xt::BoxKind>(fields.kind), fields.shape,
         fields.geometry.rect);
+    added.apply(fields);
+    added.setLocked((fields.lockFlags & xt::kItemLocked) != 0);
     layout->items().select(added.ref());
     if (item)
         *item = added.ref();

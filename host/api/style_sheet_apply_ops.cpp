@@ -37,12 +37,33 @@ int32_t ApplyCharacterStyleSheet(int32_t index, int32_t, int32_t story)
     return 0;
 }
 
+/// (sheet, 1, story): the sheet, by the reference GetStyleSheet gives, applied to the story's selection:
+/// a paragraph sheet to the paragraphs it touches, which then name it, a character sheet to the
+/// selection. A sheet of another layout than the story's is refused.
+int32_t ApplyStyleSheetToSelection(int32_t sheet, int32_t, int32_t story)
+{
+    StoryPlace place = findStory(story);
+    if (!place || sheet == 0)
+        return -1;
+    model::StyleSheets& sheets = place.layout->styleSheets();
+    if (const model::ParagraphStyle* style = sheets.findParagraph(sheet)) {
+        model::applyParagraphStyle(*place.story, place.story->selection(), *style);
+        return 0;
+    }
+    if (const model::CharacterStyle* style = sheets.findCharacter(sheet)) {
+        model::applyCharacterStyle(*place.story, place.story->selection(), *style);
+        return 0;
+    }
+    return -1;
+}
+
 } // namespace
 
 void registerStyleSheetApplyOps(OperationRegistry& registry)
 {
     registry.add<xt::op::ApplyParagraphStyleSheet, &ApplyParagraphStyleSheet>();
     registry.add<xt::op::ApplyCharacterStyleSheet, &ApplyCharacterStyleSheet>();
+    registry.add<xt::op::ApplyStyleSheetToSelection, &ApplyStyleSheetToSelection>();
 }
 
 } // namespace host::api

@@ -1,8 +1,11 @@
 // Character attributes of the selection, run lists, paragraph attributes by code, and tab lists.
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "host/api/operation_areas.h"
 #include "host/api/story_access.h"
+#include "host/model/style_sheets.h"
 #include "win32/standin.h"
 #include "xtapi/text_records.h"
 
@@ -18,6 +21,44 @@ const model::CharacterAttributes& firstCharacter(const model::Story& story)
     return story.characterRuns().valueAt(selection.start);
 }
 
+/// The paragraph code behind a paragraph value GetTextValue691 answers (xt::TextValueCode).
+std::optional<int32_t> paragraphCodeOfTextValue(int32_t code)
+{
+    constexpr std::pair<int32_t, int32_t> kParagraphValues[] = {
+        {xt::kTextLeading, xt::kParaLeading},
+        {xt::kTextSpaceAfter, xt::kParaSpaceAfter},
+        {xt::kTextSpaceBefore, xt::kParaSpaceBefore},
+    };
+    for (const auto& [textCode, paragraphCode] : kParagraphValues) {
+        if (textCode == code)
+            return paragraphCode;
+    }
+    return std::nullopt;
+}
+
+/// A paragraph style sheet as plug-ins number it: its index among the layout's paragraph sheets + 1;
+/// 0 for none or for a sheet deleted since, and the mixed value as it is.
+xt::Fixed styleSheetNumber(const model::StyleSheets& sheets, xt::Fixed ref)
+{
+    if (ref == xt::kMixedValue || ref == 0)
+        return ref;
+    for (size_t i = 0; i < sheets.count(xt::kParagraphStyle); ++i) {
+        if (sheets.styleAt(xt::kParagraphStyle, i) == ref)
+            return static_cast<xt::Fixed>(i + 1);
+    }
+    return 0;
+}
+
+/// The reference a style sheet number names; nullopt for a number that names no sheet (0 is none).
+std::optional<int32_t> styleSheetOfNumber(const model::StyleSheets& sheets, intptr_t number)
+{
+    if (number == 0)
+        return 0;
+    if (number < 0 || static_cast<size_t>(number) > sheets.count(xt::kParagraphStyle))
+        return std::nullopt;
+    return sheets.styleAt(xt::kParagraphStyle, static_cast<size_t>(number - 1));
+}
+
 /// A value of the selection (-1 when its characters differ); code 0 fills a CharacterRecord.
 xt::Fixed GetTextValue691(int32_t story, int32_t code, void* record, int32_t)
 {
@@ -31,6 +72,8 @@ xt::Fixed GetTextValue691(int32_t story, int32_t code, void* record, int32_t)
         std::memcpy(record, &filled, sizeof filled);
         return 0;
     }
+    if (const std::optional<int32_t> paragraphCode = paragraphCodeOfTextValue(code))
+        return place.story->paragraphValue(place.story->selection(), *paragraphCode);
     const std::optional<xt::CharacterCode> attribute = model::characterCodeOf(code);
     if (!attribute)
         return -1;
@@ -105,7 +148,9 @@ int32_t GetTextRunAttribute(int32_t story, int32_t start, int32_t end, int32_t c
     }
     if (!model::isParagraphValueCode(code))
         return -1;
-    if (value)
+    if (value && code == xt::kParaStyleSheet)
+        *value = styleSheetNumber(place.layout->styleSheets(), s.paragraphValue({start, end}, code));
+    else if (value)
         *value = s.paragraphValue({start, end}, code);
     return 0;
 }
@@ -117,6 +162,13 @@ int32_t SetTextRunAttribute(int32_t story, int32_t start, int32_t end, int32_t c
     StoryPlace place = findStory(story);
     if (!place || !rangeWithinStory(*place.story, start, end))
         return -1;
+    if (code == xt::kParaStyleSheet) {
+        const std::optional<int32_t> sheet = styleSheetOfNumber(place.layout->styleSheets(), value);
+        if (!sheet)
+            return -1;
+        place.story->setParagraphValue({start, end}, code, *sheet);
+        return 0;
+    }
     if (code != xt::kParaTabs) {
         if (!model::isParagraphValueCode(code))
             return -1;

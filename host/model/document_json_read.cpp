@@ -182,6 +182,23 @@ std::optional<size_t> chainCrossingPageKinds(const LayoutItemsData& items, const
     return std::nullopt;
 }
 
+/// Where a paragraph run gives a style sheet number past the layout's paragraph sheets, if one does.
+std::optional<std::string> paragraphNamingNoSheet(const LayoutData& data, const std::string& where)
+{
+    const auto sheets = std::count_if(data.setup.styles.begin(), data.setup.styles.end(),
+        [](const StyleData& style) { return style.kind == xt::kParagraphStyle; });
+    for (size_t s = 0; s < data.text.stories.size(); ++s) {
+        const auto& runs = data.text.stories[s].paragraphRuns;
+        for (size_t r = 0; r < runs.size(); ++r) {
+            if (runs[r].second.styleSheet > sheets) {
+                const std::string story = DocumentChecker::index(DocumentChecker::join(where, kStoriesKey), s);
+                return DocumentChecker::index(DocumentChecker::join(story, "paragraphRuns"), r) + "." + kStyleSheetKey;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 template <class LayoutJson>
 std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout, const std::string& where)
 {
@@ -251,6 +268,10 @@ std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout,
     }
     if (const auto problem = readLayoutText(layout, where, colours, masterPages, data.text)) {
         check.fail(problem->where, problem->what);
+        return std::nullopt;
+    }
+    if (const auto problem = paragraphNamingNoSheet(data, where)) {
+        check.fail(*problem, "names no paragraph style sheet of the layout (see \"styleSheets\")");
         return std::nullopt;
     }
     if (const auto problem = chainCrossingPageKinds(data.items, data.text)) {

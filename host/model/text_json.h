@@ -27,10 +27,14 @@ void forEachStoryJson(const Layout& layout, const JsonSink& sink);
 /// Adds "dataBlocks" alone, when the layout has some.
 void writeLayoutDataBlocks(const Layout& layout, nlohmann::ordered_json& object);
 
+/// The key of a paragraph run's style sheet: its place among the layout's paragraph sheets, from 1.
+inline constexpr const char* kStyleSheetKey = "styleSheet";
+
 struct StoryData {
     std::vector<int32_t> boxes;
     std::u16string text;
     std::vector<std::pair<int32_t, CharacterAttributes>> characterRuns; // length, attributes
+    /// Until the runs reach a layout, a run's styleSheet holds the file's number of its sheet, not a reference.
     std::vector<std::pair<int32_t, ParagraphAttributes>> paragraphRuns;
     std::vector<std::pair<int32_t, int32_t>> anchors; // offset, item
     TextRange selection;

@@ -32,7 +32,10 @@ void applyStory(const StoryData& data, Layout& layout, const ItemRefMap& items)
         at += length;
     }
     at = 0;
-    for (const auto& [length, attributes] : data.paragraphRuns) {
+    for (auto [length, attributes] : data.paragraphRuns) {
+        // The reader checked that the layout has a sheet of each number a run gives.
+        if (attributes.styleSheet > 0)
+            attributes.styleSheet = layout.styleSheets().styleAt(xt::kParagraphStyle, static_cast<size_t>(attributes.styleSheet - 1));
         story->setParagraphAttributes({at, at + length}, attributes);
         at += length;
     }

@@ -77,7 +77,7 @@ std::optional<std::pair<int32_t, CharacterAttributes>> readCharacterRun(TextJson
 
 std::optional<std::pair<int32_t, ParagraphAttributes>> readParagraphRun(TextJsonChecker& check, const Json& run, const std::string& where)
 {
-    std::vector<std::string_view> keys{"length", "ruleAbove", "ruleBelow", "tabs"};
+    std::vector<std::string_view> keys{"length", "ruleAbove", "ruleBelow", "tabs", kStyleSheetKey};
     for (const JsonField& field : paragraphJsonFields())
         keys.push_back(field.name);
     if (!check.object(run, where, keys))
@@ -104,6 +104,13 @@ std::optional<std::pair<int32_t, ParagraphAttributes>> readParagraphRun(TextJson
         if (!read)
             return std::nullopt;
         attributes.tabs = std::move(*read);
+    }
+    if (const auto sheet = run.find(kStyleSheetKey); sheet != run.end()) {
+        // Whether the layout has that many sheets is checked once its style sheets are read.
+        const auto number = check.integer(*sheet, TextJsonChecker::join(where, kStyleSheetKey), 0, INT16_MAX);
+        if (!number)
+            return std::nullopt;
+        attributes.styleSheet = static_cast<int32_t>(*number);
     }
     return std::make_pair(*length, attributes);
 }

@@ -43,7 +43,17 @@ Json tabsJson(const TabStops& tabs)
     return list;
 }
 
-Json paragraphRun(int32_t length, const ParagraphAttributes& attributes, const ColourTable& colours)
+/// A paragraph's style sheet as the file numbers it: its place among the layout's paragraph sheets, from 1.
+int32_t styleSheetNumber(const StyleSheets& sheets, int32_t ref)
+{
+    for (size_t i = 0; ref != 0 && i < sheets.count(xt::kParagraphStyle); ++i) {
+        if (sheets.styleAt(xt::kParagraphStyle, i) == ref)
+            return static_cast<int32_t>(i + 1);
+    }
+    return 0;
+}
+
+Json paragraphRun(int32_t length, const ParagraphAttributes& attributes, const ColourTable& colours, const StyleSheets& sheets)
 {
     Json run = {{"length", length}};
     for (const JsonField& field : paragraphJsonFields())
@@ -57,6 +67,9 @@ Json paragraphRun(int32_t length, const ParagraphAttributes& attributes, const C
     run["ruleAbove"] = std::move(above);
     run["ruleBelow"] = std::move(below);
     run["tabs"] = tabsJson(attributes.tabs);
+    // Written only when there is one, so that files of paragraphs without sheets read as they did.
+    if (const int32_t sheet = styleSheetNumber(sheets, attributes.styleSheet))
+        run[kStyleSheetKey] = sheet;
     return run;
 }
 
@@ -102,10 +115,10 @@ std::optional<std::string> utf8(const std::u16string& text)
     return out;
 }
 
-Json storyJson(const Story& story, const std::vector<int32_t>& boxes, const ColourTable& colours)
+Json storyJson(const Story& story, const std::vector<int32_t>& boxes, const ColourTable& colours, const StyleSheets& sheets)
 {
     const auto characterRunOf = [&](int32_t length, const CharacterAttributes& a) { return characterRun(length, a, colours); };
-    const auto paragraphRunOf = [&](int32_t length, const ParagraphAttributes& a) { return paragraphRun(length, a, colours); };
+    const auto paragraphRunOf = [&](int32_t length, const ParagraphAttributes& a) { return paragraphRun(length, a, colours, sheets); };
     Json object = {{"boxes", boxes}};
     if (const auto text = utf8(story.text()))
         object["text"] = *text;
@@ -181,10 +194,10 @@ void forEachStoryJson(const Layout& layout, const JsonSink& sink)
         }
         if (boxes.empty())
             continue;
-        Json written = storyJson(story, boxes, layout.colours());
+        Json written = storyJson(story, boxes, layout.colours(), layout.styleSheets());
         // A box's story that holds nothing a fresh one would not is made again when the box is next
         // read, so reading a box (as a command does before it changes nothing) leaves the file as it was.
-        if (boxes.size() == 1 && written == storyJson(Story(ref), boxes, layout.colours()))
+        if (boxes.size() == 1 && written == storyJson(Story(ref), boxes, layout.colours(), layout.styleSheets()))
             continue;
         sink(std::move(written));
     }

@@ -26,6 +26,7 @@ const std::array kFields{
     XT_PARA_FIELD(xt::kParaRuleAboveOffsetIsPercent, ruleAbove.offsetIsPercent, bool),
     XT_PARA_FIELD(xt::kParaRuleBelowOffsetIsPercent, ruleBelow.offsetIsPercent, bool),
     XT_PARA_FIELD(xt::kParaAlignment, alignment, Alignment),
+    XT_PARA_FIELD(xt::kParaAlignmentShortCode, alignment, Alignment),
     XT_PARA_FIELD(xt::kParaLeftIndent, leftIndent, xt::Fixed),
     XT_PARA_FIELD(xt::kParaFirstLineIndent, firstLineIndent, xt::Fixed),
     XT_PARA_FIELD(xt::kParaRightIndent, rightIndent, xt::Fixed),
@@ -46,6 +47,8 @@ const std::array kFields{
     XT_PARA_FIELD(xt::kParaRuleBelowLeftIndent, ruleBelow.leftIndent, xt::Fixed),
     XT_PARA_FIELD(xt::kParaRuleBelowRightIndent, ruleBelow.rightIndent, xt::Fixed),
     XT_PARA_FIELD(xt::kParaRuleBelowOffset, ruleBelow.offset, xt::Fixed),
+    // The style sheet's reference; the operations turn it into the index plug-ins see.
+    XT_PARA_FIELD(xt::kParaStyleSheet, styleSheet, int32_t),
 };
 
 #undef XT_PARA_FIELD

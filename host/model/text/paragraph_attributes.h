@@ -39,6 +39,9 @@ struct ParagraphAttributes {
     ParagraphRule ruleAbove;
     ParagraphRule ruleBelow;
     TabStops tabs;
+    /// The paragraph style sheet last applied, a reference of the layout's style sheets; 0 for none. A
+    /// reference rather than an index, so that deleting a sheet leaves no paragraph naming another one.
+    int32_t styleSheet = 0;
 
     bool operator==(const ParagraphAttributes&) const = default;
 };

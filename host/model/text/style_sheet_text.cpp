@@ -29,6 +29,7 @@ void applyParagraphStyle(Story& story, TextRange range, const ParagraphStyle& st
     const std::optional<TabStops> tabs =
         readTabEntries(reinterpret_cast<const char*>(bytes.data()), static_cast<int32_t>(bytes.size()));
     story.setTabs(range, tabs.value_or(TabStops{}));
+    story.setParagraphValue(range, xt::kParaStyleSheet, style.ref());
 }
 
 void applyCharacterStyle(Story& story, TextRange range, const CharacterStyle& style)

@@ -155,6 +155,58 @@ TEST_F(ComposerOpsTest, BoxHoldingAnOffsetAndItsPosition)
     EXPECT_EQ(stop, 1) << "that offset is not set in this box";
 }
 
+TEST_F(ComposerOpsTest, TheLinesOfARangeInTheBoxHoldingItsStart)
+{
+    ASSERT_EQ(hostOp<SetCurrentBox>()(m_last), 0);
+    struct Case {
+        int32_t start, end;
+        int32_t box;                        // index into the chain
+        double top, left, bottom, right;    // in spread coordinates
+    } const cases[] = {
+        {3, 5, 0, 1, 16, 13, 46},           // inside the first line
+        {0, 0, 0, 1, 1, 13, 46},            // an empty range stands for its first character's line
+        {3, 15, 0, 1, 16, 25, 46},          // over both lines of the first box
+        {12, 35, 0, 13, 11, 25, 46},        // runs on into the next box: only this box's lines count
+        {19, 20, 0, 13, 46, 25, 46},        // the last character of the box
+        {20, 21, 1, 1, 101, 13, 146},       // the first of the next box, 100 pt across
+        {59, 60, 2, 13, 246, 25, 246},
+    };
+    const int32_t boxes[] = {m_first, m_middle, m_last};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << "-" << c.end);
+        xt::TextRangeLines lines{};
+        int32_t box = -1;
+        ASSERT_EQ(hostOp<TextOp690>()(c.start, c.end, &lines, &box), 0);
+        EXPECT_EQ(box, boxes[c.box]);
+        EXPECT_EQ(lines.top, pt(c.top));
+        EXPECT_EQ(lines.left, pt(c.left));
+        EXPECT_EQ(lines.bottom, pt(c.bottom));
+        EXPECT_EQ(lines.right, pt(c.right));
+    }
+
+    xt::TextRangeLines lines{};
+    int32_t box = -1;
+    EXPECT_NE(hostOp<TextOp690>()(60, 62, &lines, &box), 0) << "overset text lies in no box";
+    EXPECT_NE(hostOp<TextOp690>()(-1, 0, &lines, &box), 0);
+    EXPECT_NE(hostOp<TextOp690>()(70, 71, &lines, &box), 0) << "past the story";
+    EXPECT_NE(hostOp<TextOp690>()(0, 1, nullptr, &box), 0);
+    EXPECT_EQ(hostOp<TextOp690>()(0, 1, &lines, nullptr), 0) << "the box may be left out";
+
+    // Half a point down, the rectangle is rounded out to whole points and still holds the lines.
+    layout().items().find(m_first)->setRect(rect(0.5, 0.5, 26.5, 52.5));
+    ASSERT_EQ(hostOp<TextOp690>()(3, 5, &lines, &box), 0);
+    EXPECT_EQ(lines.top, pt(1));
+    EXPECT_EQ(lines.left, pt(16));
+    EXPECT_EQ(lines.bottom, pt(14));
+    EXPECT_EQ(lines.right, pt(47));
+
+    ASSERT_EQ(hostOp<SetCurrentBox>()(0), 0);
+    EXPECT_NE(hostOp<TextOp690>()(3, 5, &lines, &box), 0) << "no current box";
+    ASSERT_EQ(hostOp<SetCurrentBox>()(m_first), 0);
+    host::context().faults().failNth("TextOp690", 1);
+    EXPECT_NE(hostOp<TextOp690>()(3, 5, &lines, &box), 0);
+}
+
 TEST_F(ComposerOpsTest, TheProbeRefusesWhatIsNoTextBox)
 {
     const int32_t plain = host::model::testdoc::addBox(layout(), 0, rect(0, 0, 10, 10)).ref();

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "host/model/document_json.h"
+#include "host/model/style_sheets.h"
 #include "host/model/text/text_boxes.h"
 #include "host/model/text_json.h"
 #include "testing/test_document.h"
@@ -116,6 +117,47 @@ TEST_F(TextJsonTest, ASavedDocumentKeepsItsPageAndDocumentBlocks)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->has(0x12345678));
     EXPECT_NE(reopened.dataBlocks().holder(host::model::HolderKind::Document, reopened.ref()), nullptr);
+}
+
+TEST_F(TextJsonTest, AParagraphKeepsItsStyleSheetThroughASavedDocument)
+{
+    auto& sheets = m_layout->styleSheets();
+    sheets.addParagraphStyle(host::model::paragraphStyleNamed("Body"));
+    const int32_t heading = sheets.addParagraphStyle(host::model::paragraphStyleNamed("Heading")).ref();
+    host::model::Story& story = *m_layout->stories().storyOfBox(m_first);
+    story.setParagraphValue({10, 11}, xt::kParaStyleSheet, heading);
+
+    Json document = host::model::documentToJson(*m_model.projectOf(*m_layout));
+    const Json& runs = document["layouts"][0]["stories"][0]["paragraphRuns"];
+    EXPECT_FALSE(runs[0].contains("styleSheet")) << "a paragraph without a sheet writes none";
+    EXPECT_EQ(runs[1]["styleSheet"], 2);
+    const host::model::OpenResult opened = host::model::documentFromJson(document, m_model);
+    ASSERT_TRUE(opened) << opened.error;
+    host::model::Layout& reopened = opened.project->layout(0);
+    ASSERT_EQ(reopened.stories().stories().size(), 1u);
+    const host::model::Story& back = reopened.stories().stories().begin()->second;
+    const int32_t reopenedHeading = reopened.styleSheets().styleAt(xt::kParagraphStyle, 1);
+    EXPECT_EQ(back.paragraphValue({10, 11}, xt::kParaStyleSheet), reopenedHeading);
+    EXPECT_EQ(back.paragraphValue({0, 1}, xt::kParaStyleSheet), 0);
+
+    struct Case {
+        Json value;
+        const char* where;
+    } const damaged[] = {
+        {3, "layouts[0].stories[0].paragraphRuns[1].styleSheet"},      // one past the layout's two sheets
+        {-1, "layouts[0].stories[0].paragraphRuns[1].styleSheet"},
+        {"Heading", "layouts[0].stories[0].paragraphRuns[1].styleSheet"},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.value.dump());
+        Json bad = document;
+        bad["layouts"][0]["stories"][0]["paragraphRuns"][1]["styleSheet"] = c.value;
+        const size_t projects = m_model.projectCount();
+        const host::model::OpenResult refused = host::model::documentFromJson(bad, m_model);
+        EXPECT_FALSE(refused);
+        EXPECT_NE(refused.error.find(c.where), std::string::npos) << refused.error;
+        EXPECT_EQ(m_model.projectCount(), projects);
+    }
 }
 
 TEST_F(TextJsonTest, DamagedStoriesAndBlocksAreRefusedWithTheirPlace)
