@@ -12,43 +12,23 @@
 #include <map>
 #include <string>
 
+#include "bench/many_items_document.h"
 #include "host/model/document_json.h"
-#include "host/model/text/text_boxes.h"
-#include "testing/test_document.h"
-#include "testing/test_text.h"
 
 namespace {
-
-namespace testdoc = host::model::testdoc;
-constexpr int kItemsPerPage = 50;
 
 std::filesystem::path documentFile(int items)
 {
     return std::filesystem::temp_directory_path() / ("document-bench-" + std::to_string(::getpid()) + "-" + std::to_string(items) + ".json");
 }
 
-/// A third each of boxes, lines and text boxes with a sentence of their own, fifty items a page.
 const std::filesystem::path& fileOf(int items)
 {
     static std::map<int, std::filesystem::path> made;
     if (auto found = made.find(items); found != made.end())
         return found->second;
-    host::model::DocumentModel model;
-    host::model::Layout& layout = model.newDocument({.pageCount = items / kItemsPerPage});
-    for (int i = 0; i < items; ++i) {
-        const auto page = static_cast<size_t>(i / kItemsPerPage);
-        const double top = (i % kItemsPerPage) * 14.0;
-        if (i % 3 == 0) {
-            testdoc::addBox(layout, page, testdoc::rect(top, 36, top + 12, 200));
-        } else if (i % 3 == 1) {
-            testdoc::addLine(layout, page, testdoc::point(top, 210), testdoc::point(top, 400));
-        } else {
-            const int32_t box = testdoc::addTextBox(layout, page, testdoc::rect(top, 410, top + 12, 576)).ref();
-            testdoc::setText(layout, box, "Item " + std::to_string(i) + " says a few words.");
-        }
-    }
     const std::filesystem::path file = documentFile(items);
-    if (!host::model::saveDocument(*model.projectOf(layout), file)) {
+    if (!bench::writeManyItemsDocument(items, file)) {
         std::fprintf(stderr, "could not write %s\n", file.c_str());
         std::exit(1);
     }

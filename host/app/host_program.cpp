@@ -81,7 +81,7 @@ ExitStatus runHostProgram(const ProgramOptions& options, std::ostream& out, std:
     HostOptions hostOptions;
     hostOptions.systemDirectory = systemDirectory;
     Host host(hostOptions);
-    SweepProbe probe(host, options.failCall);
+    SweepProbe probe(host, options.failCall, options.sweepReport.empty() ? SweepRecording::Off : SweepRecording::On);
     std::optional<UndoCheck> undoCheck;
     if (!options.undoReport.empty())
         undoCheck.emplace(host);
@@ -95,6 +95,10 @@ ExitStatus runHostProgram(const ProgramOptions& options, std::ostream& out, std:
     }
     if (script) {
         ScriptRunner runner(host, out, err, workDirectory);
+        if (undoCheck) {
+            undoCheck->scriptStarting();
+            runner.onCommandStarting([&undoCheck](const Command& command) { undoCheck->commandStarting(command); });
+        }
         runner.onCommandDone([&probe, &undoCheck](const Command& command, bool failed) {
             probe.commandDone(command, failed);
             if (undoCheck)

@@ -63,6 +63,8 @@ ExitStatus ScriptRunner::run(const Script& script, const std::string& scriptName
 {
     for (const Command& command : script.commands) {
         m_line = command.line;
+        if (m_commandStarting)
+            m_commandStarting(command);
         Failure failure = std::visit([this](const auto& action) { return execute(action); }, command.action);
         // The host has a moment of idle time after each thing the user does.
         m_host.idle();

@@ -36,6 +36,9 @@ public:
     /// Called after each command has run and shown its events, with whether it failed (the fault sweep watches).
     using CommandObserver = std::function<void(const Command& command, bool failed)>;
     void onCommandDone(CommandObserver observer) { m_commandDone = std::move(observer); }
+    /// Called before each command runs (the undo check notes what the user is about to do).
+    using CommandStartObserver = std::function<void(const Command& command)>;
+    void onCommandStarting(CommandStartObserver observer) { m_commandStarting = std::move(observer); }
 
 private:
     /// Why a command failed; empty when it did what it said.
@@ -108,6 +111,7 @@ private:
     size_t m_choosersShown = 0;
     size_t m_choosersChecked = 0;
     CommandObserver m_commandDone;
+    CommandStartObserver m_commandStarting;
 };
 
 } // namespace host::app

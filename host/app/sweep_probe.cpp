@@ -24,15 +24,25 @@ std::optional<FailCall> parseFailCall(std::string_view text)
     return FailCall{std::string(text.substr(0, colon)), nth};
 }
 
-SweepProbe::SweepProbe(Host& host, std::optional<FailCall> plan) : m_host(host), m_plan(std::move(plan))
+SweepProbe::SweepProbe(Host& host, std::optional<FailCall> plan, SweepRecording recording)
+    : m_host(host), m_plan(std::move(plan)), m_recording(recording)
 {
     if (m_plan)
         m_host.faults().failNth(m_plan->name, m_plan->nth);
 }
 
+bool SweepProbe::needsDocuments() const
+{
+    if (m_recording == SweepRecording::Off)
+        return false;
+    // A failing run is judged on the command the failure struck in; after it nothing is read.
+    return !m_plan || !m_strike;
+}
+
 void SweepProbe::scriptStarting()
 {
-    m_before = documentsText();
+    if (needsDocuments())
+        m_before = documentsText();
     m_noticesBefore = userNotices();
     if (struck())
         m_strike = Strike{kBeforeScriptLine, false, false, {}, {}};
@@ -40,12 +50,15 @@ void SweepProbe::scriptStarting()
 
 void SweepProbe::commandDone(const Command& command, bool failed)
 {
-    const std::string after = documentsText();
+    if (!needsDocuments())
+        return;
+    std::string after = documentsText();
     const size_t notices = userNotices();
-    m_snapshots.emplace_back(command.line, after);
     if (!m_strike && struck())
         m_strike = Strike{command.line, failed, notices > m_noticesBefore, m_before, after};
-    m_before = after;
+    if (!m_plan)
+        m_snapshots.emplace_back(command.line, after);
+    m_before = std::move(after);
     m_noticesBefore = notices;
 }
 

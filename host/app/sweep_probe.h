@@ -31,11 +31,16 @@ std::optional<FailCall> parseFailCall(std::string_view text);
 inline constexpr int kBeforeScriptLine = 0;
 inline constexpr int kAfterScriptLine = -1;
 
-/// Watches one session: arms the planned failure, snapshots the documents after every command and notes
-/// the command during which the failure struck, whether it told the user, and the documents before and after.
+/// Whether a run keeps what its report needs. Serialising every open document after every command costs
+/// as much as saving them all, so a run that writes no report keeps nothing.
+enum class SweepRecording { Off, On };
+
+/// Watches one session: arms the planned failure and, when recording, notes the command during which the
+/// failure struck, whether it told the user, and the documents before and after it; a run without a planned
+/// failure (the sweep's clean run) keeps the documents after every command, the baseline the others are judged by.
 class SweepProbe {
 public:
-    SweepProbe(Host& host, std::optional<FailCall> plan);
+    SweepProbe(Host& host, std::optional<FailCall> plan, SweepRecording recording);
 
     /// Call once the plug-ins are loaded and the session started, before the first command.
     void scriptStarting();
@@ -57,8 +62,12 @@ private:
     size_t userNotices() const;
     std::string documentsText() const;
 
+    /// The documents are serialised only while something will read them.
+    bool needsDocuments() const;
+
     Host& m_host;
     std::optional<FailCall> m_plan;
+    SweepRecording m_recording;
     std::optional<Strike> m_strike;
     std::string m_before;
     size_t m_noticesBefore = 0;

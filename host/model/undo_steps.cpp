@@ -14,8 +14,6 @@ void UndoSteps::openKeepingText(xt::XTensionId creator, std::shared_ptr<KeptText
 {
     if (m_depth++ != 0)
         return;
-    if (m_openingWatcher)
-        m_openingWatcher();
     m_opening = UndoStep{creator, std::move(text)};
 }
 
@@ -69,8 +67,38 @@ void UndoSteps::endNotUndoable()
         --m_notUndoable;
 }
 
+namespace {
+
+bool overtaken(const std::optional<UndoStep>& step)
+{
+    return step && step->kept && (step->kept->chains ? step->kept->chains->stories.overtaken : step->kept->stories.overtaken);
+}
+
+} // namespace
+
+void UndoSteps::withdrawOvertaken()
+{
+    if (overtaken(m_undo))
+        m_undo.reset();
+    if (overtaken(m_redo))
+        m_redo.reset();
+}
+
+const std::optional<UndoStep>& UndoSteps::undoable()
+{
+    withdrawOvertaken();
+    return m_undo;
+}
+
+const std::optional<UndoStep>& UndoSteps::redoable()
+{
+    withdrawOvertaken();
+    return m_redo;
+}
+
 std::optional<UndoStep> UndoSteps::takeUndo()
 {
+    withdrawOvertaken();
     if (m_depth > 0 || !m_undo)
         return std::nullopt;
     m_redo = std::exchange(m_undo, std::nullopt);
@@ -79,6 +107,7 @@ std::optional<UndoStep> UndoSteps::takeUndo()
 
 std::optional<UndoStep> UndoSteps::takeRedo()
 {
+    withdrawOvertaken();
     if (m_depth > 0 || !m_redo)
         return std::nullopt;
     m_undo = std::exchange(m_redo, std::nullopt);

@@ -58,17 +58,21 @@ public:
 
     /// How many steps have been committed since the host started: a command that adds to it made a step.
     uint64_t commitCount() const { return m_commits; }
-    /// Called as each outermost step opens, before the change it holds is made (the undo check watches).
-    void watchOpenings(std::function<void()> watcher) { m_openingWatcher = std::move(watcher); }
 
-    const std::optional<UndoStep>& undoable() const { return m_undo; }
-    const std::optional<UndoStep>& redoable() const { return m_redo; }
+    /// The step Undo offers; a host-kept step whose stories changed since outside any step is withdrawn
+    /// first, since undoing it would throw that change away.
+    const std::optional<UndoStep>& undoable();
+    /// Likewise the step Redo offers.
+    const std::optional<UndoStep>& redoable();
     /// The step to undo, now offered for Redo; nullopt when there is none (or a step is open).
     std::optional<UndoStep> takeUndo();
     /// The step to redo, offered for Undo again.
     std::optional<UndoStep> takeRedo();
 
 private:
+    /// Drops the offered Undo and Redo whose kept stories were overtaken by a later change.
+    void withdrawOvertaken();
+
     int32_t m_depth = 0;
     int32_t m_notUndoable = 0;
     bool m_tainted = false;
@@ -76,7 +80,6 @@ private:
     std::optional<UndoStep> m_undo;
     std::optional<UndoStep> m_redo;
     uint64_t m_commits = 0;
-    std::function<void()> m_openingWatcher;
 };
 
 } // namespace host::model

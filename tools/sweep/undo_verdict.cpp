@@ -16,6 +16,11 @@ std::vector<std::string> undoFindings(const ChildEnd& end, const std::optional<n
     if (!report || !report->contains("steps") || !(*report)["steps"].is_array())
         return {"wrote no undo report"};
     std::vector<std::string> findings;
+    if (report->contains("problems") && (*report)["problems"].is_array()) {
+        for (const auto& problem : (*report)["problems"])
+            findings.push_back("line " + std::to_string(problem.value("line", 0)) + " (" + problem.value("road", std::string())
+                + "): " + problem.value("problem", std::string()));
+    }
     for (const auto& step : (*report)["steps"]) {
         const std::string where = "line " + std::to_string(step.value("line", 0)) + " (" + step.value("step", std::string()) + ")";
         for (const char* which : {"undo", "redo"}) {

@@ -12,7 +12,8 @@
 
 namespace sweep {
 
-/// "line 14 (Undo Amplex): undo differs at [0].layouts[0].items[2].shadow"; empty when every step came back.
+/// "line 14 (Undo Amplex): undo differs at [0].layouts[0].items[2].shadow", or "line 9 (menu VORNE > Twinnel...):
+/// made an undo step ... but changed nothing"; empty when every step came back and every command was sound.
 std::vector<std::string> undoFindings(const ChildEnd& end, const std::optional<nlohmann::json>& report);
 
 } // namespace sweep

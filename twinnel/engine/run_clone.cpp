@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/binding/binding.h"
 #include "foundation/binding/host_failures.h"
@@ -38,6 +39,49 @@ Destination destinationOf(const CloneRun& run)
         return Destination::CurrentLayout;
     return static_cast<Destination>(index);
 }
+
+/// How the clone stands to Undo: a copy into the source or into a new layout or project is one step;
+/// a copy into a layout the user already has (which may also take colours, layers and style sheets)
+/// cannot be undone, and a split leaves the open documents as they were.
+enum class UndoKind : uint8_t { Step, NotUndoable, None };
+
+constexpr int32_t kCloneStep = 1;
+
+/// The clone's undo bracket, opened just before its first change: a clone refused or cancelled before
+/// then changes nothing, so it leaves the Undo offered before it, and the notes behind it, as they were.
+class CloneBracket {
+public:
+    CloneBracket(UndoKind kind, int16_t source) : m_kind(kind), m_source(source) {}
+    CloneBracket(const CloneBracket&) = delete;
+    CloneBracket& operator=(const CloneBracket&) = delete;
+
+    void open()
+    {
+        if (m_open || m_kind == UndoKind::None)
+            return;
+        m_open = true;
+        cloneUndo().begin(m_source);
+        if (m_kind == UndoKind::Step)
+            xt::calls::UndoOp2951(0, kTwinnelId, kCloneStep);
+        else
+            xt::calls::UndoOp2958(1);
+    }
+
+    void close()
+    {
+        if (!std::exchange(m_open, false))
+            return;
+        if (m_kind == UndoKind::Step)
+            xt::calls::UndoOp2952();
+        else
+            xt::calls::UndoOp2958(0);
+    }
+
+private:
+    UndoKind m_kind;
+    int16_t m_source;
+    bool m_open = false;
+};
 
 /// The pages the run copies: the typed list read against the source, or the selected box's page.
 bool readSourcePages(CloneRun& run)
@@ -101,7 +145,7 @@ std::optional<Target> prepareTarget(const CloneRun& run, Destination destination
 }
 
 /// A box cloned into a layout the user already has asks before pages are added there.
-bool roomForCopies(const CloneRun& run, const Target& target, const ConfirmInsert& confirmInsert)
+bool roomForCopies(const CloneRun& run, const Target& target, const ConfirmInsert& confirmInsert, CloneBracket& bracket)
 {
     const int32_t needed = run.settings.toPage - 1 + std::max(run.settings.copies, 1);
     const int32_t missing = needed - pageCountOf(target.layout.ref);
@@ -109,6 +153,7 @@ bool roomForCopies(const CloneRun& run, const Target& target, const ConfirmInser
         return true;
     if (!confirmInsert())
         return false;
+    bracket.open();
     if (addPagesAtEnd(target.layout.ref, missing))
         return true;
     foundation::WarningBox(kCouldNotAddPages);
@@ -137,7 +182,14 @@ void split(const CloneRun& run, Destination destination)
         SplitLayoutsToProjects(run, *folder);
 }
 
-void runDestination(CloneRun& run, const ConfirmInsert& confirmInsert)
+/// Destinations made for the clone: making them is its first change.
+bool makesDestination(Destination destination)
+{
+    return destination == Destination::NewProject || destination == Destination::NewLayout
+        || destination == Destination::SplitToPages;
+}
+
+void runDestination(CloneRun& run, const ConfirmInsert& confirmInsert, CloneBracket& bracket)
 {
     const Destination destination = destinationOf(run);
     const bool selection = run.settings.source == CloneSource::Selection;
@@ -153,23 +205,22 @@ void runDestination(CloneRun& run, const ConfirmInsert& confirmInsert)
         return;
     }
     if (destination == Destination::AllOpenLayouts) {
+        bracket.open();
         for (const int16_t id : run.openLayouts)
             copyInto(run, Target{{id, xt::calls::GetDocumentRef(id)}, false});
         return;
     }
+    if (makesDestination(destination))
+        bracket.open();
     const auto target = prepareTarget(run, destination);
     if (!target)
         return;
     const bool asks = selection && (destination == Destination::CurrentLayout || destination >= Destination::FirstOpenLayout);
-    if (asks && (!makeCurrent(target->layout.id) || !roomForCopies(run, *target, confirmInsert)))
+    if (asks && (!makeCurrent(target->layout.id) || !roomForCopies(run, *target, confirmInsert, bracket)))
         return;
+    bracket.open();
     copyInto(run, *target);
 }
-
-/// How the clone stands to Undo: a copy into the source or into a new layout or project is one step;
-/// a copy into a layout the user already has (which may also take colours, layers and style sheets)
-/// cannot be undone, and a split leaves the open documents as they were.
-enum class UndoKind : uint8_t { Step, NotUndoable, None };
 
 UndoKind undoKindOf(const CloneRun& run)
 {
@@ -190,29 +241,18 @@ UndoKind undoKindOf(const CloneRun& run)
     }
 }
 
-constexpr int32_t kCloneStep = 1;
-
 } // namespace
 
 void RunClone(const CloneSettings& settings, LayoutRef source, int32_t box, const ConfirmInsert& confirmInsert)
 {
     const foundation::HostFailureWatch watch;
     CloneRun run{source, box, {}, settings, otherOpenLayouts(source.id)};
-    const UndoKind undo = undoKindOf(run);
     // A split changes no open document, so the Undo offered before it still stands, notes and all.
-    if (undo != UndoKind::None)
-        cloneUndo().begin(source.id);
-    if (undo == UndoKind::Step)
-        xt::calls::UndoOp2951(0, kTwinnelId, kCloneStep);
-    else if (undo == UndoKind::NotUndoable)
-        xt::calls::UndoOp2958(1);
+    CloneBracket bracket(undoKindOf(run), source.id);
     if (makeCurrent(source.id))
-        runDestination(run, confirmInsert);
+        runDestination(run, confirmInsert, bracket);
     makeCurrent(source.id);
-    if (undo == UndoKind::Step)
-        xt::calls::UndoOp2952();
-    else if (undo == UndoKind::NotUndoable)
-        xt::calls::UndoOp2958(0);
+    bracket.close();
     xt::calls::SetCurrentTool(xt::kContentTool);
     if (watch.failed())
         foundation::WarningBox("Twinnel could not finish the clone: the application refused a step. "

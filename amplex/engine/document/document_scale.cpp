@@ -2,6 +2,7 @@
 // items scale and the page size, masters and style sheets handled after them.
 #include "amplex/engine/document/document_scale.h"
 
+#include "amplex/engine/common/host_command.h"
 #include "amplex/engine/common/scale_warning.h"
 #include "amplex/engine/document/document_run.h"
 #include "amplex/engine/document/document_steps.h"
@@ -20,6 +21,29 @@ constexpr const char* kPageSetupUnread =
 constexpr const char* kScaleUnfinished =
     "Amplex could not finish scaling the document: the host refused a change. The document may be "
     "partly scaled; close it without saving to keep the version last saved.";
+constexpr const char* kPageUnselectable =
+    "Amplex could not scale the document: a page holds more items than the application can select at once. "
+    "Amplex left the document as it was.";
+
+/// Every page of the range can be selected whole, as the walk will select it. Asked before the first change:
+/// a page the walk could not select would leave the document scaled in part (its page size halved, its
+/// items not), which no Undo takes back.
+bool everyPageSelectable(PageRange range)
+{
+    const xt::WindowRef window = runWindow();
+    const int32_t offset = documentRun().pageOffset();
+    int32_t shown = 0;
+    const bool knowsShown = xt::calls::GetWindowValue3563(window, &shown) == 0;
+    bool selectable = true;
+    for (int32_t page = range.first; page <= range.last && selectable; ++page) {
+        if (xt::calls::DocumentOp868(window, page + offset) == 0)
+            selectable = runHostCommand(CommandSelectAllOnPage);
+    }
+    xt::calls::SetCurrentBox(0);
+    if (knowsShown)
+        xt::calls::DocumentOp868(window, shown);
+    return selectable;
+}
 
 } // namespace
 
@@ -33,6 +57,10 @@ void ScaleDocument()
     xt::calls::SetCurrentTool(0);
     if (refusedOnMasterPage())
         return;
+    if (!everyPageSelectable(pagesToScale())) {
+        ShowScaleWarning(kPageUnselectable);
+        return;
+    }
     const foundation::HostFailureWatch watch;
     xt::calls::UndoOp2958(1);
     const PageSetupPlan plan = readPageSetup();

@@ -183,7 +183,7 @@ void Story::select(int32_t start, int32_t end)
     const TextRange selection = clamp(start, end);
     if (selection == m_selection && !m_typing)
         return;
-    willChange();
+    willChange(StoryChange::Selection);
     if (m_typing && !(selection.empty() && selection.start == m_typing->offset))
         m_typing.reset();
     m_selection = selection;

@@ -28,11 +28,15 @@ struct TextRange {
 
 class Story;
 
-/// Told once before a story it watches changes in any way (text, attributes, selection, the tables
-/// behind its run numbers), so that an undo step can keep the story as it was.
+/// What is about to change in a story: its content (text, attributes, the tables behind its run
+/// numbers) or only which characters are selected.
+enum class StoryChange { Content, Selection };
+
+/// Told once before a story it watches changes in any way, so that an undo step can keep the story as
+/// it was, and a step already made can tell that a later change reached what it keeps.
 class StoryWatcher {
 public:
-    virtual void storyWillChange(Story& story) = 0;
+    virtual void storyWillChange(Story& story, StoryChange change) = 0;
 
 protected:
     ~StoryWatcher() = default;
@@ -155,10 +159,10 @@ private:
     };
 
     /// Every change starts here, so that the watcher sees the story before it.
-    void willChange()
+    void willChange(StoryChange change = StoryChange::Content)
     {
         if (StoryWatcher* watcher = std::exchange(m_watch.watcher, nullptr))
-            watcher->storyWillChange(*this);
+            watcher->storyWillChange(*this, change);
     }
     template <class Unit>
     void insertUnits(int32_t offset, const Unit* characters, size_t count);

@@ -183,6 +183,8 @@ int32_t StoryStore::nextBox(int32_t box) const
 
 void StoryStore::keepChangesIn(std::shared_ptr<KeptStories> kept)
 {
+    std::erase_if(m_made, [](const std::weak_ptr<KeptStories>& made) { return made.expired(); });
+    m_made.push_back(kept);
     m_keeping = std::move(kept);
     for (auto& [ref, story] : m_stories)
         story.watchNextChange(this);
@@ -193,15 +195,42 @@ void StoryStore::stopKeeping(const KeptStories* kept)
     if (!m_keeping || m_keeping.get() != kept)
         return;
     m_keeping.reset();
-    for (auto& [ref, story] : m_stories)
-        story.watchNextChange(nullptr);
+    watchKeptStories();
 }
 
-void StoryStore::storyWillChange(Story& story)
+void StoryStore::watchKeptStories()
+{
+    for (auto& [ref, story] : m_stories)
+        story.watchNextChange(keptByAStep(ref) ? this : nullptr);
+}
+
+bool StoryStore::keptByAStep(int32_t ref) const
+{
+    return std::any_of(m_made.begin(), m_made.end(), [ref](const std::weak_ptr<KeptStories>& step) {
+        const std::shared_ptr<KeptStories> made = step.lock();
+        return made && (made->stories.count(ref) != 0 || made->chains.count(ref) != 0);
+    });
+}
+
+void StoryStore::storyWillChange(Story& story, StoryChange change)
 {
     // A step left open by a plug-in is closed without stopKeeping; its stories are complete then.
-    if (!m_keeping || !m_keeping->open) {
+    if (m_keeping && !m_keeping->open) {
         m_keeping.reset();
+        watchKeptStories();
+    }
+    if (!m_keeping) {
+        // A story the last step kept, changed outside any step: its Undo (or Redo) would undo this too.
+        // Choosing text changes nothing an exchange could lose, so the watch goes on.
+        if (change == StoryChange::Selection) {
+            story.watchNextChange(this);
+            return;
+        }
+        for (const std::weak_ptr<KeptStories>& step : m_made) {
+            const std::shared_ptr<KeptStories> made = step.lock();
+            if (made && (made->stories.count(story.ref()) != 0 || made->chains.count(story.ref()) != 0))
+                made->overtaken = true;
+        }
         return;
     }
     if (m_keeping->withChains)

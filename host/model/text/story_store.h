@@ -30,6 +30,9 @@ struct KeptStories {
     /// `stories` whenever it had boxes.
     bool withChains = false;
     std::map<int32_t, std::optional<std::vector<int32_t>>> chains;
+    /// Set when the content of a kept story changed after the step was made (outside it): exchanging
+    /// the stories would then throw that change away, so the step is no longer offered.
+    bool overtaken = false;
 };
 
 class StoryStore final : private StoryWatcher {
@@ -69,7 +72,8 @@ public:
     /// From now on, keeps in `kept` a copy of each story as it is before its first change, until
     /// `kept` is closed or stopKeeping. Stories made meanwhile are not kept: they had no earlier state.
     void keepChangesIn(std::shared_ptr<KeptStories> kept);
-    /// Stops keeping into `kept` (when that is what the store keeps into).
+    /// Stops keeping into `kept` (when that is what the store keeps into). From then on, until another
+    /// step is kept, a change to the content of a story it kept marks it overtaken.
     void stopKeeping(const KeptStories* kept);
     /// Exchanges each kept story, whole with its runs and selection, with the layout's story of the
     /// same reference; a story the layout no longer has is skipped. Undo and Redo are both this
@@ -96,7 +100,11 @@ public:
     /// Puts a story taken out back; false, with nothing changed, when its reference or a box is in use.
     bool putBack(TakenStory taken);
 private:
-    void storyWillChange(Story& story) override;
+    void storyWillChange(Story& story, StoryChange change) override;
+    /// The step kept last is closed: watch the stories that steps still alive kept for a later change.
+    void watchKeptStories();
+    /// True when a step still alive kept the story.
+    bool keptByAStep(int32_t ref) const;
     /// In a step that keeps chains, keeps the story `ref` with its boxes before their first change.
     void keepChain(int32_t ref);
     /// Takes `box` out of the chain it is in, the story going with its last box.
@@ -110,6 +118,9 @@ private:
     std::map<int32_t, std::vector<int32_t>> m_chains; // story -> boxes
     std::map<int32_t, int32_t> m_chainOf;            // box -> story
     std::shared_ptr<KeptStories> m_keeping;
+    /// The stories of the steps made here that Undo or Redo may still exchange: the one offered may be
+    /// older than the last one made, when that changed nothing and was not committed.
+    std::vector<std::weak_ptr<KeptStories>> m_made;
 };
 
 } // namespace host::model

@@ -265,6 +265,45 @@ TEST_F(KeptTextTest, ChangesAfterTheStepAreNotTakenIntoIt)
     EXPECT_EQ(story(1).text(), u"Kept Second story") << "a story the step did not change keeps its later text";
 }
 
+TEST_F(KeptTextTest, ALaterChangeToAStoryTheStepKeptWithdrawsItsUndoAndRedo)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> later;
+        bool withdraws;
+    };
+    const Case kCases[] = {
+        {"text typed into the kept story", [this] { story(0).insert(0, u"1. "); }, true},
+        {"an indent of the kept story", [this] { story(0).setParagraphValue({0, 3}, xt::kParaLeftIndent, 18 * xt::kFixedOne); }, true},
+        {"a tab stop of the kept story", [this] {
+            host::model::TabStop stop;
+            stop.position = 36 * xt::kFixedOne;
+            story(0).setTabs({0, 3}, {stop});
+        }, true},
+        // Choosing text loses nothing that an exchange of stories could take away.
+        {"the selection in the kept story", [this] { story(0).select(1, 3); }, false},
+        {"another story", [this] { story(1).insert(0, u"Other "); }, false},
+    };
+    for (const Case& c : kCases) {
+        for (const bool afterUndo : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (afterUndo ? ", with Redo on offer" : ", with Undo on offer"));
+            inTextStep([&] { story(0).insert(0, u"Greek "); });
+            if (afterUndo) {
+                ASSERT_TRUE(host().undo());
+            }
+            c.later();
+            const std::string later = state();
+            if (!c.withdraws) {
+                EXPECT_TRUE(afterUndo ? host().redo() : host().undo());
+                continue;
+            }
+            EXPECT_EQ(afterUndo ? host().redoText() : host().undoText(), "") << "the step is no longer offered";
+            EXPECT_FALSE(afterUndo ? host().redo() : host().undo());
+            EXPECT_EQ(state(), later) << "the later change stays";
+        }
+    }
+}
+
 TEST_F(KeptTextTest, AStepAHandlerLeavesOpenKeepsNothingAfterTheHostClosesIt)
 {
     {
@@ -405,6 +444,15 @@ TEST_F(KeptChainsTest, UndoAfterLaterChangesLeavesEveryBoxInOneChain)
     expectEveryBoxInOneChain();
     ASSERT_TRUE(host().redo());
     expectEveryBoxInOneChain();
+}
+
+TEST_F(KeptChainsTest, ALaterChangeToAStoryTheChainStepKeptWithdrawsItsUndo)
+{
+    ASSERT_TRUE(inChainStep([&] { ASSERT_TRUE(host::model::linkTextBoxes(layout(), m_boxes[0], m_boxes[1])); }));
+    story(0).setParagraphValue({0, 3}, xt::kParaLeftIndent, 18 * xt::kFixedOne);
+    const std::string later = state();
+    EXPECT_FALSE(host().undo()) << "undoing the link would take the indent with it";
+    EXPECT_EQ(state(), later);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "host/app/sweep_probe.h"
+#include "host/host.h"
 #include "testing/temporary_folder.h"
 #include "tools/sweep/child_runs.h"
 #include "tools/sweep/sweep_plan.h"
@@ -136,6 +137,25 @@ TEST(LayoutHostSweepReport, CountsCallsSnapshotsDocumentsAndPlacesTheFailure)
     ASSERT_FALSE(failed.is_discarded());
     ASSERT_TRUE(failed.contains("strike"));
     EXPECT_EQ(failed["failCall"]["name"], call);
+    EXPECT_TRUE(failed["snapshots"].empty()) << "a failing run is judged by its strike alone; the clean run is the baseline";
+}
+
+// Serialising every open document after every command costs as much as saving them all: a run that writes
+// no report keeps nothing.
+TEST(LayoutHostSweepReport, OnlyARunThatWritesAReportKeepsTheDocuments)
+{
+    const xt_testing::TemporaryFolder folder("sweep-probe");
+    host::HostOptions options;
+    options.systemDirectory = folder.path();
+    host::Host host(options);
+    host.newDocument({});
+    for (const host::app::SweepRecording recording : {host::app::SweepRecording::Off, host::app::SweepRecording::On}) {
+        host::app::SweepProbe probe(host, std::nullopt, recording);
+        probe.scriptStarting();
+        probe.commandDone({1, host::app::EchoCommand{}}, false);
+        probe.commandDone({2, host::app::EchoCommand{}}, false);
+        EXPECT_EQ(probe.report(0)["snapshots"].size(), recording == host::app::SweepRecording::On ? 2u : 0u);
+    }
 }
 
 } // namespace

@@ -250,6 +250,28 @@ TEST_F(DocumentScaleTest, AFailedHostCallIsReportedAndAFailedReadChangesNothing)
     }
 }
 
+// A page the walk could not select whole (more items than one selection holds) would leave the pages
+// resized and their items not: the scale is refused before its first change, and says so.
+TEST_F(DocumentScaleTest, APageOfMoreItemsThanOneSelectionHoldsLeavesTheDocumentAsItWas)
+{
+    startHost(0);
+    buildTwoPageDocument();
+    for (int i = 0; i < 32768; ++i)
+        addBoxOn(pageRef(1), rect(200 + i % 100, 200, 210 + i % 100, 210));
+    documentSwitches();
+    setFactors(0.5, 0.5);
+
+    m_docscale->scaleDocument();
+
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{"A selection holds at most 32767 items: nothing was selected.",
+                                  "Amplex could not scale the document: a page holds more items than the application "
+                                  "can select at once. Amplex left the document as it was."}));
+    EXPECT_EQ(layout().page(0).size().width, host::model::PageSize{}.width);
+    EXPECT_TRUE(sameRect(boundsOf(m_first), rect(100, 100, 200, 300)));
+    EXPECT_TRUE(sameRect(boundsOf(m_second), rect(50, 60, 150, 160)));
+    EXPECT_EQ(layout().setup().margins().left, pt(40));
+}
+
 class PageRangeTest : public DocumentScaleTest {
 protected:
     void buildThreePages()

@@ -1,0 +1,90 @@
+// Naming a session command's road, and the roads that change documents without an undo step on purpose.
+#include "host/app/undo_roads.h"
+
+#include <span>
+#include <variant>
+
+#include "host/host.h"
+
+namespace host::app {
+namespace {
+
+struct Road {
+    std::string_view road;
+    std::string_view why;
+    /// The road is not undoable only when the command ran a bracket that cannot be undone.
+    bool inBracketOnly = false;
+};
+
+// Every road that may change the open documents without making an undo step. A road not named here
+// that changes them without a step is a finding of the undo check.
+constexpr Road kNotUndoable[] = {
+    {"new", "a new document is added to the open ones, not an edit of one"},
+    {"open", "an opened document is added to the open ones, not an edit of one"},
+    {"undo", "Edit > Undo is the undoing itself"},
+    {"redo", "Edit > Redo is the redoing itself"},
+    {"menu VORNE > Amplex...", "a document or page range scale runs in a bracket that cannot be undone", true},
+    {"palette Amplex", "a document or page range scale runs in a bracket that cannot be undone", true},
+    {"menu VORNE > Dotwise...", "Dotwise keeps no undo step: a list is undone by hand (remove the markers, shift back)"},
+    {"palette Dotwise", "Dotwise keeps no undo step: a list is undone by hand (remove the markers, shift back)"},
+    {"menu VORNE > Twinnel...", "a clone into a layout the user already has, or into a project file, cannot be undone", true},
+};
+
+// Every road whose Undo puts back what the command changed but keeps what it added. The check then
+// compares the undone documents, less the items, stories and pages that were not there before, with
+// the documents before the command.
+constexpr Road kUndoKeepsAdded[] = {
+    {"menu VORNE > Amplex...", "step and repeat keeps its copies and the pages it added on Undo"},
+    {"palette Amplex", "step and repeat keeps its copies and the pages it added on Undo"},
+};
+
+std::optional<std::string_view> findWhy(std::span<const Road> table, std::string_view road, Bracket bracket)
+{
+    for (const Road& entry : table) {
+        if (entry.road == road && (!entry.inBracketOnly || bracket == Bracket::NotUndoable))
+            return entry.why;
+    }
+    return std::nullopt;
+}
+
+template <class... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+std::string lastPaletteTitle(Host& host)
+{
+    const auto palettes = host.windows().windowsOfKind(ui::WindowKind::Palette);
+    return palettes.empty() ? std::string() : palettes.back()->title();
+}
+
+} // namespace
+
+std::string roadOf(const Command& command, Host& host)
+{
+    return std::visit(Overloaded{
+                          [](const ChooseMenuCommand& menu) { return "menu " + menu.title + " > " + menu.item; },
+                          [&host](const PaletteCommand&) { return "palette " + lastPaletteTitle(host); },
+                          [](const NewDocumentCommand&) { return std::string("new"); },
+                          [](const OpenDocumentCommand&) { return std::string("open"); },
+                          [](const UndoCommand& undo) { return std::string(undo.redo ? "redo" : "undo"); },
+                          [](const ClickCommand&) { return std::string("click"); },
+                          [](const IdleCommand&) { return std::string("idle"); },
+                          [](const GuideEventCommand&) { return std::string("guide event"); },
+                          [](const PrintCommand&) { return std::string("print"); },
+                          [](const auto&) { return std::string("command"); },
+                      },
+        command.action);
+}
+
+std::optional<std::string_view> whyNotUndoable(std::string_view road, Bracket bracket)
+{
+    return findWhy(kNotUndoable, road, bracket);
+}
+
+std::optional<std::string_view> whyUndoKeepsWhatItAdded(std::string_view road)
+{
+    return findWhy(kUndoKeepsAdded, road, Bracket::None);
+}
+
+} // namespace host::app
