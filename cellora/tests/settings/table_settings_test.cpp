@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, StoredRecordTest,
         StoredCase{"ColumnModeTwo", [](TableSettings& s) { s.columnMode = 2; }, false},
         StoredCase{"TableTypeTwo", [](TableSettings& s) { s.tableType = 2; }, false},
         StoredCase{"FillTextWithoutItsEnd", [](TableSettings& s) { s.fillText[0] = 2; s.fillText[3] = 'x'; }, false},
+        StoredCase{"LongestFillText", [](TableSettings& s) { setFillText(s, std::string(254, 'z')); }, true},
         StoredCase{"FillTextTooLong", [](TableSettings& s) { s.fillText[0] = 255; }, false},
         // The fitting the radios do not know is kept: it reads as "Size Type to fit".
         StoredCase{"UnknownFitting", [](TableSettings& s) { s.textFitting = 2; }, true}),
