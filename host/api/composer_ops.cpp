@@ -2,10 +2,12 @@
 // set, the auto leading factor, and the batch mode that the host does not need (it composes on demand).
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "host/api/operation_areas.h"
 #include "host/api/story_access.h"
 #include "host/host_context.h"
+#include "host/model/composer/line_breaker.h"
 #include "host/model/text/text_boxes.h"
 #include "xtapi/text_records.h"
 #include "win32/standin.h"
@@ -117,6 +119,39 @@ int32_t TextOp690(int32_t start, int32_t end, void* lines, int32_t* box)
     return 0;
 }
 
+/// The attributes a measuring bracket measures in; empty outside one.
+std::optional<model::CharacterAttributes>& measuredAttributes()
+{
+    static std::optional<model::CharacterAttributes> attributes;
+    return attributes;
+}
+
+/// Opens a measuring bracket in the font of the first selected character of the box's story (the last
+/// character's for a caret at the end).
+int32_t BeginTextMeasure(int32_t box, int32_t)
+{
+    box = boxOrCurrent(box);
+    model::Layout* layout = layoutOfItem(box);
+    const model::Story* story = layout ? model::storyOfTextBox(*layout, box) : nullptr;
+    measuredAttributes().reset();
+    if (!story)
+        return -1;
+    const int32_t at = std::min(story->selection().start, std::max(story->length() - 1, 0));
+    measuredAttributes() = story->characterAttributesAt(at);
+    return 0;
+}
+
+xt::Fixed MeasureChar(uint16_t c)
+{
+    const std::optional<model::CharacterAttributes>& attributes = measuredAttributes();
+    return attributes ? model::characterAdvance(static_cast<char16_t>(c), *attributes) : 0;
+}
+
+void EndTextMeasure()
+{
+    measuredAttributes().reset();
+}
+
 void StoryMode1375(int32_t) {}
 
 void StoryOp1376(int32_t, int32_t) {}
@@ -137,6 +172,9 @@ void registerComposerOps(OperationRegistry& registry)
     registry.add<xt::op::TextOp687, &TextOp687>();
     registry.add<xt::op::TextOffsetPosition404, &TextOffsetPosition404>();
     registry.add<xt::op::TextOp690, &TextOp690>();
+    registry.add<xt::op::BeginTextMeasure, &BeginTextMeasure>();
+    registry.add<xt::op::MeasureChar, &MeasureChar>();
+    registry.add<xt::op::EndTextMeasure, &EndTextMeasure>();
     registry.add<xt::op::StoryMode1375, &StoryMode1375>();
     registry.add<xt::op::StoryOp1376, &StoryOp1376>();
     registry.add<xt::op::GetAutoLeadingFactor, &GetAutoLeadingFactor>();

@@ -62,6 +62,12 @@ int32_t ToolboxOp2847(int32_t state)
     return 0;
 }
 
+/// Every document window draws in the host's one window.
+void* ToolboxOp2792(int32_t)
+{
+    return win32::hostWindow();
+}
+
 } // namespace
 
 void registerToolboxOps(OperationRegistry& registry)
@@ -71,6 +77,7 @@ void registerToolboxOps(OperationRegistry& registry)
     registry.add<xt::op::ToolboxOp2074, &ToolboxOp2074>();
     registry.add<xt::op::ToolboxOp2203, &ToolboxOp2203>();
     registry.add<xt::op::ToolboxOp2847, &ToolboxOp2847>();
+    registry.add<xt::op::ToolboxOp2792, &ToolboxOp2792>();
 }
 
 } // namespace host::api

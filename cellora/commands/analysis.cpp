@@ -1,0 +1,109 @@
+// The analysis of the current selection before the dialog opens and while it is open.
+#include "cellora/commands/analysis.h"
+
+#include <algorithm>
+
+#include "cellora/commands/selection_text.h"
+#include "cellora/settings/table_settings.h"
+#include "cellora/settings/working_columns.h"
+#include "foundation/binding/binding.h"
+#include "foundation/document/box_record_lease.h"
+
+namespace cellora {
+namespace {
+
+using namespace xt::calls;
+
+struct BoxWidths {
+    xt::Fixed width = 0;
+    xt::Fixed insets = 0;
+};
+
+std::optional<BoxWidths> boxWidths(int32_t box)
+{
+    foundation::BoxRecordLease record = foundation::BoxRecordLease::of(box);
+    if (!record)
+        return std::nullopt;
+    const xt::FixedRect rect = record->geometry.rect;
+    return BoxWidths{rect.right - rect.left, record->content.text.insetsAcross[0] + record->content.text.insetsAcross[1]};
+}
+
+void takeAutoColumns(const engine::ColumnWidths& widths, int16_t defaultTabType)
+{
+    WorkingColumns& columns = workingColumns();
+    columns.widths = widths.widths;
+    columns.tabTypes.fill(defaultTabType);
+}
+
+} // namespace
+
+Analysis& analysis()
+{
+    static Analysis held;
+    return held;
+}
+
+void RecomputeColumnWidths()
+{
+    Analysis& a = analysis();
+    const TableSettings& settings = tableSettings();
+    a.indents = settings.adjustIndents != 0 ? settings.leftIndent + settings.rightIndent : 0;
+    const xt::Fixed usable = engine::usableWidth(settings, a.boxWidth, a.insets / 2);
+    a.widths = engine::computeColumnWidths(settings, a.measure, a.shape.columns, usable);
+    if (workingColumns().mode == ColumnsAuto)
+        takeAutoColumns(a.widths, settings.defaultTabType);
+}
+
+void AnalyseSelection()
+{
+    if (workingColumns().mode == ColumnsCustom) {
+        RecomputeColumnWidths();
+        return;
+    }
+    int32_t box = 0;
+    GetCurrentBox(&box);
+    if (box == 0 || IsTextBox(box) <= 0)
+        return;
+    const std::optional<SelectedText> selected = readSelection(box);
+    if (!selected || selected->text.empty())
+        return;
+    Analysis& a = analysis();
+    a = Analysis{};
+    const TableSettings& settings = tableSettings();
+    // The document keeps its delimiters until the conversion: the analysis reads them as TABs.
+    const std::u16string text = engine::convertDelimiters(selected->text, static_cast<char16_t>(settings.delimiter));
+    a.shape = engine::countRowsAndColumns(text);
+    if (a.shape.columns <= 1) {
+        a.shape.columns = 0;
+        return;
+    }
+    a.measure = engine::measureColumns(text,
+        [&](int32_t offset, char16_t c) {
+            return measureStoryCharacter(box, selected->story, selected->start + offset, c);
+        },
+        settings.gutter);
+    SetTextSelection(selected->story, selected->start, selected->end, 1);
+    if (const std::optional<BoxWidths> widths = boxWidths(box)) {
+        a.boxWidth = widths->width;
+        a.insets = widths->insets;
+    }
+    RecomputeColumnWidths();
+    SetCurrentBox(box);
+}
+
+WidthTotals ComputeWidthTotals()
+{
+    const Analysis& a = analysis();
+    WidthTotals totals;
+    const WorkingColumns& columns = workingColumns();
+    for (int i = 0; i < std::min<int>(a.shape.columns, kMaxColumns); ++i)
+        totals.total += columns.widths[static_cast<size_t>(i)];
+    totals.insets = a.insets;
+    totals.indents = a.indents;
+    totals.tableWidth = a.boxWidth;
+    totals.used = totals.total + totals.insets + totals.indents;
+    totals.remaining = totals.tableWidth - totals.used;
+    return totals;
+}
+
+} // namespace cellora

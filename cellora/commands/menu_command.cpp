@@ -1,0 +1,131 @@
+// "Cellora...": the analysis, the main dialog (and the new-table dialog it may lead to), then the
+// conversion with the window's drawing held back.
+#include "cellora/commands/analysis.h"
+#include "cellora/commands/command_state.h"
+#include "cellora/commands/conversion.h"
+#include "cellora/resources/strings.h"
+#include "cellora/resources/window_ids.h"
+#include "cellora/settings/working_columns.h"
+#include "cellora/startup/handlers.h"
+#include "cellora/startup/menus.h"
+#include "cellora/ui/pages.h"
+#include "foundation/binding/binding.h"
+#include "foundation/dialog/dialog_skeleton.h"
+#include "foundation/text/text_helpers.h"
+#include "win32/windows.h"
+#include "xtapi/messages.h"
+
+namespace cellora {
+namespace {
+
+using namespace xt::calls;
+
+constexpr int32_t kContentTool = 1;
+
+void refreshDocumentWindow()
+{
+    int16_t id = -1;
+    GetCurrentDocument(&id);
+    if (id < 0)
+        return;
+    const xt::DocumentRef document = GetDocumentRef(id);
+    xt::WindowRef window = 0;
+    GetDocumentWindow(document, &window);
+    int32_t value = 0;
+    GetWindowValue3563(window, &value);
+    HostResult3184(value);
+    DocumentOp870(document, value);
+}
+
+/// Holds the document window's drawing back while a conversion runs.
+class SuspendedRedraw {
+public:
+    SuspendedRedraw()
+    {
+        auto* window = static_cast<HWND>(ToolboxOp2792(GetDocumentValue464()));
+        UpdateWindow(window);
+        LockWindowUpdate(window);
+    }
+    ~SuspendedRedraw() { LockWindowUpdate(nullptr); }
+    SuspendedRedraw(const SuspendedRedraw&) = delete;
+    SuspendedRedraw& operator=(const SuspendedRedraw&) = delete;
+};
+
+bool currentIsTextBox(int32_t box)
+{
+    return box != 0 && IsTextBox(box) > 0;
+}
+
+/// The boxes that hold the selection's start and end, when they are not `box` itself.
+struct SelectionEnds {
+    int32_t first = 0;
+    int32_t last = 0;
+};
+
+SelectionEnds selectionEnds(int32_t box)
+{
+    int32_t story = 0;
+    int32_t start = 0;
+    int32_t end = 0;
+    if (GetBoxTextInfo(box, &story, &start, &end, nullptr) != 0)
+        return {box, box};
+    const int32_t first = TextOp687(box, start, 1);
+    const int32_t last = TextOp687(box, end > start ? end - 1 : end, 1);
+    return {first > 0 ? first : box, last > 0 ? last : box};
+}
+
+void runConversion(int32_t box)
+{
+    CommandState& state = commandState();
+    if (state.newTableRequested) {
+        CreateNewTable(box);
+        return;
+    }
+    if (GetCurrentTool() != kContentTool) {
+        foundation::WarningBox(kSelectTextFirst);
+        return;
+    }
+    const SelectionEnds ends = selectionEnds(box);
+    if (ends.first != ends.last) {
+        FormatLinkedChain(ends.last, ends.first);
+        return;
+    }
+    FormatTextAsTable(box);
+}
+
+} // namespace
+
+int32_t OnMenuCommand(void* block)
+{
+    if (static_cast<xt::MenuCommandBlock*>(block)->itemId != celloraItemId() || celloraItemId() == 0)
+        return 0;
+    CommandState& state = commandState();
+    state.dialogCancelled = false;
+    state.newTableRequested = false;
+    workingColumns().mode = ColumnsAuto;
+    analysis() = Analysis{};
+    int32_t box = 0;
+    GetCurrentBox(&box);
+    // Only a text box has a selection to measure.
+    if (currentIsTextBox(box))
+        AnalyseSelection();
+    if (!foundation::dialog::runModalDialog(MainDialogWindow))
+        return 0;
+    if (ui::closingForNewTable() && !state.dialogCancelled)
+        foundation::dialog::runModalDialog(NewTableWindow);
+    ui::closingForNewTable() = false;
+    if (state.dialogCancelled) {
+        refreshDocumentWindow();
+        return 0;
+    }
+    GetCurrentBox(&box);
+    if (!currentIsTextBox(box)) {
+        refreshDocumentWindow();
+        return 0;
+    }
+    SuspendedRedraw suspended;
+    runConversion(box);
+    return 0;
+}
+
+} // namespace cellora

@@ -1,0 +1,47 @@
+// Reading and measuring the selection through the host.
+#include "cellora/commands/selection_text.h"
+
+#include <vector>
+
+#include "foundation/binding/binding.h"
+
+namespace cellora {
+
+using namespace xt::calls;
+
+std::optional<std::u16string> readStoryText(int32_t story, int32_t start, int32_t end)
+{
+    if (end <= start)
+        return std::u16string();
+    std::vector<uint16_t> buffer(static_cast<size_t>(end - start));
+    if (GetTextChars(story, start, end - start, buffer.data()) != 0)
+        return std::nullopt;
+    return std::u16string(buffer.begin(), buffer.end());
+}
+
+std::optional<SelectedText> readSelection(int32_t box)
+{
+    SelectedText selected;
+    selected.box = box;
+    if (GetBoxTextInfo(box, &selected.story, &selected.start, &selected.end, &selected.storyLength) != 0
+        || selected.story == 0)
+        return std::nullopt;
+    std::optional<std::u16string> text = readStoryText(selected.story, selected.start, selected.end);
+    if (!text)
+        return std::nullopt;
+    selected.text = std::move(*text);
+    return selected;
+}
+
+xt::Fixed measureStoryCharacter(int32_t box, int32_t story, int32_t position, char16_t c)
+{
+    SetTextSelection(story, position, position + 1, 0);
+    StoryMode1375(1);
+    if (BeginTextMeasure(box, 1) != 0)
+        return 0;
+    const xt::Fixed width = MeasureChar(c);
+    EndTextMeasure();
+    return width;
+}
+
+} // namespace cellora

@@ -1,0 +1,94 @@
+// Column edges, tab stops, stripes and the fitting ratio of a tabbed table.
+#include "cellora/engine/table_layout.h"
+
+#include <algorithm>
+
+namespace cellora::engine {
+namespace {
+
+constexpr char16_t kDecimalPoint = u'.';
+constexpr char16_t kDecimalComma = u',';
+
+xt::Fixed middle(xt::Fixed a, xt::Fixed b)
+{
+    return a + (b - a) / 2;
+}
+
+} // namespace
+
+TableColumns columnsFromWidths(const TableSettings& settings, int16_t count,
+    const std::array<xt::Fixed, kMaxColumns>& widths, const std::array<int16_t, kMaxColumns>& tabTypes)
+{
+    TableColumns columns;
+    columns.count = static_cast<int16_t>(std::clamp<int>(count, 0, kMaxColumns));
+    xt::Fixed edge = 0;
+    for (int i = 0; i < columns.count; ++i) {
+        const auto at = static_cast<size_t>(i);
+        xt::Fixed width = std::max(widths[at], 0);
+        if (settings.limitColumnWidth != 0 && settings.maxColumnWidth > 0)
+            width = std::min(width, settings.maxColumnWidth);
+        columns.widths[at] = width;
+        edge += width;
+        columns.positions[at] = edge;
+        columns.tabTypes[at] = std::clamp<int16_t>(tabTypes[at], TabLeft, kLastTabType);
+    }
+    return columns;
+}
+
+std::array<xt::Fixed, kMaxColumns> evenWidths(int16_t count, xt::Fixed usable)
+{
+    std::array<xt::Fixed, kMaxColumns> widths{};
+    if (count <= 0)
+        return widths;
+    const int n = std::min<int>(count, kMaxColumns);
+    std::fill(widths.begin(), widths.begin() + n, std::max(usable / n, 0));
+    return widths;
+}
+
+std::vector<TabStop> columnTabStops(const TableColumns& columns, xt::Fixed halfGutter, xt::Fixed usable, bool allCentred)
+{
+    std::vector<TabStop> stops;
+    for (int k = 0; k < columns.count; ++k) {
+        const auto at = static_cast<size_t>(k);
+        const bool last = k == columns.count - 1;
+        const xt::Fixed left = k == 0 ? 0 : columns.positions[at - 1];
+        const xt::Fixed right = last ? std::max(usable, columns.positions[at]) : columns.positions[at];
+        const int16_t type = allCentred ? static_cast<int16_t>(TabCenter) : columns.tabTypes[at];
+        TabStop stop;
+        switch (type) {
+        case TabLeft:
+            stop = {0, 0, columns.positions[at] + halfGutter - kOnePoint};
+            break;
+        case TabRight:
+            stop = {2, 0, right - halfGutter};
+            break;
+        case TabCenter:
+            stop = {1, 0, middle(left, right)};
+            break;
+        default:
+            stop = {3, type == TabComma ? kDecimalComma : kDecimalPoint, middle(left, right)};
+            break;
+        }
+        stops.push_back(stop);
+    }
+    return stops;
+}
+
+int stripeOf(int32_t index, int32_t count1, int32_t count2)
+{
+    count1 = std::max(count1, 1);
+    count2 = std::max(count2, 1);
+    return index % (count1 + count2) < count1 ? 1 : 2;
+}
+
+std::optional<double> fitRatio(xt::Fixed usable, xt::Fixed gutter, int16_t columns, xt::Fixed natural)
+{
+    if (natural <= 0)
+        return std::nullopt;
+    const double room = (static_cast<double>(usable) - static_cast<double>(gutter) * columns) / natural;
+    if (room <= 0 || room >= 1)
+        return std::nullopt;
+    return room;
+}
+
+} // namespace cellora::engine

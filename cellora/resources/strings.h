@@ -1,0 +1,31 @@
+// Cellora's strings: fixed ids (the language code is kept and never read) and its messages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace cellora {
+
+enum StringId : int32_t {
+    StringPresetFolder = 3,       // "VORNE Cellora Presets"
+    StringBackupFolder = 4,       // "_tempdata"
+    StringName = 6,               // "Cellora"
+    StringDefaultFill = 7,        // "--"
+    StringPresetFolderCopy = 8,
+    StringBackupFolderCopy = 9,
+};
+
+inline constexpr char kMenuItemLabel[] = "Cellora...";
+
+inline constexpr char kNoTextSelected[] = "No text selected.";
+inline constexpr char kNoTabsDetected[] = "No TABS detected. Check your Delimiter setting.";
+inline constexpr char kSelectTextFirst[] = "First, select some text.";
+inline constexpr char kWrapLimit[] = "Text wrap exceeds limit of 2000 characters";
+/// "Cellora" and the trademark sign of the code page the Windows layer uses.
+inline constexpr char kTableRefused[] =
+    "Cellora\x99 encountered a problem while creating the table. Try adjusting the Table and Column settings.";
+
+/// The string `id` from the plug-in's own table; "" when the table lacks it.
+std::string loadCelloraString(int32_t id);
+
+} // namespace cellora

@@ -1,0 +1,83 @@
+// A host with Cellora's probe loaded and a one-page document, for the tests that go through the host: a
+// text box holding delimited text is made current with its text selected, and the story is read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cellora/tests/probe/probe_api.h"
+#include "host/model/text/story.h"
+#include "host/model/text/text_boxes.h"
+#include "testing/probe_host.h"
+#include "testing/temporary_folder.h"
+#include "testing/test_document.h"
+#include "testing/test_text.h"
+
+namespace cellora::testing {
+
+using host::model::testdoc::pt;
+using host::model::testdoc::rect;
+
+inline constexpr int32_t kContentTool = 1;
+inline constexpr char kMenuItem[] = "VORNE > Cellora...";
+
+class CelloraHostTest : public xt_testing::ProbeHostTest {
+protected:
+    CelloraHostTest() : ProbeHostTest(XT_PROBE_FILE) {}
+
+    void SetUp() override
+    {
+        ProbeHostTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(start());
+    }
+
+    /// A new host on the same system folder, its session started (menus built, "Default.prf" read).
+    void start()
+    {
+        ASSERT_NO_FATAL_FAILURE(startHost());
+        ASSERT_NO_FATAL_FAILURE(resolveTable(probe::kProbeSymbol, m_probe));
+        m_host->startSession();
+    }
+
+    /// A text box holding `text` ("\r" ends a row), current, with the content tool and its whole text selected.
+    int32_t textBox(std::string_view text, xt::FixedRect bounds = rect(36, 36, 300, 436))
+    {
+        if (!m_layout)
+            newDocument(1);
+        m_box = host::model::testdoc::addTextBox(layout(), 0, bounds).ref();
+        host::model::testdoc::setText(layout(), m_box, text);
+        select({m_box});
+        items().selection().setTool(kContentTool);
+        story().select(0, story().length());
+        return m_box;
+    }
+
+    host::model::Story& story() { return *host::model::storyOfTextBox(layout(), m_box); }
+
+    /// The story's text with TAB as "|" and row ends as "/".
+    std::string shownText()
+    {
+        std::string out;
+        for (const char16_t c : story().text()) {
+            if (c == 9)
+                out += '|';
+            else if (c == 13)
+                out += '/';
+            else if (c < 32 || c > 126)
+                out += '?';
+            else
+                out += static_cast<char>(c);
+        }
+        return out;
+    }
+
+    TableSettings& settings() { return *m_probe->settings(); }
+
+    const probe::ProbeApi* m_probe = nullptr;
+    int32_t m_box = 0;
+};
+
+} // namespace cellora::testing

@@ -1,0 +1,104 @@
+// Column edges, tab stops by type, stripes by their counts and the fitting ratio.
+#include <gtest/gtest.h>
+
+#include "cellora/engine/table_layout.h"
+
+namespace cellora::engine {
+namespace {
+
+constexpr xt::Fixed pt(int32_t points)
+{
+    return points * xt::kFixedOne;
+}
+
+TableColumns threeColumns(int16_t type)
+{
+    TableSettings settings{};
+    std::array<xt::Fixed, kMaxColumns> widths{};
+    widths[0] = pt(100);
+    widths[1] = pt(50);
+    widths[2] = pt(80);
+    std::array<int16_t, kMaxColumns> types{};
+    types.fill(type);
+    return columnsFromWidths(settings, 3, widths, types);
+}
+
+TEST(TableColumns, EdgesAreTheRunningSumAndTheLimitHolds)
+{
+    const TableColumns columns = threeColumns(TabLeft);
+    EXPECT_EQ(columns.positions[0], pt(100));
+    EXPECT_EQ(columns.positions[1], pt(150));
+    EXPECT_EQ(columns.positions[2], pt(230));
+
+    TableSettings limited{};
+    limited.limitColumnWidth = 1;
+    limited.maxColumnWidth = pt(60);
+    const TableColumns capped = columnsFromWidths(limited, 3, columns.widths, columns.tabTypes);
+    EXPECT_EQ(capped.positions[2], pt(60 + 50 + 60));
+    EXPECT_EQ(evenWidths(4, pt(200))[3], pt(50));
+    EXPECT_EQ(evenWidths(4, pt(200))[4], 0);
+}
+
+struct StopCase {
+    const char* name;
+    int16_t type;
+    int16_t alignment;
+    char16_t alignOn;
+    std::array<int32_t, 3> positions;
+};
+
+class TabStopTest : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(TabStopTest, EachTypePlacesItsStop)
+{
+    const StopCase& c = GetParam();
+    const std::vector<TabStop> stops = columnTabStops(threeColumns(c.type), pt(6), pt(250), false);
+    ASSERT_EQ(stops.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(stops[k].alignment, c.alignment);
+        EXPECT_EQ(stops[k].alignOn, c.alignOn);
+        EXPECT_EQ(stops[k].position, pt(c.positions[k]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TabStopTest,
+    ::testing::Values(
+        // Right edge plus half the gutter, less a point.
+        StopCase{"Left", TabLeft, 0, 0, {105, 155, 235}},
+        // Column middles; the last column runs to the usable width (250).
+        StopCase{"Center", TabCenter, 1, 0, {50, 125, 200}},
+        StopCase{"Right", TabRight, 2, 0, {94, 144, 244}},
+        StopCase{"Decimal", TabDecimal, 3, u'.', {50, 125, 200}},
+        StopCase{"Comma", TabComma, 3, u',', {50, 125, 200}}),
+    [](const ::testing::TestParamInfo<StopCase>& param) { return std::string(param.param.name); });
+
+TEST(TabStops, TheTopRowCanBeCentredWhateverTheColumnTypes)
+{
+    const std::vector<TabStop> stops = columnTabStops(threeColumns(TabRight), pt(6), pt(250), true);
+    for (const TabStop& stop : stops)
+        EXPECT_EQ(stop.alignment, 1);
+}
+
+TEST(Stripes, CountsTwoAndOneGiveOneOneTwoOneOne)
+{
+    const int expected[] = {1, 1, 2, 1, 1, 2};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(stripeOf(i, 2, 1), expected[i]) << i;
+    // Counts below one count as one.
+    EXPECT_EQ(stripeOf(1, 0, -3), 2);
+}
+
+TEST(FitRatio, ShrinksOnlyWhenAPositiveShrinkFits)
+{
+    EXPECT_DOUBLE_EQ(*fitRatio(pt(240), pt(10), 4, pt(400)), 0.5);
+    // The gutters alone fill the box: no shrink can make the text fit.
+    EXPECT_FALSE(fitRatio(pt(40), pt(10), 4, pt(400)));
+    EXPECT_FALSE(fitRatio(pt(30), pt(10), 4, pt(400)));
+    // Already narrow enough.
+    EXPECT_FALSE(fitRatio(pt(500), pt(10), 4, pt(400)));
+    EXPECT_FALSE(fitRatio(pt(500), pt(10), 4, 0));
+}
+
+} // namespace
+} // namespace cellora::engine

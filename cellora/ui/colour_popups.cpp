@@ -1,0 +1,95 @@
+// Colour popups over the document's colour table.
+#include "cellora/ui/colour_popups.h"
+
+#include <string>
+#include <vector>
+
+#include "cellora/ui/form_items.h"
+#include "foundation/binding/binding.h"
+#include "foundation/text/text_helpers.h"
+#include "xtapi/colour_records.h"
+#include "xtapi/dialogs.h"
+
+namespace cellora::ui {
+namespace {
+
+using namespace xt::calls;
+
+constexpr int32_t kCurrentColourList = 0;
+constexpr int32_t kNameSize = 256;
+
+/// The colours the popups list, row by row; all three show the same table.
+std::vector<int16_t>& shownColours()
+{
+    static std::vector<int16_t> colours;
+    return colours;
+}
+
+std::vector<int16_t> documentColours()
+{
+    std::vector<int16_t> colours;
+    for (int32_t colour = ColorOp344(kCurrentColourList, xt::kEveryColour); colour >= 0 && colour != xt::kColourEnd;
+         colour = ColorOp347(kCurrentColourList, xt::kEveryColour, static_cast<int16_t>(colour)))
+        colours.push_back(static_cast<int16_t>(colour));
+    return colours;
+}
+
+std::string colourName(int16_t colour)
+{
+    xt::TextObject text = ColorOp4870(kCurrentColourList, colour);
+    if (!text)
+        return {};
+    char buffer[kNameSize] = {};
+    foundation::TextToCString(text, buffer, kNameSize);
+    DisposeTextObject(text);
+    return buffer;
+}
+
+void fillPopup(int32_t popup, const std::vector<std::string>& names)
+{
+    int32_t count = 0;
+    GetListCount(popup, &count);
+    for (int32_t row = 0; row < count; ++row)
+        DeleteListItem(popup, 0);
+    for (const std::string& name : names) {
+        int32_t made = -1;
+        if (InsertListItem(popup, xt::kAppendListRow, &made) != 0)
+            continue;
+        xt::TextObject label = NewTextObject(name.c_str(), 0, static_cast<int32_t>(name.size()));
+        SetListEntryText(popup, made, label);
+        DisposeTextObject(label);
+    }
+}
+
+} // namespace
+
+void fillColourPopups(std::initializer_list<int32_t> popups)
+{
+    shownColours() = documentColours();
+    std::vector<std::string> names;
+    for (const int16_t colour : shownColours())
+        names.push_back(colourName(colour));
+    for (const int32_t popup : popups)
+        fillPopup(popup, names);
+}
+
+int32_t colourRow(int32_t, int16_t colour)
+{
+    const std::vector<int16_t>& colours = shownColours();
+    for (size_t row = colours.size(); row-- > 0;) {
+        if (colours[row] == colour)
+            return static_cast<int32_t>(row);
+    }
+    return 0;
+}
+
+int16_t colourOfRow(int32_t popup, int16_t kept)
+{
+    const std::vector<int16_t>& colours = shownColours();
+    const int32_t row = popupRow(popup, -1);
+    if (row < 0 || static_cast<size_t>(row) >= colours.size())
+        return kept;
+    return colours[static_cast<size_t>(row)];
+}
+
+} // namespace cellora::ui

@@ -1,0 +1,255 @@
+// The Columns page (20004): the gutter, the automatic column rules, and the custom columns' list with
+// the width figures.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "cellora/commands/analysis.h"
+#include "cellora/resources/dialog_resources.h"
+#include "cellora/settings/table_settings.h"
+#include "cellora/settings/working_columns.h"
+#include "cellora/startup/handlers.h"
+#include "cellora/ui/form_items.h"
+#include "cellora/ui/pages.h"
+#include "foundation/binding/binding.h"
+#include "foundation/dialog/dialog_skeleton.h"
+#include "xtapi/dialogs.h"
+#include "xtapi/window_callback.h"
+
+namespace cellora::ui {
+namespace {
+
+using namespace xt::calls;
+
+enum ColumnsItem : int32_t {
+    GutterField = 2,
+    AutoRadio = 3,
+    CustomRadio = 4,
+    TabTypePopup = 7,
+    EvenColumnsBox = 8,
+    MaxWidthBox = 9,
+    MaxWidthField = 10,
+    AdjustWidthBox = 11,
+    FitToBoxRadio = 12,
+    FitToRadio = 13,
+    FitToField = 14,
+    ColumnList = 16,
+    ColumnWidthField = 17,
+    ApplyButton = 18,
+    ResetButton = 19,
+    ResetAllButton = 20,
+    FirstFigure = 27,  // "Total width:" to "Remaining width:", one static text each
+    FitBoxToTableBox = 33,
+    WrapTextBox = 34,
+};
+
+constexpr int32_t kLengthUnit = 0x66;
+constexpr int32_t kColumnWidthUnit = 0x73;
+constexpr xt::Fixed kLongest = 3600 * xt::kFixedOne;
+constexpr std::array<const char*, 5> kTabTypeNames = {"Left", "Center", "Right", "Decimal", "Comma"};
+constexpr std::array<int32_t, 6> kAutoItems = {TabTypePopup, EvenColumnsBox, AdjustWidthBox, FitToBoxRadio, FitToRadio, FitToField};
+constexpr std::array<int32_t, 6> kCustomItems = {ColumnList, ColumnWidthField, ApplyButton, ResetButton, ResetAllButton, FitBoxToTableBox};
+
+std::string points(xt::Fixed value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g pt", value / 65536.0);
+    return text;
+}
+
+void setText(int32_t item, const std::string& text)
+{
+    setStaticText(item, text.c_str());
+}
+
+void enableForMode()
+{
+    const bool custom = workingColumns().mode == ColumnsCustom;
+    for (const int32_t item : kAutoItems)
+        enableItem(item, !custom);
+    for (const int32_t item : kCustomItems)
+        enableItem(item, custom);
+}
+
+void showFigures()
+{
+    const WidthTotals totals = ComputeWidthTotals();
+    const std::array<xt::Fixed, 6> figures = {totals.total, totals.insets, totals.indents, totals.tableWidth,
+        totals.used, totals.remaining};
+    for (size_t i = 0; i < figures.size(); ++i)
+        setText(FirstFigure + static_cast<int32_t>(i), points(figures[i]));
+}
+
+void fillColumnsList()
+{
+    int32_t count = 0;
+    GetListCount(ColumnList, &count);
+    for (int32_t row = 0; row < count; ++row)
+        DeleteListItem(ColumnList, 0);
+    const WorkingColumns& columns = workingColumns();
+    for (int i = 0; i < std::min<int>(analysis().shape.columns, kMaxColumns); ++i) {
+        const auto at = static_cast<size_t>(i);
+        const int16_t type = std::clamp<int16_t>(columns.tabTypes[at], TabLeft, kLastTabType);
+        const std::string row = "Column " + std::to_string(i + 1) + "\t" + points(columns.widths[at]) + "\t"
+            + kTabTypeNames[static_cast<size_t>(type)];
+        int32_t made = -1;
+        if (InsertListItem(ColumnList, xt::kAppendListRow, &made) != 0)
+            continue;
+        xt::TextObject label = NewTextObject(row.c_str(), 0, static_cast<int32_t>(row.size()));
+        SetListEntryText(ColumnList, made, label);
+        DisposeTextObject(label);
+    }
+    showFigures();
+}
+
+int32_t selectedColumn()
+{
+    const int32_t row = popupRow(ColumnList, -1);
+    return row >= 0 && row < std::min<int>(analysis().shape.columns, kMaxColumns) ? row : -1;
+}
+
+void setMode(ColumnMode mode)
+{
+    workingColumns().mode = mode;
+    setRadioChoice(AutoRadio, CustomRadio, mode);
+    enableForMode();
+}
+
+void onItemHit(const xt::WindowCallbackRecord& record)
+{
+    WorkingColumns& columns = workingColumns();
+    const int32_t column = selectedColumn();
+    switch (record.item) {
+    case AutoRadio:
+    case CustomRadio:
+        setMode(record.item == CustomRadio ? ColumnsCustom : ColumnsAuto);
+        break;
+    case TabTypePopup:
+        tableSettings().defaultTabType = static_cast<int16_t>(std::clamp(popupRow(TabTypePopup, 0), 0, 4));
+        break;
+    case MaxWidthBox:
+    case GutterField:
+    case MaxWidthField:
+    case FitBoxToTableBox:
+        ReadTablePage();
+        ReadColumnsPage();
+        AnalyseSelection();
+        fillColumnsList();
+        break;
+    case ColumnList:
+        if (column >= 0)
+            showNumber(ColumnWidthField, columns.widths[static_cast<size_t>(column)]);
+        break;
+    case ApplyButton:
+        if (column < 0)
+            break;
+        columns.widths[static_cast<size_t>(column)] = readNumber(ColumnWidthField, columns.widths[static_cast<size_t>(column)]);
+        setMode(ColumnsCustom);
+        fillColumnsList();
+        break;
+    case ResetButton:
+        if (column < 0)
+            break;
+        columns.widths[static_cast<size_t>(column)] = analysis().widths.widths[static_cast<size_t>(column)];
+        fillColumnsList();
+        break;
+    case ResetAllButton:
+        columns.tabTypes.fill(tableSettings().defaultTabType);
+        columns.widths = analysis().widths.widths;
+        setMode(ColumnsAuto);
+        RecomputeColumnWidths();
+        fillColumnsList();
+        break;
+    default: break;
+    }
+}
+
+void setUpItems()
+{
+    setUpNumberField(GutterField, xt::UnitPoints, 0, 72 * xt::kFixedOne);
+    setUpNumberField(MaxWidthField, kLengthUnit, 0, kLongest);
+    setUpNumberField(ColumnWidthField, kColumnWidthUnit, 0, kLongest);
+    setUpNumberField(FitToField, kLengthUnit, 12 * xt::kFixedOne, kLongest);
+    for (const int32_t width : {70, 70, 50})
+        ListOp1631(ColumnList, 0, width, 0, 0);
+    SetPopupMenuResource(TabTypePopup, nullptr, TabTypeMenu);
+}
+
+constexpr int32_t kQuietEvents[] = {xt::DrawEvent, xt::DrawEvent14, xt::DrawEvent24, xt::TabEvent22, xt::AcceptEvent};
+
+constexpr foundation::dialog::DialogHandlers kColumnsPage{
+    .resourceId = ColumnsPageResource,
+    .created = [] { pageWindows().columns = GetCallbackWindow(); },
+    .initItems = setUpItems,
+    .opened = FillColumnsPage,
+    .itemHit = [](const xt::WindowCallbackRecord& record) {
+        onItemHit(record);
+        return true;
+    },
+    .cancel = [] {},
+    .closing = [] { pageWindows().columns = 0; },
+    .quietEvents = kQuietEvents,
+};
+
+struct FlagItem {
+    int32_t item;
+    int16_t TableSettings::*flag;
+};
+
+constexpr std::array<FlagItem, 3> kFlags = {{
+    {EvenColumnsBox, &TableSettings::spaceColumnsEvenly},
+    {AdjustWidthBox, &TableSettings::adjustTableWidth},
+    {MaxWidthBox, &TableSettings::limitColumnWidth},
+}};
+
+} // namespace
+
+void FillColumnsPage()
+{
+    WindowScope scope(pageWindows().columns);
+    if (!scope.active())
+        return;
+    const TableSettings& s = tableSettings();
+    setChecked(WrapTextBox, s.wrapText != 0);
+    setChecked(FitBoxToTableBox, s.fitBoxToTable != 0);
+    for (const FlagItem& flag : kFlags)
+        setChecked(flag.item, s.*flag.flag != 0);
+    showNumber(GutterField, s.gutter);
+    showNumber(MaxWidthField, s.maxColumnWidth);
+    showNumber(FitToField, s.fitToWidth);
+    choosePopupRow(TabTypePopup, std::clamp<int32_t>(s.defaultTabType, 0, 4));
+    setRadioChoice(FitToBoxRadio, FitToRadio, s.fitToBox != 0 ? 0 : 1);
+    setMode(workingColumns().mode);
+    fillColumnsList();
+}
+
+void ReadColumnsPage()
+{
+    WindowScope scope(pageWindows().columns);
+    if (!scope.active())
+        return;
+    TableSettings& s = tableSettings();
+    s.wrapText = isChecked(WrapTextBox, s.wrapText != 0) ? 1 : 0;
+    s.fitBoxToTable = isChecked(FitBoxToTableBox, s.fitBoxToTable != 0) ? 1 : 0;
+    for (const FlagItem& flag : kFlags)
+        s.*flag.flag = isChecked(flag.item, s.*flag.flag != 0) ? 1 : 0;
+    s.gutter = readNumber(GutterField, s.gutter);
+    s.halfGutter = s.gutter / 2;
+    s.maxColumnWidth = readNumber(MaxWidthField, s.maxColumnWidth);
+    s.fitToWidth = readNumber(FitToField, s.fitToWidth);
+    s.defaultTabType = static_cast<int16_t>(std::clamp(popupRow(TabTypePopup, s.defaultTabType), 0, 4));
+    s.fitToBox = radioChoice(FitToBoxRadio, FitToRadio, s.fitToBox != 0 ? 0 : 1) == 0 ? 1 : 0;
+    s.columnMode = workingColumns().mode;
+}
+
+} // namespace cellora::ui
+
+namespace cellora {
+
+int32_t ColumnsPageCallback(void* block)
+{
+    return foundation::dialog::dispatchDialogEvent(ui::kColumnsPage, block);
+}
+
+} // namespace cellora
