@@ -32,7 +32,7 @@ bool writeManyItemsDocument(int items, const std::filesystem::path& file)
             testdoc::setText(layout, box, "Item " + std::to_string(i) + " says a few words.");
         }
     }
-    return host::model::saveDocument(*model.projectOf(layout), file);
+    return static_cast<bool>(host::model::saveDocument(*model.projectOf(layout), file));
 }
 
 } // namespace bench

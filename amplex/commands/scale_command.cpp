@@ -27,6 +27,8 @@ namespace {
 
 constexpr int32_t kUndoStepKind = 8;
 constexpr const char* kSelectionUnknown = "Amplex could not find out what is selected, so nothing was scaled.";
+constexpr const char* kFitMoveRefused =
+    "Amplex could not move the selection to the place it fits: the host refused, so nothing was scaled.";
 constexpr const char* kSelectionUnfinished =
     "Amplex could not finish scaling: the host refused a change, so some items may be left part scaled.";
 
@@ -68,14 +70,19 @@ xt::FixedRect movedBy(xt::FixedRect rect, xt::FixedPoint move)
     return {rect.top + move.v, rect.left + move.h, rect.bottom + move.v, rect.right + move.h};
 }
 
-/// Moves the selection where a "Fit to" entry places it, and keeps the move for undo.
-void makeFitToMove(int32_t box, xt::FixedPoint move)
+/// Moves the selection where a "Fit to" entry places it, and keeps the move for undo; false, with the
+/// user told and nothing changed, when the host refuses the move.
+bool makeFitToMove(int32_t box, xt::FixedPoint move)
 {
     if (box == 0 || (move.v == 0 && move.h == 0))
-        return;
-    foundation::reportHostResult(xt::calls::BoxOp1804(box, move.h, move.v, 1));
+        return true;
+    if (xt::calls::BoxOp1804(box, move.h, move.v, 1) != 0) {
+        ShowScaleWarning(kFitMoveRefused);
+        return false;
+    }
     engineState().setSelectionBounds(movedBy(engineState().selectionBounds(), move));
     undoList().setFitOffset(move);
+    return true;
 }
 
 /// Step 10: one engine, inside a host undo step when the palette's command runs it.
@@ -126,7 +133,8 @@ void runScaleSteps(CommandKind kind, int32_t box)
     const xt::FixedPoint move = fitTo ? fitTo->move : xt::FixedPoint{};
     if (!staysOnPasteboard(movedBy(engineState().selectionBounds(), move), factors))
         return;
-    makeFitToMove(box, move);
+    if (!makeFitToMove(box, move))
+        return;
     runEngine(kind, facts.pageCount);
     if (currentSettings().ScaleWhat == ScaleSelectionOnly)
         undoList().setReplayActive(false);

@@ -21,7 +21,7 @@ std::string verdict(bool refused, const std::string& differs)
     return refused ? "refused" : differs.empty() ? "same" : "differs at " + differs;
 }
 
-std::string quoted(const std::string& text)
+std::string inQuotes(const std::string& text)
 {
     return "\"" + text + "\"";
 }
@@ -128,11 +128,13 @@ void UndoCheck::checkWithoutStep(const Command& command, const std::string& befo
                 "changed the documents at " + firstDifference(before, after) + " without an undo step, and its road is not named as not undoable"});
         return;
     }
-    if (m_offered && m_host.documents().undoSteps().undoable() != m_offered) {
+    // Undo and Redo move the step on offer by their nature.
+    const bool movesTheStep = m_road == "undo" || m_road == "redo";
+    if (!movesTheStep && m_offered && m_host.documents().undoSteps().undoable() != m_offered) {
         const std::string now = m_host.undoText();
         m_problems.push_back({command.line, m_road,
-            "changed nothing, yet the Undo offered before it (" + quoted(m_offeredText) + ") is "
-                + (now.empty() ? std::string("gone") : "replaced by " + quoted(now))});
+            "changed nothing, yet the Undo offered before it (" + inQuotes(m_offeredText) + ") is "
+                + (now.empty() ? std::string("gone") : "replaced by " + inQuotes(now))});
     }
 }
 
@@ -143,8 +145,8 @@ void UndoCheck::checkStep(const Command& command, const std::string& before, con
     check.step = m_host.undoText();
     if (after == before) {
         m_problems.push_back({command.line, m_road,
-            "made an undo step (" + quoted(check.step) + ") but changed nothing"
-                + (m_offeredText.empty() ? std::string() : ": the Undo offered before (" + quoted(m_offeredText) + ") is lost")});
+            "made an undo step (" + inQuotes(check.step) + ") but changed nothing"
+                + (m_offeredText.empty() ? std::string() : ": the Undo offered before (" + inQuotes(m_offeredText) + ") is lost")});
     }
     check.undoRefused = !m_host.undo();
     ui::notifySelectionChanged();

@@ -21,6 +21,7 @@ struct Road {
 constexpr Road kNotUndoable[] = {
     {"new", "a new document is added to the open ones, not an edit of one"},
     {"open", "an opened document is added to the open ones, not an edit of one"},
+    {"select", "choosing items or text is not an edit of them"},
     {"undo", "Edit > Undo is the undoing itself"},
     {"redo", "Edit > Redo is the redoing itself"},
     {"menu VORNE > Amplex...", "a document or page range scale runs in a bracket that cannot be undone", true},
@@ -68,6 +69,10 @@ std::string roadOf(const Command& command, Host& host)
                           [](const NewDocumentCommand&) { return std::string("new"); },
                           [](const OpenDocumentCommand&) { return std::string("open"); },
                           [](const UndoCommand& undo) { return std::string(undo.redo ? "redo" : "undo"); },
+                          [](const SelectItemsCommand&) { return std::string("select"); },
+                          [](const SelectTextCommand&) { return std::string("select"); },
+                          [](const SelectAllCommand&) { return std::string("select"); },
+                          [](const SelectPageCommand&) { return std::string("select"); },
                           [](const ClickCommand&) { return std::string("click"); },
                           [](const IdleCommand&) { return std::string("idle"); },
                           [](const GuideEventCommand&) { return std::string("guide event"); },

@@ -69,7 +69,11 @@ void scaleCells(const Grid& grid)
     for (int32_t column = 0; column < grid.columns; ++column) {
         for (int32_t row = 0; row < grid.rows; ++row) {
             int32_t cell = 0;
-            if (xt::calls::GetTableCell(grid.table, column, row, &cell) == 0 && cell != 0)
+            const int32_t status = xt::calls::GetTableCell(grid.table, column, row, &cell);
+            // A cell the table component would not name is left unscaled: the command says so at its end.
+            if (status != 0)
+                foundation::noteHostFailure();
+            if (status == 0 && cell != 0)
                 scaleCell(cell);
         }
     }

@@ -213,6 +213,7 @@ TEST_F(UndoCheckTest, ACommandThatChangesNothingMustLeaveTheUndoOfferedBefore)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        g_creator.box->setRect(kBefore);
         UndoCheck check(*m_host);
         run(check, {3, EchoCommand{}}, [&] { moveInAStep(); });
         ASSERT_EQ(m_host->undoText(), "Undo Stand-in");
@@ -243,6 +244,7 @@ TEST_F(UndoCheckTest, AChangeWithoutAStepIsAFindingUnlessItsRoadIsNamedNotUndoab
         {{8, ChooseMenuCommand{"VORNE", "Amplex..."}}, true},
     };
     for (const Case& c : cases) {
+        g_creator.box->setRect(kBefore);
         UndoCheck check(*m_host);
         run(check, c.command, [] { g_creator.box->setRect(rect(1, 2, 3, 4)); });
         ASSERT_EQ(check.problems().size(), c.finding ? 1u : 0u) << roadOf(c.command, *m_host);

@@ -63,6 +63,8 @@ TEST_F(FillCommandTest, ASmallBoxEndsWithItsLastLineThatFits)
     ASSERT_FALSE(filled.empty());
     EXPECT_EQ(filled, repeatedFiller(filled.size())) << "the filler from its start";
     EXPECT_FALSE(overflows(box));
+    // Asked before the text is added to below: a change made after the step withdraws its Undo.
+    EXPECT_EQ(m_host->undoText(), "Undo Mockum");
     // The filler's next word, in the filler's type, would start a line that does not fit.
     const std::string more = repeatedFiller(filled.size() + 100);
     const size_t wordEnd = more.find_first_of(" \r", filled.size());
@@ -72,7 +74,7 @@ TEST_F(FillCommandTest, ASmallBoxEndsWithItsLastLineThatFits)
     ASSERT_TRUE(overflows(box)) << next;
     const auto firstOver = std::find_if(lines.begin(), lines.end(), [](const xt::LineRecord& l) { return l.fit != 0; });
     EXPECT_EQ(firstOver->start, static_cast<int32_t>(filled.size()));
-    EXPECT_EQ(m_host->undoText(), "Undo Mockum");
+    EXPECT_EQ(m_host->undoText(), "") << "the Undo would take the added word with it";
     EXPECT_TRUE(messageTexts().empty());
 }
 

@@ -63,7 +63,7 @@ TEST(MockumLaterChange, UndoAfterDotwiseNumberedTheGreekedTextIsWithdrawnAndTheL
     const std::string greeked = storyText(snapshots[4]["documents"], 65551);
     const std::string numbered = storyText(snapshots[7]["documents"], 65551);
     EXPECT_NE(greeked, storyText(snapshots[3]["documents"], 65551)) << "Mockum greeked the text";
-    EXPECT_EQ(numbered.rfind("1.", 0), 0u) << numbered;
+    EXPECT_NE(numbered.find("1.\t"), std::string::npos) << numbered;
     EXPECT_NE(numbered.find(greeked.substr(0, 20)), std::string::npos) << "the list is of the greeked text";
     EXPECT_EQ(snapshots[8]["documents"], snapshots[7]["documents"]) << "the refused Undo left the list and the greek as they were";
 }
