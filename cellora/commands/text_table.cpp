@@ -141,19 +141,28 @@ xt::Fixed lineHeight(const Place& place)
     return leading + paragraph.spaceBefore + paragraph.spaceAfter;
 }
 
-/// Shrinks the text's size (or its width) so that the table fits; never below a readable size.
+/// Shrinks the text's size (or its width) so that the table fits; never below a readable size. Each
+/// stretch of one value is written once, so a long story is not cut into a run per character.
 void fitTableText(const Place& place, const TableSettings& s, double ratio)
 {
     const bool bySize = s.textFitting != FitHorizontalScale;
     const xt::CharacterCode code = bySize ? xt::kCharSize : xt::kCharHorizontalScale;
-    for (size_t i = 0; i < place.text.size(); ++i) {
-        const auto at = place.start + static_cast<int32_t>(i);
+    const auto valueAt = [&](int32_t at) {
         SetTextSelection(place.story, at, at + 1, 0);
-        const xt::Fixed old = GetTextValue691(place.story, code, nullptr, 0);
-        if (old <= 0)
-            continue;
-        const xt::Fixed shrunk = std::max(scaled(old, ratio), bySize ? kSmallestSize : kSmallestScale);
-        SetStoryValue3094(place.story, xt::negativeCharacterCode(code), shrunk);
+        return GetTextValue691(place.story, code, nullptr, 0);
+    };
+    const auto count = static_cast<int32_t>(place.text.size());
+    for (int32_t from = 0; from < count;) {
+        const xt::Fixed old = valueAt(place.start + from);
+        int32_t to = from + 1;
+        while (to < count && valueAt(place.start + to) == old)
+            ++to;
+        if (old > 0) {
+            SetTextSelection(place.story, place.start + from, place.start + to, 0);
+            SetStoryValue3094(place.story, xt::negativeCharacterCode(code),
+                std::max(scaled(old, ratio), bySize ? kSmallestSize : kSmallestScale));
+        }
+        from = to;
     }
 }
 
@@ -233,13 +242,17 @@ void stripeBand(const Place& place, std::pair<int32_t, int32_t> row, const Table
 void drawRows(const Place& place, const TableSettings& s, const RuleGeometry& g)
 {
     const auto rows = rowRanges(place);
+    if (rows.empty())
+        return;
     const bool horizontalStripes = s.backgroundStripes != 0 && s.stripeDirection == 0;
     const bool rules = s.addRules != 0 && s.horizontalRules != 0;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const bool last = r + 1 == rows.size();
-        if (horizontalStripes)
+    // Every row wears the same rule, set once over the table, and the last row none: a call per row
+    // would make the paragraph runs split and join once per row.
+    ruleBelow(place, {place.start, place.end}, s, g, rules);
+    ruleBelow(place, rows.back(), s, g, false);
+    if (horizontalStripes) {
+        for (size_t r = 0; r < rows.size(); ++r)
             stripeBand(place, rows[r], s, g, engine::stripeOf(static_cast<int32_t>(r), s.stripe1Count, s.stripe2Count));
-        ruleBelow(place, rows[r], s, g, rules && !last);
     }
     if (s.doubleRuleFromBottom == 0 || rows.size() < 2)
         return;
