@@ -36,18 +36,17 @@ xt::Fixed scaled(xt::Fixed value, double factor)
     return static_cast<xt::Fixed>(static_cast<double>(value) * factor);
 }
 
-/// The conversion's undo step and watch cursor, closed however the road ends.
+/// The conversion's watch cursor and the window's refresh, however the road ends. (The command holds the
+/// undo step: the host's UndoOp2958 bracket makes a change that cannot be undone.)
 class ConversionStep {
 public:
     ConversionStep()
     {
-        UndoOp2958(1);
         SetCursorKind(kWatchCursor);
         SetCurrentTool(kContentTool);
     }
     ~ConversionStep()
     {
-        UndoOp2958(0);
         int16_t id = -1;
         GetCurrentDocument(&id);
         if (id >= 0) {
