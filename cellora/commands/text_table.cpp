@@ -13,6 +13,7 @@
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/binding/binding.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/text_records.h"
@@ -121,12 +122,23 @@ xt::Fixed measureAt(const Place& place, int32_t offset, char16_t c)
     return measureStoryCharacter(place.box, place.story, place.start + offset, c);
 }
 
+/// A character value of the selection; the host answers a refusal with -1, which no size, scale or
+/// leading can be, so it is noted as the failure it is and read as 0.
+xt::Fixed textValue(const Place& place, xt::CharacterCode code)
+{
+    const xt::Fixed value = GetTextValue691(place.story, code, nullptr, 0);
+    if (value >= 0)
+        return value;
+    foundation::noteHostFailure();
+    return 0;
+}
+
 /// The height of a row: its leading (auto: size x the auto factor + size) and its space before and after.
 xt::Fixed lineHeight(const Place& place)
 {
     SetTextSelection(place.story, place.start, place.start, 0);
-    const xt::Fixed size = GetTextValue691(place.story, xt::kCharSize, nullptr, 0);
-    xt::Fixed leading = GetTextValue691(place.story, xt::kCharLeading, nullptr, 0);
+    const xt::Fixed size = textValue(place, xt::kCharSize);
+    xt::Fixed leading = textValue(place, xt::kCharLeading);
     if (leading <= 0) {
         int16_t id = -1;
         GetCurrentDocument(&id);
@@ -148,7 +160,7 @@ void fitTableText(const Place& place, const TableSettings& s, double ratio)
     const xt::CharacterCode code = bySize ? xt::kCharSize : xt::kCharHorizontalScale;
     const auto valueAt = [&](int32_t at) {
         SetTextSelection(place.story, at, at + 1, 0);
-        return GetTextValue691(place.story, code, nullptr, 0);
+        return textValue(place, code);
     };
     const auto count = static_cast<int32_t>(place.text.size());
     for (int32_t from = 0; from < count;) {
@@ -354,7 +366,7 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even)
     geometry.rightIndent = rightIndent + (s.fitToBox == 0 ? bounds.right - right : 0);
     geometry.lineHeight = lineHeight(place);
     SetTextSelection(place.story, place.start, place.start + 1, 0);
-    const xt::Fixed size = GetTextValue691(place.story, xt::kCharSize, nullptr, 0);
+    const xt::Fixed size = textValue(place, xt::kCharSize);
     geometry.offset = scaled(std::max(geometry.lineHeight - size, 0), 1.44);
     drawRows(place, s, geometry);
     StoryMode1375(1);
