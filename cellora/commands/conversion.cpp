@@ -64,7 +64,7 @@ void FormatLinkedChain(int32_t last, int32_t first)
         FormatTextAsTable(box);
 }
 
-void CreateNewTable(int32_t box)
+int32_t CreateNewTable(int32_t box)
 {
     TableSettings& s = tableSettings();
     xt::FixedRect bounds{};
@@ -72,14 +72,14 @@ void CreateNewTable(int32_t box)
     {
         foundation::BoxRecordLease current = foundation::BoxRecordLease::of(box);
         if (!current)
-            return;
+            return 0;
         made = *current.get();
         bounds = current->geometry.rect;
     }
     SetCurrentTool(0);
     void* fresh = nullptr;
     if (NewBoxRecord(0, static_cast<int32_t>(xt::BoxKind::Text), xt::shape::kRectangle, &fresh) != 0 || !fresh)
-        return;
+        return 0;
     auto* record = static_cast<xt::BoxRecord*>(fresh);
     // The new box wears the current box's frame and insets.
     record->weight = made.weight;
@@ -101,12 +101,12 @@ void CreateNewTable(int32_t box)
     const int32_t inserted = InsertBox(GetDocumentRef(id), record, 0, 0, 1, &table);
     ReleaseBoxRecord(record, 1);
     if (inserted != 0 || table == 0)
-        return;
+        return 0;
     SetCurrentBox(table);
     SetCurrentTool(kContentTool);
     int32_t story = 0;
     if (GetBoxTextInfo(table, &story, nullptr, nullptr, nullptr) != 0)
-        return;
+        return 0;
     const std::u16string text = newTableText(s.newTableRows, s.newTableColumns, fillText(s));
     if (!text.empty()) {
         const std::vector<uint16_t> characters(text.begin(), text.end());
@@ -115,6 +115,7 @@ void CreateNewTable(int32_t box)
     StoryMode1375(1);
     SetTextSelection(story, 0, static_cast<int32_t>(text.size()), 1);
     FormatTabbedTable(table, ColumnSource::Measured, true);
+    return table;
 }
 
 } // namespace cellora

@@ -12,7 +12,8 @@ void FormatTextAsTable(int32_t box);
 /// The selection that runs over a chain of linked boxes, each box from `last` back to `first`.
 void FormatLinkedChain(int32_t last, int32_t first);
 
-/// A new text box beside `box` holding rows x columns of the fill text, formatted as a table.
-void CreateNewTable(int32_t box);
+/// A new text box beside `box` holding rows x columns of the fill text, formatted as a table; the new
+/// box, or 0 when none was made.
+int32_t CreateNewTable(int32_t box);
 
 } // namespace cellora

@@ -3,6 +3,8 @@
 #include "cellora/commands/analysis.h"
 #include "cellora/commands/command_state.h"
 #include "cellora/commands/conversion.h"
+#include "cellora/commands/new_table_undo.h"
+#include "cellora/resources/cellora_id.h"
 #include "cellora/resources/strings.h"
 #include "cellora/resources/window_ids.h"
 #include "cellora/settings/working_columns.h"
@@ -10,6 +12,8 @@
 #include "cellora/startup/menus.h"
 #include "cellora/ui/pages.h"
 #include "foundation/binding/binding.h"
+#include "foundation/binding/host_failures.h"
+#include "foundation/binding/undo_step.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/text/text_helpers.h"
 #include "win32/windows.h"
@@ -36,6 +40,20 @@ void refreshDocumentWindow()
     HostResult3184(value);
     DocumentOp870(document, value);
 }
+
+/// Tells the user, as the command ends, when the host refused a call on the way: the analysis, the
+/// dialog's items or the conversion may then have done other than asked.
+class RefusalNotice {
+public:
+    ~RefusalNotice()
+    {
+        if (m_watch.failed())
+            foundation::WarningBox(kHostRefused);
+    }
+
+private:
+    foundation::HostFailureWatch m_watch;
+};
 
 /// Holds the document window's drawing back while a conversion runs.
 class SuspendedRedraw {
@@ -74,13 +92,23 @@ SelectionEnds selectionEnds(int32_t box)
     return {first > 0 ? first : box, last > 0 ? last : box};
 }
 
+/// The new table is one step of Edit > Undo that Cellora undoes itself: the host's own step keeps text,
+/// not the box the table was made in.
+void runNewTable(int32_t box)
+{
+    constexpr int32_t kNewTableStep = 1;
+    xt::calls::UndoOp2951(0, kCelloraId, kNewTableStep);
+    const int32_t table = CreateNewTable(box);
+    int16_t id = -1;
+    GetCurrentDocument(&id);
+    newTableUndo().begin(id >= 0 ? GetDocumentRef(id) : 0, table);
+    xt::calls::UndoOp2952();
+}
+
 void runConversion(int32_t box)
 {
-    CommandState& state = commandState();
-    if (state.newTableRequested) {
-        CreateNewTable(box);
-        return;
-    }
+    // One step of Edit > Undo for the whole conversion; a refusal part way is undone with the rest.
+    const foundation::UndoStep step;
     if (GetCurrentTool() != kContentTool) {
         foundation::WarningBox(kSelectTextFirst);
         return;
@@ -99,6 +127,7 @@ int32_t OnMenuCommand(void* block)
 {
     if (static_cast<xt::MenuCommandBlock*>(block)->itemId != celloraItemId() || celloraItemId() == 0)
         return 0;
+    const RefusalNotice notice;
     CommandState& state = commandState();
     state.dialogCancelled = false;
     state.newTableRequested = false;
@@ -124,7 +153,10 @@ int32_t OnMenuCommand(void* block)
         return 0;
     }
     SuspendedRedraw suspended;
-    runConversion(box);
+    if (state.newTableRequested)
+        runNewTable(box);
+    else
+        runConversion(box);
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "foundation/binding/binding.h"
+#include "foundation/binding/host_failures.h"
+#include "xtapi/text_records.h"
 
 namespace cellora {
 
@@ -41,6 +43,12 @@ xt::Fixed measureStoryCharacter(int32_t box, int32_t story, int32_t position, ch
         return 0;
     const xt::Fixed width = MeasureChar(c);
     EndTextMeasure();
+    // Every character from the space up takes room in the composer's fonts but the anchor; the host
+    // answers a refusal with no width, which would make the column too narrow without a word.
+    if (width <= 0 && c >= 32 && c != xt::kAnchorCharacter) {
+        foundation::noteHostFailure();
+        return 0;
+    }
     return width;
 }
 

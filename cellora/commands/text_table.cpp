@@ -13,6 +13,7 @@
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/binding/binding.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/text_records.h"
@@ -36,18 +37,17 @@ xt::Fixed scaled(xt::Fixed value, double factor)
     return static_cast<xt::Fixed>(static_cast<double>(value) * factor);
 }
 
-/// The conversion's undo step and watch cursor, closed however the road ends.
+/// The conversion's watch cursor and the window's refresh, however the road ends. (The command holds the
+/// undo step: the host's UndoOp2958 bracket makes a change that cannot be undone.)
 class ConversionStep {
 public:
     ConversionStep()
     {
-        UndoOp2958(1);
         SetCursorKind(kWatchCursor);
         SetCurrentTool(kContentTool);
     }
     ~ConversionStep()
     {
-        UndoOp2958(0);
         int16_t id = -1;
         GetCurrentDocument(&id);
         if (id >= 0) {
@@ -122,12 +122,23 @@ xt::Fixed measureAt(const Place& place, int32_t offset, char16_t c)
     return measureStoryCharacter(place.box, place.story, place.start + offset, c);
 }
 
+/// A character value of the selection; the host answers a refusal with -1, which no size, scale or
+/// leading can be, so it is noted as the failure it is and read as 0.
+xt::Fixed textValue(const Place& place, xt::CharacterCode code)
+{
+    const xt::Fixed value = GetTextValue691(place.story, code, nullptr, 0);
+    if (value >= 0)
+        return value;
+    foundation::noteHostFailure();
+    return 0;
+}
+
 /// The height of a row: its leading (auto: size x the auto factor + size) and its space before and after.
 xt::Fixed lineHeight(const Place& place)
 {
     SetTextSelection(place.story, place.start, place.start, 0);
-    const xt::Fixed size = GetTextValue691(place.story, xt::kCharSize, nullptr, 0);
-    xt::Fixed leading = GetTextValue691(place.story, xt::kCharLeading, nullptr, 0);
+    const xt::Fixed size = textValue(place, xt::kCharSize);
+    xt::Fixed leading = textValue(place, xt::kCharLeading);
     if (leading <= 0) {
         int16_t id = -1;
         GetCurrentDocument(&id);
@@ -141,19 +152,28 @@ xt::Fixed lineHeight(const Place& place)
     return leading + paragraph.spaceBefore + paragraph.spaceAfter;
 }
 
-/// Shrinks the text's size (or its width) so that the table fits; never below a readable size.
+/// Shrinks the text's size (or its width) so that the table fits; never below a readable size. Each
+/// stretch of one value is written once, so a long story is not cut into a run per character.
 void fitTableText(const Place& place, const TableSettings& s, double ratio)
 {
     const bool bySize = s.textFitting != FitHorizontalScale;
     const xt::CharacterCode code = bySize ? xt::kCharSize : xt::kCharHorizontalScale;
-    for (size_t i = 0; i < place.text.size(); ++i) {
-        const auto at = place.start + static_cast<int32_t>(i);
+    const auto valueAt = [&](int32_t at) {
         SetTextSelection(place.story, at, at + 1, 0);
-        const xt::Fixed old = GetTextValue691(place.story, code, nullptr, 0);
-        if (old <= 0)
-            continue;
-        const xt::Fixed shrunk = std::max(scaled(old, ratio), bySize ? kSmallestSize : kSmallestScale);
-        SetStoryValue3094(place.story, xt::negativeCharacterCode(code), shrunk);
+        return textValue(place, code);
+    };
+    const auto count = static_cast<int32_t>(place.text.size());
+    for (int32_t from = 0; from < count;) {
+        const xt::Fixed old = valueAt(place.start + from);
+        int32_t to = from + 1;
+        while (to < count && valueAt(place.start + to) == old)
+            ++to;
+        if (old > 0) {
+            SetTextSelection(place.story, place.start + from, place.start + to, 0);
+            SetStoryValue3094(place.story, xt::negativeCharacterCode(code),
+                std::max(scaled(old, ratio), bySize ? kSmallestSize : kSmallestScale));
+        }
+        from = to;
     }
 }
 
@@ -233,13 +253,17 @@ void stripeBand(const Place& place, std::pair<int32_t, int32_t> row, const Table
 void drawRows(const Place& place, const TableSettings& s, const RuleGeometry& g)
 {
     const auto rows = rowRanges(place);
+    if (rows.empty())
+        return;
     const bool horizontalStripes = s.backgroundStripes != 0 && s.stripeDirection == 0;
     const bool rules = s.addRules != 0 && s.horizontalRules != 0;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const bool last = r + 1 == rows.size();
-        if (horizontalStripes)
+    // Every row wears the same rule, set once over the table, and the last row none: a call per row
+    // would make the paragraph runs split and join once per row.
+    ruleBelow(place, {place.start, place.end}, s, g, rules);
+    ruleBelow(place, rows.back(), s, g, false);
+    if (horizontalStripes) {
+        for (size_t r = 0; r < rows.size(); ++r)
             stripeBand(place, rows[r], s, g, engine::stripeOf(static_cast<int32_t>(r), s.stripe1Count, s.stripe2Count));
-        ruleBelow(place, rows[r], s, g, rules && !last);
     }
     if (s.doubleRuleFromBottom == 0 || rows.size() < 2)
         return;
@@ -342,7 +366,7 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even)
     geometry.rightIndent = rightIndent + (s.fitToBox == 0 ? bounds.right - right : 0);
     geometry.lineHeight = lineHeight(place);
     SetTextSelection(place.story, place.start, place.start + 1, 0);
-    const xt::Fixed size = GetTextValue691(place.story, xt::kCharSize, nullptr, 0);
+    const xt::Fixed size = textValue(place, xt::kCharSize);
     geometry.offset = scaled(std::max(geometry.lineHeight - size, 0), 1.44);
     drawRows(place, s, geometry);
     StoryMode1375(1);

@@ -21,6 +21,7 @@ inline constexpr char kNoTextSelected[] = "No text selected.";
 inline constexpr char kNoTabsDetected[] = "No TABS detected. Check your Delimiter setting.";
 inline constexpr char kSelectTextFirst[] = "First, select some text.";
 inline constexpr char kWrapLimit[] = "Text wrap exceeds limit of 2000 characters";
+inline constexpr char kHostRefused[] = "Cellora could not finish the table as asked: the application refused a step.";
 /// "Cellora" and the trademark sign of the code page the Windows layer uses.
 inline constexpr char kTableRefused[] =
     "Cellora\x99 encountered a problem while creating the table. Try adjusting the Table and Column settings.";

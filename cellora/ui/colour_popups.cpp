@@ -1,6 +1,7 @@
 // Colour popups over the document's colour table.
 #include "cellora/ui/colour_popups.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ std::vector<int16_t>& shownColours()
 {
     static std::vector<int16_t> colours;
     return colours;
+}
+
+/// The row each popup was last shown on, so that a popup the user left alone gives back the record's
+/// colour even when the walk of the colours came back short.
+std::map<int32_t, int32_t>& shownRows()
+{
+    static std::map<int32_t, int32_t> rows;
+    return rows;
 }
 
 std::vector<int16_t> documentColours()
@@ -73,21 +82,26 @@ void fillColourPopups(std::initializer_list<int32_t> popups)
         fillPopup(popup, names);
 }
 
-int32_t colourRow(int32_t, int16_t colour)
+int32_t colourRow(int32_t popup, int16_t colour)
 {
     const std::vector<int16_t>& colours = shownColours();
+    int32_t found = 0;
     for (size_t row = colours.size(); row-- > 0;) {
-        if (colours[row] == colour)
-            return static_cast<int32_t>(row);
+        if (colours[row] == colour) {
+            found = static_cast<int32_t>(row);
+            break;
+        }
     }
-    return 0;
+    shownRows()[popup] = found;
+    return found;
 }
 
 int16_t colourOfRow(int32_t popup, int16_t kept)
 {
     const std::vector<int16_t>& colours = shownColours();
     const int32_t row = popupRow(popup, -1);
-    if (row < 0 || static_cast<size_t>(row) >= colours.size())
+    const auto shown = shownRows().find(popup);
+    if (row < 0 || static_cast<size_t>(row) >= colours.size() || (shown != shownRows().end() && shown->second == row))
         return kept;
     return colours[static_cast<size_t>(row)];
 }

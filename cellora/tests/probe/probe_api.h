@@ -18,7 +18,7 @@ struct ProbeApi {
     /// The analysis of the current selection: rows, columns and the first working widths.
     void (*analyse)(int16_t* rows, int16_t* columns, xt::Fixed* widths, int32_t widthCount);
     void (*formatTextAsTable)(int32_t box);
-    void (*createNewTable)(int32_t box);
+    int32_t (*createNewTable)(int32_t box);
 };
 
 } // namespace cellora::probe

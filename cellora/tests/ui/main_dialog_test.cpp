@@ -66,6 +66,22 @@ TEST_F(MainDialogTest, OkConvertsWithTheDelimiterChosenOnTheTablePage)
     EXPECT_TRUE(dialogs()[0].problems.empty()) << ::testing::PrintToString(dialogs()[0].problems);
 }
 
+TEST_F(MainDialogTest, AConversionIsOneStepOfUndo)
+{
+    textBox("a,b,c\rd,e,f\r");
+    const std::string before = saved();
+    user().choose(DelimiterPopup, kCommaRow);
+    user().ok();
+    choose();
+    const std::string after = saved();
+    EXPECT_EQ(shownText(), "a|b|c/d|e|f/");
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(shownText(), "a,b,c/d,e,f/");
+    ASSERT_TRUE(m_host->redo());
+    EXPECT_EQ(saved(), after);
+}
+
 TEST_F(MainDialogTest, NewTableBuildsTheGridBesideTheCurrentBox)
 {
     textBox("");
@@ -82,6 +98,11 @@ TEST_F(MainDialogTest, NewTableBuildsTheGridBesideTheCurrentBox)
     EXPECT_EQ(settings().newTableRows, 4);
     EXPECT_EQ(settings().newTableColumns, 3);
     EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+    const std::string after = saved();
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(items().size(), before);
+    ASSERT_TRUE(m_host->redo());
+    EXPECT_EQ(saved(), after);
 }
 
 TEST_F(MainDialogTest, CancellingTheNewTableDialogMakesNothing)

@@ -276,3 +276,48 @@ TEST_F(ComposerOpsTest, DeletedBoxesLeaveTheChain)
 
 } // namespace
 } // namespace host_tests
+
+namespace host_tests {
+namespace {
+
+/// Character widths for a plug-in that measures text cell by cell: in the font of the first selected
+/// character, only inside the measuring bracket.
+class TextMeasureTest : public ItemTest {};
+
+TEST_F(TextMeasureTest, ACharacterIsMeasuredInTheFontOfTheSelection)
+{
+    const int32_t box = host::model::testdoc::addTextBox(layout(), 0, rect(0, 0, 100, 300)).ref();
+    host::model::testdoc::setType(layout(), box, host::model::kMonoFont, pt(10));
+    host::model::Story& story = host::model::testdoc::setText(layout(), box, "abcdef\tghij");
+    story.setCharacterValue({3, 6}, xt::kCharSize, pt(20));
+
+    struct Case {
+        int32_t selected;
+        uint16_t character;
+        double points;
+    } const cases[] = {
+        {0, 'a', 5},
+        {0, 0xE9, 5},    // accented: the monospaced set is as wide for every character
+        {4, 'a', 10},    // the selection's 20 pt run
+        {11, 'a', 5},    // a caret at the story's end measures in its last character's font
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        story.select(c.selected, c.selected);
+        ASSERT_EQ(hostOp<BeginTextMeasure>()(box, 1), 0);
+        EXPECT_EQ(hostOp<MeasureChar>()(c.character), pt(c.points));
+        hostOp<EndTextMeasure>()();
+    }
+    EXPECT_EQ(hostOp<MeasureChar>()('a'), 0) << "outside a bracket nothing is measured";
+}
+
+TEST_F(TextMeasureTest, OnlyATextBoxOpensABracket)
+{
+    const int32_t plain = host::model::testdoc::addBox(layout(), 0, rect(0, 0, 50, 50)).ref();
+    EXPECT_NE(hostOp<BeginTextMeasure>()(plain, 1), 0);
+    EXPECT_EQ(hostOp<MeasureChar>()('a'), 0);
+    EXPECT_NE(hostOp<ToolboxOp2792>()(0), nullptr);
+}
+
+} // namespace
+} // namespace host_tests

@@ -1,0 +1,97 @@
+// Cellora on one long comma-separated story of about 100 characters a row: the whole selection made a
+// tabbed table in one conversion, through its probe. Rows per second stay flat when the conversion is
+// linear in the rows.
+#include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "cellora/tests/probe/probe_api.h"
+#include "host/host.h"
+#include "host/model/text/text_boxes.h"
+#include "testing/test_document.h"
+#include "testing/test_text.h"
+
+namespace {
+
+namespace testdoc = host::model::testdoc;
+
+constexpr int32_t kContentTool = 1;
+
+/// A host with the Cellora probe and one text box of `rows` comma-separated rows, all selected.
+class LongTable {
+public:
+    explicit LongTable(int rows)
+    {
+        m_folder = std::filesystem::temp_directory_path() / ("cellora-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+        host::HostOptions options;
+        options.systemDirectory = m_folder;
+        m_host = std::make_unique<host::Host>(options);
+        const auto results = m_host->loadModules({CELLORA_PROBE_FILE});
+        if (results.empty() || !results[0].loaded) {
+            std::fprintf(stderr, "cannot load the Cellora probe\n");
+            std::abort();
+        }
+        void* library = dlopen(CELLORA_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
+        m_probe = static_cast<const cellora::probe::ProbeApi*>(dlsym(library, cellora::probe::kProbeSymbol));
+        dlclose(library);
+        m_host->startSession();
+        m_probe->settings()->delimiter = cellora::DelimiterComma;
+        m_layout = &m_host->newDocument({.pageCount = 1});
+        m_box = testdoc::addTextBox(*m_layout, 0, testdoc::rect(36, 36, 700, 560)).ref();
+        std::string text;
+        for (int i = 0; i < rows; ++i)
+            text += "Row " + std::to_string(100000 + i) + ",Granny Smith apples,France,1.20,340,in stock,Quai 4,next delivery Monday\r";
+        testdoc::setText(*m_layout, m_box, text);
+        testdoc::select(*m_layout, {m_box});
+        m_layout->items().selection().setTool(kContentTool);
+        story().select(0, story().length());
+    }
+
+    ~LongTable()
+    {
+        m_host.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    host::model::Story& story() { return *host::model::storyOfTextBox(*m_layout, m_box); }
+
+    void convert() { m_probe->formatTextAsTable(m_box); }
+
+private:
+    std::filesystem::path m_folder;
+    std::unique_ptr<host::Host> m_host;
+    const cellora::probe::ProbeApi* m_probe = nullptr;
+    host::model::Layout* m_layout = nullptr;
+    int32_t m_box = 0;
+};
+
+void tabbedTable(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto table = std::make_unique<LongTable>(rows);
+        state.ResumeTiming();
+        table->convert();
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * rows);
+    state.counters["rows_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()) * rows,
+        benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(tabbedTable)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
