@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "xtapi/tools.h"
+
 namespace host::ui {
 namespace {
+
+static_assert(kItemTool == xt::kItemTool && kContentTool == xt::kContentTool,
+    "the palette numbers its own tools as the plug-ins name them");
 
 /// Icons are numbered in a band of their own so a stray number is not taken for one.
 constexpr int32_t kFirstIcon = 0x49430001;

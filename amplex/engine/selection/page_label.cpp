@@ -15,20 +15,16 @@ namespace {
 
 constexpr xt::FixedRect kLabelRect{0x60000, 0x60000, 0x180000, 0x3C0000};
 constexpr int32_t kPercentUnit = 0x65;
-constexpr int32_t kLabelCapacity = 256;
+/// What a 256-byte label buffer holds with its zero.
+constexpr size_t kLabelLength = 255;
 
 std::string percentText(xt::Fixed factor)
 {
     xt::TextObject text = nullptr;
     uint8_t ok = 0;
     xt::calls::FormatMeasurement(factor, &text, kPercentUnit, 0, &ok);
-    if (!text)
-        return {};
-    char buffer[kLabelCapacity] = {};
-    if (ok == 1)
-        foundation::TextToCString(text, buffer, kLabelCapacity);
-    xt::calls::DisposeTextObject(text);
-    return buffer;
+    const std::string label = foundation::takeText(text, kLabelLength);
+    return ok == 1 ? label : std::string();
 }
 
 void fillLabel(const std::string& text)

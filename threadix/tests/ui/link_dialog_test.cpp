@@ -89,10 +89,13 @@ TEST_F(LinkDialogTest, TheHelpButtonOpensTheHelp)
     EXPECT_EQ(dialogs()[1].outcome, host::ui::DialogOutcome::Ok);
 }
 
-TEST_F(LinkDialogTest, TheItemIsEnabledWithADocumentWhateverIsSelected)
+TEST_F(LinkDialogTest, TheItemIsEnabledWhileADocumentIsOpenWhateverIsSelected)
 {
     select({});
     EXPECT_TRUE(menuShows("VORNE > Threadix..."));
+    m_host->documents().closeProject(*m_host->documents().projectOf(layout()));
+    m_layout = nullptr;
+    EXPECT_TRUE(menuShows("VORNE > (Threadix...)")) << "no document, nothing to link";
 }
 
 } // namespace

@@ -122,6 +122,23 @@ TEST_F(ClonePagesTest, TheUsersColoursGoWithThePagesWhenStyleSheetsDo)
     }
 }
 
+TEST_F(ClonePagesTest, TheDialogKeeps63CharactersOfThePageList)
+{
+    // 62 characters of "1 ", then "23": the list keeps the "2", and page 23, which the layout lacks,
+    // is never read.
+    std::string typed;
+    for (int i = 0; i < 31; ++i)
+        typed += "1 ";
+    typed += "23";
+    answerPages(typed, NewProjectRow);
+    ASSERT_TRUE(clone());
+    EXPECT_TRUE(messageTexts().empty());
+    ASSERT_EQ(projectCount(), 2u);
+    Marks expected(31, std::vector<int>{10});
+    expected.push_back({20});
+    EXPECT_EQ(marks(project(1).layout(0)), expected);
+}
+
 TEST_F(ClonePagesTest, AllOpenLayoutsAndOneOtherLayout)
 {
     host::model::Layout& first = otherProject(1);
