@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "host/app/page_chain_marks.h"
 #include "host/app/page_svg_items.h"
 #include "host/model/document_model.h"
 #include "host/model/layers/layer_edits.h"
@@ -135,6 +136,7 @@ std::string drawPageSvg(const model::Layout& layout, size_t pageIndex, const mod
         if (item && model::isShown(layout, *item))
             drawItem(canvas, *item);
     }
+    drawChainMarks(canvas, chainMarksOf(layout, pageIndex));
     return svg.finish();
 }
 

@@ -15,7 +15,8 @@ namespace host::app {
 
 /// The page at `pageIndex` (from 0) as SVG text, in points, with the page's top-left corner at 0,0.
 /// Throws std::out_of_range for a page the layout does not have; callers check the number first.
-/// Guides show in the host's default guide colour; items on hidden layers are left out.
+/// Guides show in the host's default guide colour; items on hidden layers are left out. Text chains show
+/// as the linking tool shows them (page_chain_marks.h).
 std::string drawPageSvg(const model::Layout& layout, size_t pageIndex);
 /// The same, with each guide in the colour registered for its kind.
 std::string drawPageSvg(const model::Layout& layout, size_t pageIndex, const model::GuideKindColours& guideColours);

@@ -6,6 +6,7 @@
 
 #include "host/app/console_format.h"
 #include "host/app/dialog_commands.h"
+#include "host/app/page_chain_marks.h"
 #include "host/app/page_svg.h"
 #include "host/host.h"
 #include "host/model/document_json.h"
@@ -272,7 +273,8 @@ ScriptRunner::Failure ScriptRunner::execute(const DrawPageCommand& command)
     if (auto problem = writeSvgFile(resolve(command.path), drawPageSvg(*layout, static_cast<size_t>(command.page - 1),
                                                              m_host.documents().guideColours())))
         return "draw: " + *problem;
-    m_out << "[document] drew page " << command.page << " as " << quoted(command.path) << "\n";
+    m_out << "[document] drew page " << command.page << " as " << quoted(command.path)
+          << describeChainMarks(chainMarksOf(*layout, static_cast<size_t>(command.page - 1))) << "\n";
     return std::nullopt;
 }
 

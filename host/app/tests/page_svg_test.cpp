@@ -1,5 +1,6 @@
 // Pages drawn as SVG: the page and its guides, each kind of item where it lies, text made safe, and `draw`.
 #include "host/app/page_svg.h"
+#include "host/app/page_chain_marks.h"
 
 #include <fstream>
 #include <iterator>
@@ -136,6 +137,44 @@ TEST_F(PageDrawing, DrawsLineStylesArrowheadsAndPictureFiles)
     EXPECT_EQ(linesWith(svg, {"picture-cross"}).size(), 0u) << "a picture box with a picture shows no cross";
     EXPECT_EQ(linesWith(svg, {"<image href=\"logo &amp; mark.png\" width=\"120\" height=\"60\""}).size(), 1u) << svg;
     EXPECT_EQ(linesWith(svg, {"<svg class=\"picture\" x=\"100\" y=\"400\" width=\"100\" height=\"50\""}).size(), 1u) << svg;
+}
+
+/// The linking tool's view: an arrow from each box to the next in its chain, one leaving the page for a
+/// box on another page, and a mark on the box where a chain's text stops fitting; the report names them.
+TEST_F(PageDrawing, DrawsChainArrowsAndTheOverflowMark)
+{
+    const int32_t first = addTextBox(m_layout, 0, rect(100, 100, 150, 200)).ref();
+    const int32_t second = addTextBox(m_layout, 0, rect(300, 300, 350, 400)).ref();
+    const int32_t third = addTextBox(m_layout, 1, rect(100, 100, 150, 200)).ref();
+    const int32_t alone = addTextBox(m_layout, 0, rect(500, 100, 520, 200)).ref();
+    const int32_t full = addTextBox(m_layout, 0, rect(600, 100, 610, 120)).ref();
+    setText(m_layout, alone, "Fits.");
+    setText(m_layout, full, "This sentence cannot fit in a box this small.");
+    const std::string before = drawPageSvg(m_layout, 0);
+    EXPECT_TRUE(linesWith(before, {"chain-link"}).empty()) << "no chains yet";
+    EXPECT_EQ(linesWith(before, {"class=\"overflow\""}).size(), 1u);
+
+    ASSERT_TRUE(linkChain(m_layout, {first, second, third}));
+    setText(m_layout, first, "Short.");
+    const std::string svg = drawPageSvg(m_layout, 0);
+    const std::string f = std::to_string(first), s = std::to_string(second), t = std::to_string(third);
+    const auto within = linesWith(svg, {"class=\"chain-link\"", "data-from=\"" + f + "\"", "data-to=\"" + s + "\""});
+    ASSERT_EQ(within.size(), 1u) << svg;
+    // From inside the first box's bottom right corner to inside the second's top left corner.
+    EXPECT_NE(within.front().find("x1=\"196\" y1=\"146\" x2=\"304\" y2=\"304\""), std::string::npos) << within.front();
+    const auto leaving = linesWith(svg, {"class=\"chain-link\"", "data-from=\"" + s + "\"", "data-to=\"" + t + "\""});
+    ASSERT_EQ(leaving.size(), 1u) << svg;
+    EXPECT_NE(leaving.front().find("x1=\"396\" y1=\"346\" x2=\"414\" y2=\"364\""), std::string::npos) << leaving.front();
+    EXPECT_EQ(linesWith(svg, {"chain-link-head"}).size(), 2u);
+    const auto overflow = linesWith(svg, {"class=\"overflow\""});
+    ASSERT_EQ(overflow.size(), 1u) << "the chain's text fits; the full box's does not";
+    EXPECT_NE(overflow.front().find("data-item=\"" + std::to_string(full) + "\""), std::string::npos);
+    EXPECT_EQ(describeChainMarks(chainMarksOf(m_layout, 0)),
+        " (links: " + f + " > " + s + ", " + s + " > " + t + "; overflows: " + std::to_string(full) + ")");
+    EXPECT_EQ(describeChainMarks(chainMarksOf(m_layout, 1)), "") << "the chain's last box holds its text";
+
+    m_layout.stories().storyOfBox(first)->insert(0, std::u16string(400, u'x'));
+    EXPECT_EQ(describeChainMarks(chainMarksOf(m_layout, 1)), " (overflows: " + t + ")") << "the mark sits on the last box";
 }
 
 TEST_F(PageDrawing, DrawsGroupsAsTheirMembersAndTablesAsTheirCells)
