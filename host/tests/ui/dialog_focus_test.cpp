@@ -71,7 +71,7 @@ TEST_F(DialogFocusTest, AnItemThatCannotHoldTheFocusRefusesItAndTheFocusStays)
     user().cancel();
     openFromMenu();
     EXPECT_EQ(drawsAndHits(), (Lines{"main: draw 24 item 0", "pageA: draw 24 item 0", "main: draw 24 item 0",
-                                  "pageA: draw 24 item 12"}));
+                                  "pageA: draw 24 item 12", "main: hit 2 detail 1"}));
     Lines expected;
     for (const auto& c : cases)
         expected.push_back(c.problem);
@@ -92,7 +92,8 @@ TEST_F(DialogFocusTest, APageSentToTheBackTakesTheFocusWithItAndAPageShownIsDraw
                                   "pageB: draw 24 item 0",                                               // page B shown
                                   "main: draw 24 item 0", "pageA: draw 24 item 0", "pageB: draw 24 item 1",
                                   "main: draw 24 item 0", "pageA: draw 24 item 0", "pageB: draw 24 item 0",
-                                  "pageA: draw 24 item 0"}));                                            // page A again
+                                  "pageA: draw 24 item 0",                                               // page A again
+                                  "main: hit 1 detail 1"}));
 }
 
 TEST_F(DialogFocusTest, AFieldTheHostRefusesKeepsTheFocusUntilItTakesItsText)
