@@ -21,7 +21,6 @@ constexpr int32_t kActionPopup = 5;
 constexpr int32_t kButtonStyle = 0x54;
 constexpr int32_t kBitmapKind = 0x30000000;
 constexpr int32_t kPopupSetup = static_cast<int32_t>(0xC0000010u);
-constexpr int32_t kWindowRectangle = 5;
 
 enum PopupRow : int32_t {
     RowSettings = 0,
@@ -43,14 +42,14 @@ void initialiseItems()
     ConfigureList1596(kActionPopup, 0, static_cast<uint32_t>(kPopupSetup), 0);
 }
 
-/// Every button gets its picture; only the move waits for a saved place.
+/// Every button gets its picture; only the move waits for a saved place, which keeps the palette's own size.
 void opened()
 {
     for (int32_t button = 1; button <= kButtonCount; ++button)
         SetItemPicture(button, g_pictures[static_cast<size_t>(button)]);
     const PalettePrefs prefs = paletteState().prefs();
     xt::WindowRect place{};
-    if ((prefs.x != kNoPosition || prefs.y != kNoPosition) && WindowOp1540(kWindowRectangle, &place) == 0) {
+    if ((prefs.x != kNoPosition || prefs.y != kNoPosition) && WindowOp1519(&place) == 0) {
         const int32_t width = place.right - place.left;
         const int32_t height = place.bottom - place.top;
         const xt::WindowRect moved{prefs.x, prefs.y, prefs.x + width, prefs.y + height};

@@ -1,4 +1,4 @@
-// Modal dialogs, palettes, closing, window rectangles and redraws, tab controls, the quit flag and the mouse button.
+// Modal dialogs, palettes, closing, window and item rectangles and redraws, tab controls, the quit flag and the mouse button.
 #include <cstring>
 
 #include "host/api/operation_areas.h"
@@ -99,13 +99,39 @@ int32_t GetHostWindowHandle(void** window)
     return 0;
 }
 
-/// Code 5 reads the window's rectangle, which the caller moves and hands to WindowOp1520.
-int32_t WindowOp1540(int32_t code, void* rect)
+/// The item of the window that item-only calls act on, or null.
+ui::WindowItem* targetItem(int32_t item)
 {
-    constexpr int32_t kWindowRectangle = 5;
-    if (code != kWindowRectangle)
+    ui::Window* window = target();
+    return window ? window->item(item) : nullptr;
+}
+
+int32_t WindowOp1540(int32_t item, void* rect)
+{
+    const ui::WindowItem* found = targetItem(item);
+    if (!found || !rect)
         return -1;
-    return WindowOp1519(rect);
+    std::memcpy(rect, &found->rect(), sizeof(xt::WindowRect));
+    return 0;
+}
+
+/// The host redraws the window after every event, so the redraw flag asks for nothing more.
+int32_t WindowOp1542(int32_t item, const void* rect, int32_t)
+{
+    ui::WindowItem* found = targetItem(item);
+    if (!found || !rect)
+        return -1;
+    xt::WindowRect moved{};
+    std::memcpy(&moved, rect, sizeof moved);
+    if (moved.right < moved.left || moved.bottom < moved.top)
+        return -1;
+    found->setRect(moved);
+    return 0;
+}
+
+int32_t WindowMetric1744(int32_t item, void* rect)
+{
+    return WindowOp1540(item, rect);
 }
 
 /// One byte, so that a 16-bit or an 8-bit flag both read 1 while the host quits.
@@ -177,6 +203,8 @@ void registerDialogOps(OperationRegistry& registry)
     registry.add<xt::op::WindowOp1520, &WindowOp1520>();
     registry.add<xt::op::GetHostWindowHandle, &GetHostWindowHandle>();
     registry.add<xt::op::WindowOp1540, &WindowOp1540>();
+    registry.add<xt::op::WindowOp1542, &WindowOp1542>();
+    registry.add<xt::op::WindowMetric1744, &WindowMetric1744>();
     registry.add<xt::op::XaqOp142, &XaqOp142>();
     registry.add<xt::op::ToolboxOp2071, &ToolboxOp2071>();
     registry.add<xt::op::TabOp1680, &TabOp1680>();

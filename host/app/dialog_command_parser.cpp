@@ -23,6 +23,7 @@ constexpr VerbSyntax kVerbs[] = {
     {"check", Verb::Check, true, "check [main] ITEM on|off"},
     {"choose", Verb::Choose, true, "choose [main] ITEM ROW [column COLUMN]"},
     {"click", Verb::Click, true, "click [main] ITEM"},
+    {"focus", Verb::Focus, true, "focus [main] ITEM"},
     {"tab", Verb::Tab, false, "tab INDEX"},
     {"ok", Verb::Ok, false, "ok"},
     {"cancel", Verb::Cancel, false, "cancel"},
@@ -116,7 +117,7 @@ Parsed parse(std::string_view arguments, const char* command)
             return parseVerb(syntax, rest, command);
     }
     return std::string(command) + ": unknown action \"" + std::string(verb)
-        + "\" (expected set, check, choose, click, tab, ok or cancel)";
+        + "\" (expected set, check, choose, click, focus, tab, ok or cancel)";
 }
 
 } // namespace

@@ -16,6 +16,8 @@ ui::DialogAction toDialogAction(const DialogCommand& command)
         return ui::DialogAction::choose(command.item, command.value, scope, command.column);
     case Verb::Click:
         return ui::DialogAction::click(command.item, scope);
+    case Verb::Focus:
+        return ui::DialogAction::focus(command.item, scope);
     case Verb::Tab:
         return ui::DialogAction::tab(command.value);
     case Verb::Ok:

@@ -62,7 +62,7 @@ struct EchoCommand {
 /// `dialog set 12 "50%"`, `dialog click main 3`, `dialog tab 2`, `dialog ok`: an action the scripted user takes
 /// in the next modal dialog. An item number names the front tab page's item, or with `main` the dialog's own.
 struct DialogCommand {
-    enum class Verb { Set, Check, Choose, Click, Tab, Ok, Cancel };
+    enum class Verb { Set, Check, Choose, Click, Focus, Tab, Ok, Cancel };
     Verb verb = Verb::Ok;
     bool main = false;
     int item = 0;
@@ -101,7 +101,7 @@ using CommandAction = std::variant<NewDocumentCommand, OpenDocumentCommand, Save
     AnswerCommand, ListMenusCommand, ExpectMessageCommand, EchoCommand, DialogCommand, PaletteCommand, DrawPageCommand,
     SelectAllCommand, UndoCommand, SelectItemsCommand, SelectTextCommand, SelectPageCommand, GoToCommand, LayoutCommand,
     ToolCommand, ClickCommand, MouseCommand, KeyCommand, ClockCommand, GuideEventCommand, PrintCommand, IdleCommand,
-    ChooserAnswerCommand, DrawWindowCommand, PaletteSizeCommand>;
+    ChooserAnswerCommand, DrawWindowCommand, PaletteSizeCommand, WindowSizeCommand, ColourEditCommand>;
 
 struct Command {
     int line = 0;

@@ -236,6 +236,22 @@ LineResult parseIdle(std::string_view arguments)
     return {std::get<IdleCommand>(parsed), {}};
 }
 
+LineResult parseWindow(std::string_view arguments)
+{
+    auto parsed = parseWindowCommand(arguments);
+    if (auto* why = std::get_if<std::string>(&parsed))
+        return refuse(std::move(*why));
+    return {std::get<WindowSizeCommand>(parsed), {}};
+}
+
+LineResult parseColour(std::string_view arguments)
+{
+    auto parsed = parseColourCommand(arguments);
+    if (auto* why = std::get_if<std::string>(&parsed))
+        return refuse(std::move(*why));
+    return {std::get<ColourEditCommand>(parsed), {}};
+}
+
 LineResult parseUndo(std::string_view arguments)
 {
     if (!arguments.empty())
@@ -278,6 +294,9 @@ constexpr CommandSyntax kCommands[] = {
     {"guide", parseWith<parseGuideCommand>},
     {"print", parseWith<parsePrintCommand>},
     {"idle", parseIdle},
+    {"window", parseWindow},
+    {"colour", parseColour},
+    {"color", parseColour},
     {"undo", parseUndo},
     {"redo", parseRedo},
 };

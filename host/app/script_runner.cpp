@@ -109,6 +109,7 @@ ScriptRunner::Failure ScriptRunner::execute(const NewDocumentCommand& command)
     const model::Project* project = m_host.documents().projectOf(layout);
     m_out << "[document] new " << quoted(project ? project->name() : layout.name()) << ": "
           << describePages(layout) << "\n";
+    ui::notifyDocumentChanged();
     return std::nullopt;
 }
 
@@ -118,6 +119,7 @@ ScriptRunner::Failure ScriptRunner::execute(const OpenDocumentCommand& command)
     if (!result)
         return "open: " + result.error;
     m_out << "[document] opened " << quoted(command.path) << ": " << describeProject(*result.project) << "\n";
+    ui::notifyDocumentChanged();
     return std::nullopt;
 }
 

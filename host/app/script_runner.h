@@ -61,6 +61,8 @@ private:
     Failure execute(const ChooserAnswerCommand& command);
     Failure execute(const DrawWindowCommand& command);
     Failure execute(const PaletteSizeCommand& command);
+    Failure execute(const WindowSizeCommand& command);
+    Failure execute(const ColourEditCommand& command);
 
     /// A chooser that came with no fitting answer, or could not take its answer, since the last call.
     Failure chooserTrouble();

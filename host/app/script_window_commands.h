@@ -2,7 +2,10 @@
 // answers for the file, folder and colour choosers.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/ui/chooser_user.h"
 
@@ -36,6 +39,23 @@ struct PaletteSizeCommand {
     int width = 0;
     int height = 0;
     bool operator==(const PaletteSizeCommand&) const = default;
+};
+
+/// `window size W H`: the user makes the host's main window W by H pixels; the layout window fills it.
+struct WindowSizeCommand {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSizeCommand&) const = default;
+};
+
+/// `colour edit NAME [rgb R G B | cmyk C M Y K] [spot | process]`: the user edits a colour of the current layout
+/// in the host's own colour dialog, outside any plug-in; values in percent.
+struct ColourEditCommand {
+    std::string name;
+    std::vector<double> rgb;    // three percentages, or none
+    std::vector<double> cmyk;   // four percentages, or none
+    std::optional<bool> spot;
+    bool operator==(const ColourEditCommand&) const = default;
 };
 
 } // namespace host::app

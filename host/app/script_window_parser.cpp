@@ -2,6 +2,7 @@
 #include "host/app/script_window_parser.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "host/app/script_words.h"
 
@@ -41,7 +42,66 @@ bool isColourAnswer(std::string_view name)
 /// A palette larger than any screen is a slip of the keyboard.
 constexpr int kMaxPaletteSide = 10000;
 
+/// A percentage from 0 to 100, decimals allowed.
+std::optional<double> percentage(std::string_view word)
+{
+    double value = -1;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || word.empty() || !(value >= 0 && value <= 100))
+        return std::nullopt;
+    return value;
+}
+
+/// Takes `count` percentages from words[at...]; false when there are fewer or one is not a percentage.
+bool readPercentages(const std::vector<std::string>& words, size_t& at, size_t count, std::vector<double>& into)
+{
+    for (size_t i = 0; i < count; ++i, ++at) {
+        const auto value = at < words.size() ? percentage(words[at]) : std::nullopt;
+        if (!value)
+            return false;
+        into.push_back(*value);
+    }
+    return true;
+}
+
+constexpr char kColourUsage[] = "colour: expected \"colour edit NAME\" and rgb R G B, cmyk C M Y K (percentages "
+                                "from 0 to 100), spot or process, like \"colour edit Red cmyk 0 100 100 0 spot\"";
+
 } // namespace
+
+std::variant<WindowSizeCommand, std::string> parseWindowCommand(std::string_view arguments)
+{
+    std::string_view rest = arguments;
+    const bool size = nextWord(rest) == "size";
+    const auto sides = words(rest);
+    const auto width = size && sides.size() == 2 ? wholeNumber(sides[0], 1, kMaxPaletteSide) : std::nullopt;
+    const auto height = size && sides.size() == 2 ? wholeNumber(sides[1], 1, kMaxPaletteSide) : std::nullopt;
+    if (!width || !height)
+        return std::string("window: expected \"window size W H\" with a width and a height in pixels from 1 to 10000");
+    return WindowSizeCommand{*width, *height};
+}
+
+std::variant<ColourEditCommand, std::string> parseColourCommand(std::string_view arguments)
+{
+    const auto parts = quotedWords(arguments);
+    if (!parts || parts->size() < 3 || (*parts)[0] != "edit" || (*parts)[1].empty())
+        return std::string(kColourUsage);
+    ColourEditCommand command{(*parts)[1], {}, {}, std::nullopt};
+    for (size_t at = 2; at < parts->size();) {
+        const std::string& word = (*parts)[at++];
+        const bool valueTaken = !command.rgb.empty() || !command.cmyk.empty();
+        bool read = false;
+        if (word == "rgb" && !valueTaken)
+            read = readPercentages(*parts, at, 3, command.rgb);
+        else if (word == "cmyk" && !valueTaken)
+            read = readPercentages(*parts, at, 4, command.cmyk);
+        else if ((word == "spot" || word == "process") && !command.spot)
+            read = (command.spot = word == "spot", true);
+        if (!read)
+            return std::string(kColourUsage);
+    }
+    return command;
+}
 
 std::variant<DrawWindowCommand, std::string> parseDrawWindowCommand(std::string_view arguments)
 {

@@ -22,4 +22,10 @@ std::variant<DrawWindowCommand, std::string> parseDrawWindowCommand(std::string_
 /// What follows `palette size`: a width and a height in pixels, each from 1 to 10000.
 std::variant<PaletteSizeCommand, std::string> parsePaletteSizeCommand(std::string_view arguments);
 
+/// What follows `window`: `size W H`, each side from 1 to 10000 pixels.
+std::variant<WindowSizeCommand, std::string> parseWindowCommand(std::string_view arguments);
+
+/// What follows `colour` (or `color`): `edit NAME` (in double quotes when it holds blanks) and at least one change.
+std::variant<ColourEditCommand, std::string> parseColourCommand(std::string_view arguments);
+
 } // namespace host::app

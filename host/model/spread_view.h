@@ -1,4 +1,4 @@
-// What the layout window shows: document pages or a master spread, its view scale, and the view
+// What the layout window shows: document pages or a master spread, its view scale and scroll position, and the view
 // and refresh calls the plug-ins made (recorded so a test can read them back).
 #pragma once
 
@@ -33,6 +33,16 @@ public:
     xt::Fixed scale() const { return m_scale; }
     void setScale(xt::Fixed scale) { m_scale = scale; }
 
+    /// Where the window is scrolled to, in view pixels, as the user or PlatformOp1172 left it; readers hold it
+    /// within what the view can scroll to now, which a smaller document or a larger window may have cut.
+    int32_t scrollX() const { return m_scrollX; }
+    int32_t scrollY() const { return m_scrollY; }
+    void scrollTo(int32_t x, int32_t y)
+    {
+        m_scrollX = x;
+        m_scrollY = y;
+    }
+
     void record(std::string operation, int32_t first = 0, int32_t second = 0)
     {
         m_calls.push_back({std::move(operation), first, second});
@@ -44,6 +54,8 @@ private:
     int32_t m_masterSpread = 0;
     int32_t m_pageBeforeMasters = 0;
     xt::Fixed m_scale = xt::kFixedOne;
+    int32_t m_scrollX = 0;
+    int32_t m_scrollY = 0;
     std::vector<ViewCall> m_calls;
 };
 

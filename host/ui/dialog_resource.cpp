@@ -88,6 +88,7 @@ void buildWindow(Window& window, int32_t resourceId, const DialogTemplate& dialo
         item.setText(source.text);
         item.setEnabled((source.flags & xt::kDialogItemDisabled) == 0);
         item.setVisible((source.flags & xt::kDialogItemHidden) == 0);
+        item.setRect({source.left, source.top, source.right, source.bottom});
         if (item.kind() == ItemKind::Picture)
             item.setBitmap(source.value);
         else if (!item.hasRows())

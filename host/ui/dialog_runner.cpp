@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/ui/dialog_focus.h"
 #include "host/ui/field_check.h"
 #include "host/ui/item_actions.h"
 #include "host/ui/window_events.h"
@@ -41,8 +42,17 @@ std::vector<xt::WindowRef> createdPages(xt::WindowRef dialog)
     return pages;
 }
 
-/// Brings the chosen page of a tab control to the front, creating it the first time.
-std::optional<std::string> showChosenPage(xt::WindowRef dialog, int32_t tabItem)
+/// A page that goes to the back takes the focus with it: no item has it then.
+void dropFocusOf(xt::WindowRef dialog, xt::WindowRef page)
+{
+    const auto focus = focusOf(dialog);
+    if (focus && focus->window == page)
+        moveFocus(dialog, std::nullopt);
+}
+
+/// Brings the chosen page of a tab control to the front, creating it the first time; a page shown once the
+/// dialog is on screen is drawn (event 24) too.
+std::optional<std::string> showChosenPage(xt::WindowRef dialog, int32_t tabItem, bool drawn)
 {
     Window* window = windowManager().find(dialog);
     TabControl* tabs = window ? window->tabControl(tabItem) : nullptr;
@@ -55,8 +65,11 @@ std::optional<std::string> showChosenPage(xt::WindowRef dialog, int32_t tabItem)
     const int32_t leaving = tabs->front;
     const int32_t chosen = tabs->selected;
     tabs->front = chosen;
-    if (leaving >= 0)
-        sendEvent(tabs->pages[static_cast<size_t>(leaving)].window, kPageLeaving);
+    if (leaving >= 0) {
+        const xt::WindowRef leavingPage = tabs->pages[static_cast<size_t>(leaving)].window;
+        sendEvent(leavingPage, kPageLeaving);
+        dropFocusOf(dialog, leavingPage);
+    }
     tabs = windowManager().find(dialog) ? windowManager().find(dialog)->tabControl(tabItem) : nullptr;
     if (!tabs)
         return std::nullopt;
@@ -64,14 +77,18 @@ std::optional<std::string> showChosenPage(xt::WindowRef dialog, int32_t tabItem)
     if (page.window != 0) {
         sendEvent(page.window, kPageShown);
         sendEvent(page.window, kPageDraw);
-        return std::nullopt;
+    } else {
+        page.window = newWindowRef();
+        tabs->pages[static_cast<size_t>(chosen)].window = page.window;
+        if (auto problem = createWindow(page.window, page.windowId, WindowKind::TabPage, dialog, nullptr))
+            return problem;
     }
-    page.window = newWindowRef();
-    tabs->pages[static_cast<size_t>(chosen)].window = page.window;
-    return createWindow(page.window, page.windowId, WindowKind::TabPage, dialog, nullptr);
+    if (drawn && windowManager().find(page.window))
+        sendFocusDrawTo(dialog, page.window);
+    return std::nullopt;
 }
 
-void syncTabs(xt::WindowRef dialog, size_t logIndex)
+void syncTabs(xt::WindowRef dialog, size_t logIndex, bool drawn = true)
 {
     Window* window = windowManager().find(dialog);
     if (!window)
@@ -80,7 +97,7 @@ void syncTabs(xt::WindowRef dialog, size_t logIndex)
     for (const auto& [item, tabs] : window->tabControls())
         tabItems.push_back(item);
     for (int32_t item : tabItems) {
-        if (auto problem = showChosenPage(dialog, item))
+        if (auto problem = showChosenPage(dialog, item, drawn))
             entry(logIndex).problems.push_back("tab page: " + *problem);
     }
 }
@@ -105,7 +122,7 @@ void markUnexpected(size_t logIndex, const char* why)
 
 /// Refuses the first of `places` whose typed text its field cannot take, noting it in the dialog's log;
 /// the refused field has the focus after it.
-bool refusedField(const std::vector<FieldPlace>& places, size_t logIndex, std::optional<FieldPlace>& focus)
+bool refusedField(xt::WindowRef dialog, const std::vector<FieldPlace>& places, size_t logIndex, std::optional<FieldPlace>& focus)
 {
     const auto refused = refuseFirstUnreadable(places);
     if (!refused)
@@ -115,6 +132,7 @@ bool refusedField(const std::vector<FieldPlace>& places, size_t logIndex, std::o
     entry(logIndex).refusedFields.push_back(
         "item " + std::to_string(refused->item) + " \"" + (field ? field->text() : std::string()) + "\"");
     focus = refused;
+    moveFocus(dialog, refused);
     return true;
 }
 
@@ -125,9 +143,29 @@ bool leavesField(xt::WindowRef dialog, const DialogAction& action, const FieldPl
     if (action.kind == DialogActionKind::Cancel)
         return false;
     const auto target = actionTarget(dialog, action);
-    if (action.kind == DialogActionKind::SetText)
+    if (action.kind == DialogActionKind::SetText || action.kind == DialogActionKind::Focus)
         return !target || *target != focus;
     return !(action.kind == DialogActionKind::Click && target && target->window == dialog && target->item == kCancelButton);
+}
+
+/// The user's `focus` action: the item takes the focus, or why it cannot.
+std::optional<std::string> focusTo(xt::WindowRef dialog, const DialogAction& action)
+{
+    const auto target = actionTarget(dialog, action);
+    if (!target)
+        return "there is no item " + std::to_string(action.item);
+    if (auto problem = focusRefusal(*target))
+        return problem;
+    moveFocus(dialog, target);
+    return std::nullopt;
+}
+
+/// A user acting on an item gives it the focus first, as a click or typing does, unless it cannot hold it.
+void giveFocusForAction(xt::WindowRef dialog, const DialogAction& action)
+{
+    const auto target = actionTarget(dialog, action);
+    if (target && !focusRefusal(*target))
+        moveFocus(dialog, target);
 }
 
 DialogOutcome play(xt::WindowRef dialog, size_t logIndex, bool opening, std::optional<FieldPlace>& focus)
@@ -149,15 +187,21 @@ DialogOutcome play(xt::WindowRef dialog, size_t logIndex, bool opening, std::opt
             return DialogOutcome::Cancelled;
         }
         // Leaving a field checks what was typed into it; a refusal keeps the focus there and takes the action.
-        if (focus && leavesField(dialog, *action, *focus) && refusedField({*focus}, logIndex, focus))
+        if (focus && leavesField(dialog, *action, *focus) && refusedField(dialog, {*focus}, logIndex, focus))
             continue;
         if (action->kind == DialogActionKind::Ok) {
-            if (refusedField(typedFields(dialog, focus), logIndex, focus))
+            if (refusedField(dialog, typedFields(dialog, focus), logIndex, focus))
                 continue;
             return DialogOutcome::Ok;
         }
         if (action->kind == DialogActionKind::Cancel)
             return DialogOutcome::Cancelled;
+        if (action->kind == DialogActionKind::Focus) {
+            if (auto problem = focusTo(dialog, *action))
+                entry(logIndex).problems.push_back(describe(*action) + ": " + *problem);
+            continue;
+        }
+        giveFocusForAction(dialog, *action);
         ActionResult result = action->kind == DialogActionKind::Tab
             ? ActionResult{selectTab(dialog, action->value), std::nullopt, std::nullopt}
             : performItemAction(dialog, *action);
@@ -167,7 +211,7 @@ DialogOutcome play(xt::WindowRef dialog, size_t logIndex, bool opening, std::opt
             focus = result.typedInto;
         else if (!result.problem && action->kind != DialogActionKind::SetText)
             focus.reset();
-        if (result.ends == DialogOutcome::Ok && refusedField(typedFields(dialog, focus), logIndex, focus))
+        if (result.ends == DialogOutcome::Ok && refusedField(dialog, typedFields(dialog, focus), logIndex, focus))
             continue;
         if (result.ends)
             return *result.ends;
@@ -302,7 +346,8 @@ int32_t runModalDialog(int32_t windowId, int32_t* result)
         entry(logIndex).resourceId = window->resourceId();
         entry(logIndex).title = window->title();
     }
-    syncTabs(dialog, logIndex);
+    syncTabs(dialog, logIndex, false);
+    sendFocusDraw(dialog);
     const DialogOutcome outcome = playUntilEnd(dialog, logIndex);
     finish(dialog, outcome, !entry(logIndex).unexpected);
     entry(logIndex).outcome = outcome;
@@ -371,7 +416,8 @@ std::optional<std::string> actOnPalette(xt::WindowRef palette, const DialogActio
     const Window* window = windowManager().find(palette);
     if (!window || window->kind() != WindowKind::Palette)
         return std::string("no such palette is open");
-    if (action.kind == DialogActionKind::Ok || action.kind == DialogActionKind::Cancel || action.kind == DialogActionKind::Tab)
+    if (action.kind == DialogActionKind::Ok || action.kind == DialogActionKind::Cancel || action.kind == DialogActionKind::Tab
+        || action.kind == DialogActionKind::Focus)
         return describe(action) + ": a palette has no such action";
     return performItemAction(palette, action).problem;
 }
@@ -380,6 +426,12 @@ void notifySelectionChanged()
 {
     for (Window* palette : windowManager().windowsOfKind(WindowKind::Palette))
         sendEvent(palette->ref(), xt::RefillEvent);
+}
+
+void notifyDocumentChanged()
+{
+    for (Window* palette : windowManager().windowsOfKind(WindowKind::Palette))
+        sendEvent(palette->ref(), xt::DocumentChangedEvent);
 }
 
 void closePalettes(bool quitting)

@@ -46,6 +46,9 @@ std::optional<std::string> actOnPalette(xt::WindowRef palette, const DialogActio
 /// Sends "document or selection changed" (0x08000007) to every open palette.
 void notifySelectionChanged();
 
+/// Sends "document changed" (0x08000005) to every open palette: another document came to the front.
+void notifyDocumentChanged();
+
 /// Closes every palette (closing event first). With `quitting`, XaqOp142 answers 1 while they close,
 /// so that a palette can tell a quit from the user closing it.
 void closePalettes(bool quitting);

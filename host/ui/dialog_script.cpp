@@ -23,6 +23,8 @@ std::string describe(const DialogAction& action)
             + (action.column >= 0 ? " column " + std::to_string(action.column) : std::string());
     case DialogActionKind::Click:
         return "click " + itemWords(action);
+    case DialogActionKind::Focus:
+        return "focus " + itemWords(action);
     case DialogActionKind::Tab:
         return "tab " + std::to_string(action.value);
     case DialogActionKind::Ok:
@@ -51,6 +53,11 @@ DialogAction DialogAction::choose(int32_t item, int32_t row, ItemScope scope, in
 DialogAction DialogAction::click(int32_t item, ItemScope scope)
 {
     return {DialogActionKind::Click, item, {}, 0, scope};
+}
+
+DialogAction DialogAction::focus(int32_t item, ItemScope scope)
+{
+    return {DialogActionKind::Focus, item, {}, 0, scope};
 }
 
 DialogAction DialogAction::tab(int32_t index)
@@ -86,6 +93,11 @@ void DialogUser::choose(int32_t item, int32_t row, ItemScope scope, int32_t colu
 void DialogUser::click(int32_t item, ItemScope scope)
 {
     queue(DialogAction::click(item, scope));
+}
+
+void DialogUser::focus(int32_t item, ItemScope scope)
+{
+    queue(DialogAction::focus(item, scope));
 }
 
 void DialogUser::tab(int32_t index)

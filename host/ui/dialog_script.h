@@ -9,7 +9,7 @@
 
 namespace host::ui {
 
-enum class DialogActionKind : uint8_t { SetText, Check, Choose, Click, Tab, Ok, Cancel };
+enum class DialogActionKind : uint8_t { SetText, Check, Choose, Click, Focus, Tab, Ok, Cancel };
 
 /// Which window an item number names: the tab page in front when it has such an item, else the dialog;
 /// or the dialog itself, whose own items may share numbers with a page's.
@@ -28,6 +28,8 @@ struct DialogAction {
     static DialogAction check(int32_t item, bool on, ItemScope scope = ItemScope::Front);
     static DialogAction choose(int32_t item, int32_t row, ItemScope scope = ItemScope::Front, int32_t column = -1);
     static DialogAction click(int32_t item, ItemScope scope = ItemScope::Front);
+    /// The user moves the keyboard focus to the item (with the Tab key or the mouse) and does nothing more.
+    static DialogAction focus(int32_t item, ItemScope scope = ItemScope::Front);
     static DialogAction tab(int32_t index);
     static DialogAction ok();
     static DialogAction cancel();
@@ -44,6 +46,7 @@ public:
     void check(int32_t item, bool on, ItemScope scope = ItemScope::Front);
     void choose(int32_t item, int32_t row, ItemScope scope = ItemScope::Front, int32_t column = -1);
     void click(int32_t item, ItemScope scope = ItemScope::Front);
+    void focus(int32_t item, ItemScope scope = ItemScope::Front);
     void tab(int32_t index);
     void ok();
     void cancel();

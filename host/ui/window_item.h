@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/ui/picture.h"
+#include "xtapi/dialogs.h"
 #include "xtapi/types.h"
 
 namespace host::ui {
@@ -101,6 +102,11 @@ public:
     int32_t bitmap() const { return m_bitmap; }
     void setBitmap(int32_t bitmapId) { m_bitmap = bitmapId; }
 
+    /// Where the item lies in its window, in pixels from the window's top-left corner (the resource's dialog
+    /// units, one a pixel), until the plug-in moves it.
+    const xt::WindowRect& rect() const { return m_rect; }
+    void setRect(const xt::WindowRect& rect) { m_rect = rect; }
+
     /// Set-up values the plug-ins pass and the host keeps without giving them a meaning (style, attributes...).
     void setSetupValue(const std::string& name, int32_t value) { m_setup[name] = value; }
     std::optional<int32_t> setupValue(const std::string& name) const;
@@ -126,6 +132,7 @@ private:
     std::optional<FieldFormat> m_field;
     int32_t m_radioGroup = 0;
     int32_t m_bitmap = 0;
+    xt::WindowRect m_rect{};
     std::map<std::string, int32_t> m_setup;
 };
 

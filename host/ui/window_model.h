@@ -87,6 +87,15 @@ public:
     /// The item that has the keyboard focus, 0 for none: the host gives it to a field whose text it refused.
     int32_t focusedItem() const { return m_focus; }
     void setFocusedItem(int32_t item) { m_focus = item; }
+    /// A dialog's keyboard focus over its own items and its tab pages': the window and item that have it,
+    /// 0 and 0 for none.
+    xt::WindowRef focusWindow() const { return m_focusWindow; }
+    int32_t focusItem() const { return m_focusItem; }
+    void setKeyboardFocus(xt::WindowRef window, int32_t item)
+    {
+        m_focusWindow = window;
+        m_focusItem = item;
+    }
 
 private:
     xt::WindowRef m_ref;
@@ -103,6 +112,8 @@ private:
     DialogOutcome m_closeOutcome = DialogOutcome::Closed;
     int32_t m_redraws = 0;
     int32_t m_focus = 0;
+    xt::WindowRef m_focusWindow = 0;
+    int32_t m_focusItem = 0;
     std::string m_shownText;
 };
 

@@ -11,6 +11,7 @@
 
 #include "host/app/script_parser.h"
 #include "host/app/script_runner.h"
+#include "host/app/tests/probe_session.h"
 #include "host/host.h"
 #include "host/host_context.h"
 #include "testing/temporary_folder.h"
@@ -44,6 +45,8 @@ TEST(DialogCommandParser, ReadsEveryActionOfTheScriptedUser)
         {"dialog choose 1 4 column 1", DialogCommand{Verb::Choose, false, 1, 4, {}, 1}}, // a cell of a list with columns
         {"dialog click 7", command(Verb::Click, 7)},
         {"dialog click main 3", command(Verb::Click, 3, 0, {}, true)},
+        {"dialog focus 7", command(Verb::Focus, 7)},
+        {"dialog focus main 3", command(Verb::Focus, 3, 0, {}, true)},
         {"dialog tab 2", command(Verb::Tab, 0, 2)},
         {"dialog ok", command(Verb::Ok)},
         {"dialog cancel", command(Verb::Cancel)},
@@ -64,7 +67,10 @@ TEST(DialogCommandParser, RefusesWhatTheUserCannotDo)
         const char* message;
     };
     const Case cases[] = {
-        {"dialog press 7", "dialog: unknown action \"press\" (expected set, check, choose, click, tab, ok or cancel)"},
+        {"dialog press 7", "dialog: unknown action \"press\" (expected set, check, choose, click, focus, tab, ok or cancel)"},
+        {"dialog focus", "dialog: expected \"dialog focus [main] ITEM\""},
+        {"dialog focus 7 8", "dialog: expected \"dialog focus [main] ITEM\""},
+        {"palette focus 1", "palette: only set, check, choose and click act on a palette's items"},
         {"dialog set 12", "dialog: expected \"dialog set [main] ITEM \"TEXT\"\""},
         {"dialog set 12 \"open", "dialog: expected \"dialog set [main] ITEM \"TEXT\"\""},
         {"dialog check 4 maybe", "dialog: expected \"dialog check [main] ITEM on|off\""},
@@ -85,37 +91,6 @@ TEST(DialogCommandParser, RefusesWhatTheUserCannotDo)
         EXPECT_EQ(parsed.errors.front().message, c.message) << c.line;
     }
 }
-
-/// A host with the dialog probe module: a menu item "Probe > Dialog..." that opens its tabbed dialog.
-class DialogSession : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* folder = std::getenv("XT_TEST_PLUGIN_DIR");
-        ASSERT_TRUE(folder) << "XT_TEST_PLUGIN_DIR names the test modules' folder";
-        HostOptions options;
-        options.systemDirectory = m_folder.path() / "system";
-        m_host = std::make_unique<Host>(options);
-        const auto results = m_host->loadModules({std::filesystem::path(folder) / "host" / "DialogProbe.xnt"});
-        ASSERT_TRUE(results.front().loaded) << results.front().message;
-        m_host->startSession();
-    }
-
-    ExitStatus run(const char* text)
-    {
-        const ParseResult parsed = parseScript(text);
-        EXPECT_TRUE(parsed.script);
-        if (!parsed.script)
-            return ExitStatus::BadInput;
-        ScriptRunner runner(*m_host, m_out, m_err, m_folder.path());
-        return runner.run(*parsed.script, "session.txt");
-    }
-
-    xt_testing::TemporaryFolder m_folder;
-    std::unique_ptr<Host> m_host;
-    std::ostringstream m_out;
-    std::ostringstream m_err;
-};
 
 TEST_F(DialogSession, QueuedActionsAnswerTheDialogThatTheMenuOpens)
 {

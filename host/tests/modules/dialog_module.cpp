@@ -50,6 +50,8 @@ std::string eventName(const xt::WindowCallbackRecord& record)
     case xt::SizeLimitsEvent: return "limits";
     case xt::ProposedSizeEvent: return "proposed";
     case xt::ResizedEvent: return "resized";
+    case xt::DrawEvent24: return "draw 24 item " + std::to_string(record.item);
+    case xt::DocumentChangedEvent: return "document changed";
     default: return "event " + std::to_string(record.event);
     }
 }
@@ -255,6 +257,12 @@ int32_t otherDialog(void* block)
     return 0;
 }
 
+int32_t onChangeNotice(void*)
+{
+    log("host", "change notice");
+    return 0;
+}
+
 int32_t onMenuSetup(void*)
 {
     int32_t scratch = 0;
@@ -285,6 +293,7 @@ int32_t registerCallbacks(xt::RegistrationRecord* record)
         return xt::kStatusRefused;
     record->registerMessageCallback(xt::MenuSetupMessage, &onMenuSetup, 5, 200, 0);
     record->registerMessageCallback(xt::MenuCommandMessage, &onMenuCommand, 5, 200, 0);
+    record->registerMessageCallback(xt::ChangeNoticeMessage, &onChangeNotice, 5, 200, 0);
     const xt::MessageHandler callbacks[WindowCount] = {&mainDialog, &pageA, &pageB, &palette, &otherDialog, &otherDialog};
     for (int32_t i = 0; i < WindowCount; ++i)
         record->registerMessageCallback(g_base + i, callbacks[i], 5, 200, 0);
@@ -312,6 +321,16 @@ constexpr xt::DialogItemTemplate item(int16_t id, xt::DialogItemKind kind, const
     return made;
 }
 
+/// An item where the test wants it: left, top, right, bottom in the dialog's units.
+constexpr xt::DialogItemTemplate placed(xt::DialogItemTemplate made, int16_t left, int16_t top, int16_t right, int16_t bottom)
+{
+    made.left = left;
+    made.top = top;
+    made.right = right;
+    made.bottom = bottom;
+    return made;
+}
+
 using Kind = xt::DialogItemKind;
 
 const xt::DialogResource<6> kMainDialog = {{220, 300, 6, 0, " Probe", ""},
@@ -324,7 +343,7 @@ const xt::DialogResource<10> kPageA = {{190, 200, 10, 0, "Sizes", ""},
         item(15, Kind::Frame, "Frame")}};
 const xt::DialogResource<1> kPageB = {{190, 200, 1, 0, "More", ""}, {item(1, Kind::CheckBox, "Extra", 1)}};
 const xt::DialogResource<2> kPalette = {{119, 21, 2, 0, "|Probe", "QFPalette"},
-    {item(1, Kind::Picture, "", 300), item(3, Kind::PopupMenu)}};
+    {placed(item(1, Kind::Picture, "", 300), 4, 2, 60, 20), placed(item(3, Kind::PopupMenu), 64, 20, 115, 207)}};
 const char kMenu200[] = "First\0Second\0Third";
 const char kBitmap[] = "BM";
 

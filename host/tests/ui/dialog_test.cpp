@@ -19,7 +19,7 @@ constexpr int32_t kMissingDialog = 4;
 constexpr int32_t kDamagedDialog = 5;
 
 const Lines kOpening = {"main: which", "main: created", "main: init", "main: open", "pageA: which", "pageA: created",
-    "pageA: init", "pageA: open"};
+    "pageA: init", "pageA: open", "main: draw 24 item 0", "pageA: draw 24 item 0"};
 
 Lines concat(Lines head, const Lines& tail)
 {
@@ -140,7 +140,9 @@ TEST_F(DialogTest, TabsCreatePagesOnceAndTellThemWhenTheyComeAndGo)
     openFromMenu();
     Lines pages;
     for (const auto& line : events()) {
-        if (line.rfind("page", 0) == 0 && line.find("pageA: which") == std::string::npos)
+        // Which item has the focus as the pages come and go is the focus tests' concern.
+        const bool drawn = line.find(": draw 24") != std::string::npos;
+        if (line.rfind("page", 0) == 0 && line.find("pageA: which") == std::string::npos && !drawn)
             pages.push_back(line);
     }
     EXPECT_EQ(pages, (Lines{"pageA: created", "pageA: init", "pageA: open", "pageA: event 23", "pageB: which",
