@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/model/document_json.h"
+#include "testing/temporary_folder.h"
 #include "twinnel/tests/twinnel_fixture.h"
 
 namespace twinnel::testing {
@@ -72,6 +73,35 @@ TEST_F(ClonePagesTest, AProjectFileTakesThePagesAtTheToPage)
     ASSERT_EQ(projectCount(), 2u);
     EXPECT_EQ(marks(project(1).layout(0)), (Marks{{40}, {}, {20}}));
     EXPECT_EQ(currentId(), layout().id());
+}
+
+/// A project file that does not open, or opens with no layout, is said once, in its own words; the
+/// source is left as it was.
+TEST_F(ClonePagesTest, AProjectFileThatCannotBeUsedIsToldOnceAndNothingIsCopied)
+{
+    const struct {
+        const char* name;
+        const char* contents;
+        const char* message;
+    } cases[] = {
+        {"Damaged.json", "{ \"layouts\": [ { \"pages\": ", "The project file could not be opened, so nothing was copied."},
+        {"NotAProject.json", "[1, 2, 3]", "The project file could not be opened, so nothing was copied."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = outputFolder() / c.name;
+        xt_testing::writeFile(file, c.contents);
+        const Marks before = marks(layout());
+        const size_t messagesBefore = messageTexts().size();
+
+        answerFile(file);
+        answerPages("4", ProjectFileRow);
+        ASSERT_TRUE(clone());
+        ASSERT_EQ(messageTexts().size(), messagesBefore + 1);
+        EXPECT_EQ(messageTexts().back(), c.message);
+        EXPECT_EQ(projectCount(), 1u);
+        EXPECT_EQ(marks(layout()), before);
+    }
 }
 
 TEST_F(ClonePagesTest, AllOpenLayoutsAndOneOtherLayout)
