@@ -69,20 +69,22 @@ TEST_F(ItemGroupTest, AGroupListsItsMembersInAHandleTheCallerOwns)
 /// refused whole, with nothing written, so a caller never takes part of it for all of it.
 TEST_F(ItemGroupTest, AListThatTheCountCannotHoldIsRefusedWhole)
 {
-    std::vector<int32_t> boxes;
-    for (int i = 0; i < 32768; ++i)
-        boxes.push_back(addBox(layout(), 0, rect(100, 100, 110, 110)).ref());
-    const int32_t selection = select(layout(), boxes);
+    const auto boxes = [&](int count) {
+        std::vector<int32_t> refs;
+        for (int i = 0; i < count; ++i)
+            refs.push_back(addBox(layout(), 0, rect(100, 100, 110, 110)).ref());
+        return refs;
+    };
+    const int32_t tooMany = addGroup(layout(), boxes(32768)).ref();
     const size_t handlesBefore = win32::liveHandleCount();
     xt::Handle list = nullptr;
     int16_t count = 7;
-    EXPECT_NE(hostOp<xt::op::GroupOp720>()(selection, &list, &count), 0);
+    EXPECT_NE(hostOp<xt::op::GroupOp720>()(tooMany, &list, &count), 0);
     EXPECT_EQ(list, nullptr);
     EXPECT_EQ(count, 7);
     EXPECT_EQ(win32::liveHandleCount(), handlesBefore);
 
-    select(layout(), {});
-    const std::vector<int32_t> fits(boxes.begin(), boxes.end() - 1);
+    const std::vector<int32_t> fits = boxes(32767);
     EXPECT_EQ(membersOf(addGroup(layout(), fits).ref()), fits);
 }
 
