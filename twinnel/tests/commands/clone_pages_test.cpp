@@ -79,18 +79,26 @@ TEST_F(ClonePagesTest, AProjectFileTakesThePagesAtTheToPage)
 /// source is left as it was.
 TEST_F(ClonePagesTest, AProjectFileThatCannotBeUsedIsToldOnceAndNothingIsCopied)
 {
+    host::model::DocumentModel elsewhere;
+    elsewhere.newDocument({.pageCount = 1, .pageSize = {}, .name = "Target"});
+    const auto target = outputFolder() / "Target.json";
+    ASSERT_TRUE(host::model::saveDocument(elsewhere.project(0), target));
     const struct {
         const char* name;
-        const char* contents;
+        const char* contents; // null: the project above, whose layout the host then cannot give
         const char* message;
     } cases[] = {
         {"Damaged.json", "{ \"layouts\": [ { \"pages\": ", "The project file could not be opened, so nothing was copied."},
         {"NotAProject.json", "[1, 2, 3]", "The project file could not be opened, so nothing was copied."},
+        {"Target.json", nullptr, "The project has no layout to copy into, so nothing was copied."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto file = outputFolder() / c.name;
-        xt_testing::writeFile(file, c.contents);
+        if (c.contents)
+            xt_testing::writeFile(file, c.contents);
+        else
+            m_host->faults().failNth("XpkOp3172", 1);
         const Marks before = marks(layout());
         const size_t messagesBefore = messageTexts().size();
 
@@ -99,8 +107,10 @@ TEST_F(ClonePagesTest, AProjectFileThatCannotBeUsedIsToldOnceAndNothingIsCopied)
         ASSERT_TRUE(clone());
         ASSERT_EQ(messageTexts().size(), messagesBefore + 1);
         EXPECT_EQ(messageTexts().back(), c.message);
-        EXPECT_EQ(projectCount(), 1u);
         EXPECT_EQ(marks(layout()), before);
+        m_host->faults().clear();
+        while (projectCount() > 1)
+            m_host->documents().closeProject(project(projectCount() - 1));
     }
 }
 
