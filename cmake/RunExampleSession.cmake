@@ -11,8 +11,13 @@ file(GLOB own_documents ${session_folder}/*.json)
 if(own_documents)
   file(COPY ${own_documents} DESTINATION ${WORK})
 endif()
+# The work folder is named relative to where the host starts, as tools/example.sh names it: a path the
+# session hands a plug-in (a chosen folder) must lead to the same place as a whole one would.
+get_filename_component(work_parent ${WORK} DIRECTORY)
+get_filename_component(work_name ${WORK} NAME)
 execute_process(
-  COMMAND ${HOST} --plugins ${PLUGINS} --system-dir ${WORK}/system --work-dir ${WORK} --script ${SCRIPT}
+  COMMAND ${HOST} --plugins ${PLUGINS} --system-dir ${work_name}/system --work-dir ${work_name} --script ${SCRIPT}
+  WORKING_DIRECTORY ${work_parent}
   OUTPUT_VARIABLE printed ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(READ ${EXPECTED} expected)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "" OR NOT printed STREQUAL expected)

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
-cmake --preset default >/dev/null
+cmake --preset default ${XT_CMAKE_ARGS:-} >/dev/null
 cmake --build --preset default
 out="${XT_EXAMPLE_OUT:-build/example}"
 mkdir -p "$out"

@@ -1,7 +1,10 @@
 // The factor and pasteboard checks of the scale commands.
 #include "amplex/commands/scale_checks.h"
 
+#include <string>
+
 #include "amplex/commands/command_state.h"
+#include "amplex/engine/common/layout_limits.h"
 #include "amplex/engine/common/scale_warning.h"
 #include "amplex/engine/document/document_run.h"
 #include "amplex/settings/settings.h"
@@ -32,6 +35,21 @@ bool copyFactorsUsable(Fixed horizontal)
 }
 
 } // namespace
+
+bool copiesFitInLayout(int32_t pageCount)
+{
+    const ScaleSettings& s = currentSettings();
+    const Fixed count = documentRun().repeatCount();
+    const int64_t copies = foundation::FixedAbs(count) >> 16;
+    // One copy scales the selection in place, and copies by the offsets add no page.
+    if (s.ScaleWhat != ScaleSelectionOnly || count >= 0 || copies <= 1 || pageCount + copies <= int64_t{kMostLayoutPages})
+        return true;
+    const std::string message = "A layout holds at most " + std::to_string(kMostLayoutPages) + " pages: "
+        + std::to_string(copies) + " copies on new pages do not fit after its " + std::to_string(pageCount)
+        + ", so none was made.";
+    ShowScaleWarning(message.c_str());
+    return false;
+}
 
 void warnIfPageRangeMayGrowOff(Factors factors)
 {

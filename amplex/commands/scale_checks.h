@@ -1,6 +1,8 @@
 // The checks a scale passes before it runs: usable factors and a result that stays on the pasteboard.
 #pragma once
 
+#include <cstdint>
+
 #include "amplex/engine/common/scale_factors.h"
 #include "xtapi/box_record.h"
 
@@ -16,6 +18,10 @@ void warnIfPageRangeMayGrowOff(Factors factors);
 /// False (after its message) when either factor is zero or negative, or the step amount would make a
 /// step-and-repeat copy's factor so.
 bool factorsUsable(Factors factors);
+
+/// False (after its message) when a step and repeat onto new pages would take the layout of `pageCount`
+/// pages past the most a layout holds: the host would add some pages and refuse the rest.
+bool copiesFitInLayout(int32_t pageCount);
 
 /// False (after its message) when the selection, scaled from `bounds`, would pass the pasteboard's
 /// edge. Sets `ScaledExtent` from the factors first, so the check never reads an old extent.

@@ -128,7 +128,7 @@ void runScaleSteps(CommandKind kind, int32_t box)
     const auto fitTo = applyFitTo(facts);
     const Factors factors = settingsFactors();
     warnIfPageRangeMayGrowOff(factors);
-    if (!factorsUsable(factors))
+    if (!factorsUsable(factors) || !copiesFitInLayout(facts.pageCount))
         return;
     const xt::FixedPoint move = fitTo ? fitTo->move : xt::FixedPoint{};
     if (!staysOnPasteboard(movedBy(engineState().selectionBounds(), move), factors))

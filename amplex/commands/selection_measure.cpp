@@ -1,7 +1,12 @@
 // Measuring the selection and turning target sizes into factors.
 #include "amplex/commands/selection_measure.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "amplex/commands/command_state.h"
+#include "amplex/engine/scalers/group_members.h"
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/engine/document/document_run.h"
 #include "amplex/settings/settings.h"
@@ -18,6 +23,38 @@ namespace {
 Fixed ratio(Fixed target, Fixed extent)
 {
     return extent == 0 ? 0 : xt::calls::FixedDivide(target, extent);
+}
+
+xt::FixedRect boundsOf(int32_t item)
+{
+    Fixed bounds[4] = {};
+    xt::calls::ItemOp224(item, bounds, 0, 0);
+    return {bounds[0], bounds[1], bounds[2], bounds[3]};
+}
+
+/// The selection's bounds; a selection of several items leaves out an item anchored in a selected text box,
+/// which stands in the text, not at the nominal place the host gives it.
+xt::FixedRect boundsLeavingAnchored(int32_t box)
+{
+    const xt::FixedRect whole = boundsOf(box);
+    if (xt::calls::ItemTypeOp764(box) == 0 || isRealGroup(box))
+        return whole;
+    const auto members = groupMembers(box);
+    if (!members)
+        return whole;
+    const std::vector<int32_t> anchored = anchoredInMemberText(*members);
+    if (anchored.empty())
+        return whole;
+    std::optional<xt::FixedRect> united;
+    for (const int32_t member : *members) {
+        if (std::count(anchored.begin(), anchored.end(), member))
+            continue;
+        const xt::FixedRect own = boundsOf(member);
+        united = !united ? own
+                         : xt::FixedRect{std::min(united->top, own.top), std::min(united->left, own.left),
+                               std::max(united->bottom, own.bottom), std::max(united->right, own.right)};
+    }
+    return united.value_or(whole);
 }
 
 } // namespace
@@ -43,9 +80,7 @@ bool companionKeepsBox(int32_t box)
 
 void measureSelection(int32_t box, ServiceTest test)
 {
-    Fixed bounds[4] = {};
-    xt::calls::ItemOp224(box, bounds, 0, 0);
-    engineState().setSelectionBounds({bounds[0], bounds[1], bounds[2], bounds[3]});
+    engineState().setSelectionBounds(boundsLeavingAnchored(box));
     commandState().setNoSelection(false);
     const bool contentTool = xt::calls::GetCurrentTool() == xt::kContentTool;
     if (test == ServiceTest::Apply && companionKeepsBox(box)) {

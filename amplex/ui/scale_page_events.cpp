@@ -1,6 +1,7 @@
 // The Scale page's window callback: set-up, tab events and the user's clicks and edits.
 #include <climits>
 
+#include "amplex/engine/common/layout_limits.h"
 #include "amplex/settings/settings.h"
 #include "amplex/startup/handlers.h"
 #include "amplex/ui/dialog_items.h"
@@ -190,8 +191,9 @@ void itemHit(int32_t item, int32_t detail)
 
 void initItems()
 {
-    makeNumericField(PageFromField, xt::UnitPlainNumber, 0, 1000 * xt::kFixedOne);
-    makeNumericField(PageToField, xt::UnitPlainNumber, 0, 1000 * xt::kFixedOne);
+    // The page fields reach the last page of the longest layout the host holds.
+    makeNumericField(PageFromField, xt::UnitPlainNumber, 0, kMostLayoutPages * xt::kFixedOne);
+    makeNumericField(PageToField, xt::UnitPlainNumber, 0, kMostLayoutPages * xt::kFixedOne);
     makeNumericField(RepeatField, xt::UnitPlainNumber, -1000 * xt::kFixedOne, 1000 * xt::kFixedOne);
     if (dialogState().noSelection()) {
         DefineRadioGroup(SelectionRadio, SelectionRadio, 0);

@@ -194,7 +194,11 @@ int32_t markerLength(std::u16string_view text, uint16_t bullet)
         ++at;
     } else {
         const size_t suffix = text.find_first_of(u".)", at);
-        if (suffix == std::u16string_view::npos || !isNumberText(text.substr(at, suffix - at)))
+        if (suffix == std::u16string_view::npos)
+            return 0;
+        // A roman number past the largest is written as its "." alone.
+        const bool romanPastLargest = suffix == at && text[suffix] == u'.';
+        if (!romanPastLargest && !isNumberText(text.substr(at, suffix - at)))
             return 0;
         at = suffix + 1;
     }

@@ -35,8 +35,8 @@ std::u16string numberMarker(const ListSettings& settings, int16_t type, int32_t 
 
 /// How many characters of `text` (a paragraph from its start, without its break) form a marker that
 /// Dotwise could have written: an optional tab, the bullet or a number of the eight styles with its
-/// suffix, the gap (space, en space or tab) and an optional 30. 0 when the paragraph starts with
-/// anything else, so that words like "Dr. " or "Note) " stay.
+/// suffix (a "." alone: a roman number past 3000), the gap (space, en space or tab) and an optional 30. 0
+/// when the paragraph starts with anything else, so that words like "Dr. " or "Note) " stay.
 int32_t markerLength(std::u16string_view text, uint16_t bullet);
 
 } // namespace dotwise

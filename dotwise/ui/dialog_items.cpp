@@ -79,14 +79,20 @@ uint16_t firstCharacter(const std::string& text)
     if (text.empty())
         return 0;
     const auto lead = static_cast<unsigned char>(text[0]);
-    const auto continuation = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) & 0x3F : 0; };
+    const auto isContinuation = [&](size_t i) { return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+    const auto continuation = [&](size_t i) { return static_cast<unsigned char>(text[i]) & 0x3F; };
     if (lead < 0x80)
         return lead;
-    if ((lead & 0xE0) == 0xC0)
-        return static_cast<uint16_t>(((lead & 0x1F) << 6) | continuation(1));
-    if ((lead & 0xF0) == 0xE0)
-        return static_cast<uint16_t>(((lead & 0x0F) << 12) | (continuation(1) << 6) | continuation(2));
-    return lead;
+    if ((lead & 0xE0) == 0xC0 && isContinuation(1)) {
+        const auto character = static_cast<uint16_t>(((lead & 0x1F) << 6) | continuation(1));
+        return character >= 0x80 ? character : 0;
+    }
+    if ((lead & 0xF0) == 0xE0 && isContinuation(1) && isContinuation(2)) {
+        const auto character = static_cast<uint16_t>(((lead & 0x0F) << 12) | (continuation(1) << 6) | continuation(2));
+        const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+        return character >= 0x800 && !surrogate ? character : 0;
+    }
+    return 0;
 }
 
 std::string utf8Of(uint16_t character)

@@ -23,7 +23,9 @@ int32_t popupSelection(int32_t item);
 /// Copies `text` into a record's name field: cut to size - 1 characters, zero-filled.
 void copyName(char* name, size_t size, const std::string& text);
 
-/// The first character of a UTF-8 text as a 16-bit character, 0 for an empty text.
+/// The first character of a UTF-8 text as a 16-bit character; 0 for an empty text and for one that does
+/// not start with a character of the basic plane (a character past it, a surrogate, a broken sequence),
+/// which no 16-bit bullet can hold.
 uint16_t firstCharacter(const std::string& text);
 /// One 16-bit character as UTF-8.
 std::string utf8Of(uint16_t character);

@@ -1,6 +1,7 @@
 // Groups and selections of several items: member lists, opening and closing a group, grouping
 // the selection, and building a selection item by item.
 #include <cstring>
+#include <limits>
 
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
@@ -16,13 +17,17 @@ const model::Item* findGroupKind(int32_t ref)
 }
 
 /// A new handle, the caller's to dispose, of the members' 32-bit references: a selection's in the order
-/// the user chose them (Select All: back to front), a group's in the order it was made.
+/// the user chose them (Select All: back to front), a group's in the order it was made. The count is 16
+/// bits: a group or selection of more members than it holds is refused whole (nothing written), so that
+/// no plug-in takes part of the list for all of it and changes part of the group in silence.
 int32_t GroupOp720(int32_t group, xt::Handle* list, int16_t* count)
 {
     const model::Item* item = findGroupKind(group);
     if (!item || !list || !count)
         return -1;
     const auto& members = item->members();
+    if (members.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+        return -1;
     const auto size = static_cast<int32_t>(members.size() * sizeof(int32_t));
     xt::Handle handle = win32::newHandle(size);
     if (!handle)

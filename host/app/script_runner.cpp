@@ -47,8 +47,10 @@ std::string quoted(const std::string& text)
 } // namespace
 
 ScriptRunner::ScriptRunner(Host& host, std::ostream& out, std::ostream& err, std::filesystem::path workDirectory)
-    : m_host(host), m_out(out), m_err(err), m_workDirectory(std::move(workDirectory))
+    : m_host(host), m_out(out), m_err(err), m_workDirectory(std::filesystem::absolute(workDirectory))
 {
+    // Made whole once: a path the script hands a plug-in (a chosen folder or file) must name the same
+    // place however the folder was given, and the host takes a path that is not whole for a Windows one.
     // Whatever the host showed before the script (while loading plug-ins) is not the script's to report.
     m_boxesShown = m_host.messageBoxes().size();
     m_beepsShown = m_host.beeps().size();

@@ -69,6 +69,10 @@ Layout& Project::addLayout(std::string name)
     const int16_t id = m_model->nextLayoutId();
     const xt::DocumentRef ref = m_model->references().next();
     m_layouts.push_back(std::make_unique<Layout>(id, ref, std::move(name), m_model->references(), m_model->colours()));
+    // A layout opened or made while another is current starts with the tool the user has in hand, as the
+    // palette's choice is the application's, not a window's.
+    if (const Layout* current = m_model->current())
+        m_layouts.back()->items().selection().setTool(current->items().selection().tool());
     return *m_layouts.back();
 }
 

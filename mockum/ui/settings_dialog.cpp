@@ -31,6 +31,7 @@ struct DialogState {
     GreekSettings working;
     bool ok = false;
     int32_t picture = 0;
+    int32_t pageCount = 0;
 };
 
 DialogState g_state;
@@ -102,6 +103,12 @@ std::optional<std::string> fieldProblem()
     if (g_state.working.scope == GreekScope::PageRange && *from.value > *to.value)
         return "The page range runs backwards: From " + std::to_string(*from.value) + " comes after To "
             + std::to_string(*to.value) + ".";
+    // A To past the last page reads as "to the end"; a From past it names no page to greek at all.
+    const int32_t pages = std::max(g_state.pageCount, 1);
+    if (g_state.working.scope == GreekScope::PageRange && *from.value > pages)
+        return "From: the layout has " + std::to_string(pages) + (pages == 1 ? " page" : " pages") + ", so page "
+            + std::to_string(*from.value) + " is past its last. Type a whole number from 1 to "
+            + std::to_string(pages) + ".";
     return std::nullopt;
 }
 
@@ -160,7 +167,7 @@ int32_t GreekSettingsProc(void* data)
 
 bool runSettingsDialog(GreekSettings& settings, int32_t pageCount)
 {
-    g_state = DialogState{settings, false, 0};
+    g_state = DialogState{settings, false, 0, pageCount};
     g_state.working.toPage = std::max(pageCount, 1);
     if (!foundation::dialog::runModalDialog(kSettingsDialogWindow) || !g_state.ok)
         return false;

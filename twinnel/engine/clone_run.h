@@ -16,6 +16,7 @@ struct CloneRun {
     std::vector<int> pages;       ///< sequence numbers in the source, in the order listed
     CloneSettings settings;
     std::vector<int16_t> openLayouts; ///< the other open layouts, as the destination popup lists them
+    bool refusalTold = false;     ///< the user was told why nothing was copied; no second message follows
 };
 
 /// A layout the copies go into; a new one starts with one blank page that the copy replaces.

@@ -120,13 +120,13 @@ std::optional<Target> newTarget(const CloneRun& run, NewDocumentKind kind)
     return Target{*made, true};
 }
 
-std::optional<Target> prepareTarget(const CloneRun& run, Destination destination)
+std::optional<Target> prepareTarget(CloneRun& run, Destination destination)
 {
     switch (destination) {
     case Destination::CurrentLayout:
         return Target{run.source, false};
     case Destination::ProjectFile:
-        if (const auto opened = openProjectFile())
+        if (const auto opened = openProjectFile(run.refusalTold))
             return Target{*opened, false};
         return std::nullopt;
     case Destination::NewProject:
@@ -254,7 +254,7 @@ void RunClone(const CloneSettings& settings, LayoutRef source, int32_t box, cons
     makeCurrent(source.id);
     bracket.close();
     xt::calls::SetCurrentTool(xt::kContentTool);
-    if (watch.failed())
+    if (watch.failed() && !run.refusalTold)
         foundation::WarningBox("Twinnel could not finish the clone: the application refused a step. "
                                "The source layout is as it was.");
 }

@@ -1,6 +1,7 @@
 // Member lists of groups.
 #include "amplex/engine/scalers/group_members.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/binding/binding.h"
@@ -24,6 +25,30 @@ std::optional<std::vector<int32_t>> groupMembers(int32_t group)
     }
     xt::calls::DisposeHandle(list);
     return members;
+}
+
+std::vector<int32_t> anchoredInMemberText(const std::vector<int32_t>& members)
+{
+    std::vector<int32_t> anchored;
+    const auto isMember = [&](int32_t item) { return std::find(members.begin(), members.end(), item) != members.end(); };
+    for (const int32_t box : members) {
+        int32_t story = 0;
+        int32_t length = 0;
+        if (xt::calls::IsTextBox(box) == 0 || xt::calls::GetBoxTextInfo(box, &story, nullptr, nullptr, &length) != 0)
+            continue;
+        int32_t position = 0;
+        uint8_t found = 0;
+        xt::calls::FindNextAnchor(story, &position, length, 1, 0, 1, 0, &found);
+        while (found != 0 && position >= 0 && position < length) {
+            const int32_t item = xt::calls::GetAnchoredItem(story, position, box);
+            if (item > 0 && isMember(item) && !std::count(anchored.begin(), anchored.end(), item))
+                anchored.push_back(item);
+            ++position;
+            found = 0;
+            xt::calls::FindNextAnchor(story, &position, length, 1, 0, 1, 0, &found);
+        }
+    }
+    return anchored;
 }
 
 void selectTogether(const std::vector<int32_t>& items)

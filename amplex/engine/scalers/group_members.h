@@ -11,6 +11,10 @@ namespace amplex {
 /// the host cannot give the list.
 std::optional<std::vector<int32_t>> groupMembers(int32_t group);
 
+/// The members anchored in the story of another member, a text box: they belong to that text and
+/// scale once, with it, and their nominal place is not where they stand on the page.
+std::vector<int32_t> anchoredInMemberText(const std::vector<int32_t>& members);
+
 /// Makes the items the selection: a single item becomes current, several are gathered into the
 /// pseudo-group that stands for them.
 void selectTogether(const std::vector<int32_t>& items);

@@ -2,6 +2,7 @@
 // anchored group.
 #include "amplex/engine/scalers/group_scaler.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -72,8 +73,13 @@ std::vector<Route> recordMembersAndFindOrigin(const Members& members, GroupUse u
     const bool selection = scalingSelection();
     const bool centred = currentSettings().ScaleFrom == FromCenterOfSelection;
     std::vector<Route> routes(members.size(), Route{OriginRule::Rectangle, ScalerId::None});
+    // An item anchored in a member's text is scaled (and recorded) by that text box's scale; scaled here
+    // too it would shrink twice, and its nominal corner would pull the origin to the page's.
+    const std::vector<int32_t> inMemberText = use == GroupUse::Selected ? anchoredInMemberText(members) : std::vector<int32_t>{};
     for (size_t i = 0; i < members.size(); ++i) {
         const int32_t member = members[i];
+        if (std::count(inMemberText.begin(), inMemberText.end(), member))
+            continue;
         setToolFor(use);
         xt::calls::SetCurrentBox(member);
         foundation::BoxRecordLease record = foundation::BoxRecordLease::of(member);

@@ -84,5 +84,24 @@ TEST_F(PageFieldSession, ThePagesTheDialogShowsOnALongDocumentAreNotRefused)
     EXPECT_EQ(outcome.document("scaled.json")["layouts"][0]["items"][0]["rect"], nlohmann::json::parse("[100, 100, 125, 150]"));
 }
 
+/// The From page fields take every page a layout can hold: the last pages of a 2000-page layout scale
+/// as a range, and the pages before it stay as they were.
+TEST_F(PageFieldSession, TheLastPagesOfTheLongestLayoutScaleAsARange)
+{
+    host::model::Layout& doc = newDocument(2000);
+    addBox(doc, 0, rect(100, 100, 150, 200));
+    addBox(doc, 1999, rect(100, 100, 150, 200));
+    const SessionOutcome outcome = run("last-pages",
+        {"dialog click 3", "dialog click 4", "dialog check 6 off", "dialog set 17 \"1001\"", "dialog set 18 \"2000\"",
+            "dialog set 19 \"50%\"", "dialog set 20 \"50%\"", "dialog ok", "menu VORNE > Amplex...", "save scaled.json"});
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.printed;
+    EXPECT_EQ(outcome.printed.find("kept open"), std::string::npos) << outcome.printed;
+    const nlohmann::json items = outcome.document("scaled.json")["layouts"][0]["items"];
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]["rect"], nlohmann::json::parse("[100, 100, 150, 200]")) << "page 1 is outside the range";
+    EXPECT_EQ(items[1]["rect"], nlohmann::json::parse("[50, 50, 75, 100]")) << "page 2000 is in it";
+}
+
 } // namespace
 } // namespace amplex::testing

@@ -89,22 +89,62 @@ TEST_P(FitToSession, TheSelectionCoversThePlaceItFitsAndUndoPutsItBack)
 INSTANTIATE_TEST_SUITE_P(Entries, FitToSession, ::testing::ValuesIn(kFitCases),
     [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
 
-class PageLimitSession : public AmplexSessionTest {};
+class GroupLimitSession : public AmplexSessionTest {};
 
-TEST_F(PageLimitSession, CopiesOntoNewPagesStopAtTheLayoutLimitWithTheHostsMessage)
+/// A group of more members than the host's 16-bit count holds is never scaled in part: the user is told,
+/// and the document is as it was. (The host selects no more items than the count holds in the first place.)
+TEST_F(GroupLimitSession, AGroupPastTheMemberCountIsToldAndLeftAlone)
 {
-    addBox(newDocument(1999), 0, rect(100, 100, 150, 200));
-    const SessionOutcome outcome = run("page-limit",
-        {"select all", "dialog click 1", "dialog click 4", "dialog set 19 \"75%\"", "dialog set 20 \"75%\"",
-            "dialog set 21 \"-3\"", "dialog set 22 \"10%\"", "dialog ok", "menu VORNE > Amplex...",
+    host::model::Layout& doc = newDocument();
+    std::vector<int32_t> boxes;
+    for (int i = 0; i < 32768; ++i)
+        boxes.push_back(addBox(doc, 0, rect(100, 100, 150, 200)).ref());
+    addGroup(doc, boxes);
+    const SessionOutcome outcome = run("group",
+        {"save before.json", "select all", "dialog click 1", "dialog click 4", "dialog set 19 \"50%\"",
+            "dialog set 20 \"50%\"", "dialog ok", "menu VORNE > Amplex...",
             "expect-message Amplex could not finish scaling: the host refused a change, so some items may be left "
             "part scaled.",
-            "save scaled.json"});
+            "save after.json"});
 
     ASSERT_EQ(outcome.exitCode, 0) << outcome.printed;
-    // The host says why first; Amplex, which notes the refused call, then says its scale stopped.
-    EXPECT_NE(outcome.printed.find("A layout holds at most 2000 pages: no page was added."), std::string::npos);
-    EXPECT_EQ(outcome.document("scaled.json")["layouts"][0]["pages"].size(), 2000u);
+    EXPECT_NE(outcome.printed.find("[message] VORNE Amplex: Memory problem!"), std::string::npos) << outcome.printed;
+    EXPECT_EQ(outcome.saved("after.json"), outcome.saved("before.json"));
+}
+
+class PageLimitSession : public AmplexSessionTest {};
+
+/// Copies onto new pages that would pass the layout's 2000 pages are refused whole, before any page is
+/// added, with one message; copies that reach the limit exactly are all made.
+TEST_F(PageLimitSession, CopiesOntoNewPagesPastTheLayoutLimitAreRefusedBeforeAnythingChanges)
+{
+    struct Case {
+        int32_t pages;
+        const char* repeat;
+        size_t pagesAfter; // 0: refused
+    };
+    for (const Case& c : {Case{1999, "-3", 0}, Case{1998, "-2", 2000}}) {
+        SCOPED_TRACE(c.pages);
+        addBox(newDocument(c.pages), 0, rect(100, 100, 150, 200));
+        std::vector<std::string> lines{"save before.json", "select all", "dialog click 1", "dialog click 4",
+            "dialog set 19 \"75%\"", "dialog set 20 \"75%\"", std::string("dialog set 21 \"") + c.repeat + "\"",
+            "dialog set 22 \"10%\"", "dialog ok", "menu VORNE > Amplex...", "save scaled.json"};
+        const std::string refusal = "A layout holds at most 2000 pages: " + std::string(c.repeat + 1)
+            + " copies on new pages do not fit after its " + std::to_string(c.pages) + ", so none was made.";
+        if (c.pagesAfter == 0)
+            lines.insert(lines.end() - 1, "expect-message " + refusal);
+        const SessionOutcome outcome = run("page-limit-" + std::to_string(c.pages), lines);
+
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.printed;
+        EXPECT_EQ(outcome.printed.find("could not finish"), std::string::npos) << outcome.printed;
+        EXPECT_EQ(outcome.printed.find("no page was added"), std::string::npos) << outcome.printed;
+        if (c.pagesAfter == 0) {
+            EXPECT_EQ(outcome.saved("scaled.json"), outcome.saved("before.json"));
+        } else {
+            EXPECT_EQ(outcome.printed.find(refusal), std::string::npos) << outcome.printed;
+            EXPECT_EQ(outcome.document("scaled.json")["layouts"][0]["pages"].size(), c.pagesAfter);
+        }
+    }
 }
 
 } // namespace

@@ -85,6 +85,7 @@ TEST_F(ListActionTest, EveryNumberTypeOnAListOfParagraphs)
     }
 }
 
+/// Past 3000 the marker is the suffix alone, and removing the markers takes it out as well.
 TEST_F(ListActionTest, RomanNumbersPastTheLimitLeaveTheSuffixAlone)
 {
     textBox("x");
@@ -98,6 +99,10 @@ TEST_F(ListActionTest, RomanNumbersPastTheLimitLeaveTheSuffixAlone)
     run(ActionNumbers);
     EXPECT_EQ(paragraphs()[2999], "MMM. x");
     EXPECT_EQ(paragraphs()[3000], ". x");
+
+    run(ActionRemoveMarkers);
+    EXPECT_EQ(paragraphs()[2999], "x");
+    EXPECT_EQ(paragraphs()[3000], "x");
 }
 
 /// One paragraph as it stands before an action, the action, and what the user sees after it.

@@ -76,6 +76,10 @@ constexpr MarkerCase kMarkers[] = {
     {u"b) Text", 3},
     {u"XIV.\xA0Text", 5},
     {u"iv. Text", 4},
+    {u". Text", 2},          // a roman number past 3000: the suffix alone
+    {u"\t.\t\x1EText", 4},
+    {u") Text", 0},          // no number type writes ")" alone
+    {u"..Text", 0},
     {u"Dr. Smith", 0},       // a word that ends in a full stop is no marker
     {u"Note) here", 0},
     {u"Hi. there", 0},

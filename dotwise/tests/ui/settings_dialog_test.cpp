@@ -78,6 +78,34 @@ TEST_F(SettingsDialogTest, TheCharacterFieldKeepsItsFirstCharacterAndAnEmptyOneK
     EXPECT_EQ(runDialog().bulletChar, 0xBB) << "the field shows the saved bullet when the dialog opens";
 }
 
+/// A character no 16-bit bullet holds (past the basic plane, a surrogate half, a broken sequence) keeps
+/// the bullet, as an empty field does; OK still takes the rest of the dialog.
+TEST_F(SettingsDialogTest, ACharacterNoBulletHoldsKeepsTheBullet)
+{
+    user().setText(22, "*");
+    user().ok();
+    ASSERT_EQ(runDialog().bulletChar, '*');
+    const char* const typed[] = {
+        "\xF0\x9F\x98\x80",   // U+1F600
+        "\xF0\x9D\x84\x9Ex",  // U+1D11E, then more
+        "\xED\xA0\x80",        // a lone surrogate
+        "\xBFx",                // a continuation byte first
+        "\xE2\x80",            // a sequence cut short
+    };
+    int16_t bold = 0;
+    for (const char* text : typed) {
+        SCOPED_TRACE(text);
+        bold = static_cast<int16_t>(1 - bold);
+        user().setText(22, text);
+        user().check(33, bold != 0);
+        user().ok();
+        const ListSettings saved = runDialog();
+        EXPECT_EQ(saved.bulletChar, '*');
+        EXPECT_EQ(saved.boldMarkers, bold) << "the other items are taken";
+    }
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 TEST_F(SettingsDialogTest, GapAndLeadAmountsOnlyForATabGap)
 {
     user().choose(17, 1);  // Space

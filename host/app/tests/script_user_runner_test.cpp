@@ -340,5 +340,18 @@ TEST_F(UserSession, AGuideEventNamesTheGuideInTheHostsList)
     EXPECT_EQ(heard(), "");
 }
 
+/// A second document, new or opened, starts with the tool the user has in hand: the content tool a
+/// text command needs stays chosen, and so does a plug-in's tool.
+TEST_F(UserSession, TheToolStaysWhenASecondDocumentOpens)
+{
+    m_host->newDocument({1});
+    ASSERT_EQ(run("tool content\nsave first.json\nnew\n"), ExitStatus::Ok) << m_err.str();
+    EXPECT_EQ(hostOp<xt::op::GetCurrentTool>()(), 1) << "after new";
+    ASSERT_EQ(run("open first.json\n"), ExitStatus::Ok) << m_err.str();
+    EXPECT_EQ(hostOp<xt::op::GetCurrentTool>()(), 1) << "after open";
+    ASSERT_EQ(run("tool ToolProbe\nnew\n"), ExitStatus::Ok) << m_err.str();
+    EXPECT_EQ(hostOp<xt::op::GetCurrentTool>()(), m_tool) << "a plug-in's tool";
+}
+
 } // namespace
 } // namespace host::app

@@ -65,6 +65,29 @@ TEST_F(ItemGroupTest, AGroupListsItsMembersInAHandleTheCallerOwns)
     EXPECT_EQ(list, nullptr);
 }
 
+/// The member count is 16 bits: a group or a selection of 32,767 members is listed whole, one of more is
+/// refused whole, with nothing written, so a caller never takes part of it for all of it.
+TEST_F(ItemGroupTest, AListThatTheCountCannotHoldIsRefusedWhole)
+{
+    const auto boxes = [&](int count) {
+        std::vector<int32_t> refs;
+        for (int i = 0; i < count; ++i)
+            refs.push_back(addBox(layout(), 0, rect(100, 100, 110, 110)).ref());
+        return refs;
+    };
+    const int32_t tooMany = addGroup(layout(), boxes(32768)).ref();
+    const size_t handlesBefore = win32::liveHandleCount();
+    xt::Handle list = nullptr;
+    int16_t count = 7;
+    EXPECT_NE(hostOp<xt::op::GroupOp720>()(tooMany, &list, &count), 0);
+    EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(win32::liveHandleCount(), handlesBefore);
+
+    const std::vector<int32_t> fits = boxes(32767);
+    EXPECT_EQ(membersOf(addGroup(layout(), fits).ref()), fits);
+}
+
 TEST_F(ItemGroupTest, SeveralSelectedItemsAreOneGroupKindItemWithItsBitSet)
 {
     const int32_t selection = select(layout(), {m_a, m_b, m_c});

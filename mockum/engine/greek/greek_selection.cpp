@@ -21,7 +21,7 @@ void GreekSelection(const GreekSettings& settings)
     if (text) {
         xt::calls::SetCursorKind(-1);
         const StoryRange range{text->story, text->selectionStart, text->selectionEnd, text->length};
-        const WordTest test{.needsFollowingCharacter = true, .greekAny = settings.greekAny, .threshold = settings.sizeThreshold};
+        const WordTest test{.needsFollowingCharacter = true, .fromRangeStart = true, .greekAny = settings.greekAny, .threshold = settings.sizeThreshold};
         greekStoryRange(range, test);
         watched(xt::calls::SetTextSelection(text->story, text->selectionStart, text->selectionEnd, 1));
         xt::calls::StoryMode1375(1);

@@ -162,7 +162,8 @@ int32_t greekStoryRange(const StoryRange& range, const WordTest& test)
             firstChanged = std::min(firstChanged, word.start + 1);
             lastChanged = std::max(lastChanged, word.start + word.length);
             ++changed;
-        });
+        },
+        test.fromRangeStart);
     if (changed == 0)
         return 0;
     // One write for every changed word, so the story is never left half greeked.

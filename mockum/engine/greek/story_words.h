@@ -20,6 +20,9 @@ struct StoryRange {
 struct WordTest {
     /// Selection greeking leaves a word alone that reaches the story's last character.
     bool needsFollowingCharacter = false;
+    /// Selection greeking takes the selected part of a word as a word of its own: the user chose those
+    /// characters. The other scopes leave a word begun before the range to the range it began in.
+    bool fromRangeStart = false;
     /// Off: only words whose first character is smaller than `threshold`.
     bool greekAny = true;
     xt::Fixed threshold = 0;

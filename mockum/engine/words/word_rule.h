@@ -58,16 +58,17 @@ struct WordSpan {
 
 /// Calls `visit(WordSpan)` for each word a scan of [start, end) finds: a word starts in the range and
 /// runs to its natural end, even past `end`; the character that ends a word is passed over with it. A
-/// run that began before `start` belongs to the range before, so it is skipped. Words of one character
+/// run that began before `start` belongs to the range before, so it is skipped, unless `fromStart` says the
+/// range's first character starts a word wherever it stands (a text selection). Words of one character
 /// are left out: they never change. The visit may greek the word it is given: greeking keeps every
 /// position's class, so the scan goes on as it would have.
 template <class Char, class Visit>
-void forEachWordInRange(std::span<const Char> text, size_t start, size_t end, Visit visit)
+void forEachWordInRange(std::span<const Char> text, size_t start, size_t end, Visit visit, bool fromStart = false)
 {
     end = std::min(end, text.size());
     size_t position = start;
     // A word begun before the range was greeked with the range it began in.
-    if (position > 0 && position < end && classOf(static_cast<char16_t>(text[position])) != CharClass::None
+    if (!fromStart && position > 0 && position < end && classOf(static_cast<char16_t>(text[position])) != CharClass::None
         && classOf(static_cast<char16_t>(text[position - 1])) == classOf(static_cast<char16_t>(text[position])))
         position += wordLengthAt(text, position) + 1;
     while (position < end) {

@@ -52,15 +52,32 @@ TEST_F(GreekCommandTest, UndoAndRedoPutTheTextBack)
     EXPECT_EQ(saved(), after);
 }
 
+/// The selected characters are scanned from the selection's start: a selection that starts inside a word
+/// greeks the selected part as a word; the last word runs on to its end.
 TEST_F(GreekCommandTest, TheTextToolGreeksTheSelectionOnly)
 {
-    const int32_t box = textBox(0, rect(0, 0, 200, 400), "alpha beta sigma delta");
-    selectText(box, 6, 16);
-    useTool(xt::kContentTool);
+    const struct {
+        const char* text;
+        int32_t start;
+        int32_t end;
+        const char* greeked;
+    } cases[] = {
+        {"alpha beta sigma delta", 6, 16, "alpha bate samgi delta"},
+        {"Lorem ipsum dolor sit", 8, 17, "Lorem ipsmu drolo sit"},   // "sum" of "ipsum" is a word of its own
+        {"Lorem ipsum dolor sit", 10, 14, "Lorem ipsum drolo sit"},  // "m" alone never changes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.greeked);
+        const int32_t box = textBox(0, rect(0, 0, 200, 400), c.text);
+        selectText(box, c.start, c.end);
+        useTool(xt::kContentTool);
 
-    ASSERT_TRUE(choose("Greek-Ungreek Text"));
-    EXPECT_EQ(textOf(box), "alpha bate samgi delta");
-    EXPECT_EQ(storyOf(box).selection(), (host::model::TextRange{6, 16})) << "the selection stays";
+        ASSERT_TRUE(choose("Greek-Ungreek Text"));
+        EXPECT_EQ(textOf(box), c.greeked);
+        EXPECT_EQ(storyOf(box).selection(), (host::model::TextRange{c.start, c.end})) << "the selection stays";
+        ASSERT_TRUE(choose("Greek-Ungreek Text"));
+        EXPECT_EQ(textOf(box), c.text) << "greeking the same selection again gives the text back";
+    }
 }
 
 TEST_F(GreekCommandTest, ASelectionLeavesAWordAtTheStoryEndButTheItemTakesIt)

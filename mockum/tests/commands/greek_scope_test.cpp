@@ -88,6 +88,36 @@ TEST_F(GreekScopeTest, EntireItemGreeksEveryBoxGroupAndChainOnceAndASecondRunGiv
     EXPECT_EQ(saved(), before);
 }
 
+/// A group of more members than the host's 16-bit count holds is never greeked in part: the host refuses
+/// its list, the user is told, and no text changes. One member fewer is greeked whole.
+TEST_F(GreekScopeTest, AGroupPastTheMemberCountIsToldAndLeftAlone)
+{
+    for (const int32_t members : {32768, 32767}) {
+        SCOPED_TRACE(members);
+        newDocument(1);
+        std::vector<int32_t> refs;
+        for (int32_t i = 0; i + 1 < members; ++i)
+            refs.push_back(host::model::testdoc::addBox(layout(), 0, rect(300, 0, 310, 10)).ref());
+        const int32_t text = textBox(0, rect(0, 0, 100, 200), kPlain);
+        refs.push_back(text);
+        const int32_t group = host::model::testdoc::addGroup(layout(), refs).ref();
+        select({group});
+        useTool(kItemTool);
+        const size_t messagesBefore = messageTexts().size();
+
+        ASSERT_TRUE(greekEntireItems());
+        if (members == 32768) {
+            EXPECT_EQ(textOf(text), kPlain);
+            ASSERT_EQ(messageTexts().size(), messagesBefore + 1);
+            EXPECT_NE(messageTexts().back().find("Mockum could not change all of the text"), std::string::npos)
+                << messageTexts().back();
+        } else {
+            EXPECT_EQ(textOf(text), kGreeked);
+            EXPECT_EQ(messageTexts().size(), messagesBefore);
+        }
+    }
+}
+
 TEST_F(GreekScopeTest, EntireItemIsUndoneInOneStep)
 {
     boxPerPage(2);

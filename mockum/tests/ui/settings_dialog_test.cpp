@@ -147,6 +147,45 @@ TEST_F(SettingsDialogTest, ABackwardPageRangeIsRefused)
     EXPECT_EQ(textOf(box), "large small");
 }
 
+/// A range that starts past the last page greeks nothing and names From; one that only ends past it runs
+/// to the last page.
+TEST_F(SettingsDialogTest, ARangeStartingPastTheLastPageIsRefused)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message; // none: accepted
+        const char* text;
+    } cases[] = {
+        {"8", "9", "From: the layout has 6 pages, so page 8 is past its last. Type a whole number from 1 to 6.",
+            "large small"},
+        {"7", "7", "From: the layout has 6 pages, so page 7 is past its last. Type a whole number from 1 to 6.",
+            "large small"},
+        {"6", "9", nullptr, "legra sllam"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        newDocument(6);
+        const int32_t box = twoSizes(5);
+        const std::string before = saved();
+        const size_t messagesBefore = messageTexts().size();
+        user().click(1005);
+        user().setText(1000, c.from);
+        user().setText(1001, c.to);
+        user().ok();
+
+        ASSERT_TRUE(choose("Mockum Settings..."));
+        EXPECT_EQ(textOf(box), c.text);
+        if (c.message) {
+            ASSERT_EQ(messageTexts().size(), messagesBefore + 1);
+            EXPECT_EQ(messageTexts().back(), c.message);
+            EXPECT_EQ(saved(), before);
+        } else {
+            EXPECT_EQ(messageTexts().size(), messagesBefore);
+        }
+    }
+}
+
 TEST_F(SettingsDialogTest, WithoutACurrentBoxOnlyThePageRangeIsOffered)
 {
     twoSizes();

@@ -26,7 +26,7 @@ int32_t askForFile(xt::FileSpec& spec)
 
 } // namespace
 
-std::optional<LayoutRef> openProjectFile()
+std::optional<LayoutRef> openProjectFile(bool& told)
 {
     xt::FileSpec spec{};
     // The file dialog may leave another resource file current; Twinnel's own is current again after it.
@@ -39,11 +39,13 @@ std::optional<LayoutRef> openProjectFile()
     xt::DocumentRef first = 0;
     if (xt::calls::DocumentOp3147(&spec, kOpenFlags, &first) != 0) {
         foundation::WarningBox("The project file could not be opened, so nothing was copied.");
+        told = true;
         return std::nullopt;
     }
     int16_t id = -1;
     if (first == 0 || xt::calls::XpkOp3172(first, &id) != 0) {
         foundation::WarningBox("The project has no layout to copy into, so nothing was copied.");
+        told = true;
         return std::nullopt;
     }
     if (xt::calls::ShowLayoutWindow(first) != 0)

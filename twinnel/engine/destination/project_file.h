@@ -8,7 +8,7 @@
 namespace twinnel {
 
 /// Asks for a project file and opens it; its first layout is the destination. Nothing when the user
-/// cancels or the file does not open (the user is told), and then nothing is copied.
-std::optional<LayoutRef> openProjectFile();
+/// cancels or the file does not open, and then nothing is copied; `told` is set when the user was told why.
+std::optional<LayoutRef> openProjectFile(bool& told);
 
 } // namespace twinnel

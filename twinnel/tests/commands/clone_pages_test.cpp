@@ -3,6 +3,7 @@
 
 #include "host/model/document_json.h"
 #include "twinnel/resources/dialog_resources.h"
+#include "testing/temporary_folder.h"
 #include "twinnel/tests/twinnel_fixture.h"
 
 namespace twinnel::testing {
@@ -137,6 +138,45 @@ TEST_F(ClonePagesTest, TheDialogKeeps63CharactersOfThePageList)
     Marks expected(31, std::vector<int>{10});
     expected.push_back({20});
     EXPECT_EQ(marks(project(1).layout(0)), expected);
+}
+
+/// A project file that does not open, or opens with no layout, is said once, in its own words; the
+/// source is left as it was.
+TEST_F(ClonePagesTest, AProjectFileThatCannotBeUsedIsToldOnceAndNothingIsCopied)
+{
+    host::model::DocumentModel elsewhere;
+    elsewhere.newDocument({.pageCount = 1, .pageSize = {}, .name = "Target"});
+    const auto target = outputFolder() / "Target.json";
+    ASSERT_TRUE(host::model::saveDocument(elsewhere.project(0), target));
+    const struct {
+        const char* name;
+        const char* contents; // null: the project above, whose layout the host then cannot give
+        const char* message;
+    } cases[] = {
+        {"Damaged.json", "{ \"layouts\": [ { \"pages\": ", "The project file could not be opened, so nothing was copied."},
+        {"NotAProject.json", "[1, 2, 3]", "The project file could not be opened, so nothing was copied."},
+        {"Target.json", nullptr, "The project has no layout to copy into, so nothing was copied."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = outputFolder() / c.name;
+        if (c.contents)
+            xt_testing::writeFile(file, c.contents);
+        else
+            m_host->faults().failNth("XpkOp3172", 1);
+        const Marks before = marks(layout());
+        const size_t messagesBefore = messageTexts().size();
+
+        answerFile(file);
+        answerPages("4", ProjectFileRow);
+        ASSERT_TRUE(clone());
+        ASSERT_EQ(messageTexts().size(), messagesBefore + 1);
+        EXPECT_EQ(messageTexts().back(), c.message);
+        EXPECT_EQ(marks(layout()), before);
+        m_host->faults().clear();
+        while (projectCount() > 1)
+            m_host->documents().closeProject(project(projectCount() - 1));
+    }
 }
 
 TEST_F(ClonePagesTest, AllOpenLayoutsAndOneOtherLayout)
