@@ -100,7 +100,7 @@ struct UndoCommand {
 using CommandAction = std::variant<NewDocumentCommand, OpenDocumentCommand, SaveDocumentCommand, ChooseMenuCommand,
     AnswerCommand, ListMenusCommand, ExpectMessageCommand, EchoCommand, DialogCommand, PaletteCommand, DrawPageCommand,
     SelectAllCommand, UndoCommand, SelectItemsCommand, SelectTextCommand, SelectPageCommand, GoToCommand, LayoutCommand,
-    ToolCommand, ClickCommand, MouseCommand, KeyCommand, ClockCommand, GuideEventCommand, PrintCommand, IdleCommand,
+    ToolCommand, ClickCommand, MouseCommand, KeyCommand, UnitCommand, ClockCommand, GuideEventCommand, PrintCommand, IdleCommand,
     ChooserAnswerCommand, DrawWindowCommand, PaletteSizeCommand>;
 
 struct Command {
