@@ -18,6 +18,8 @@
 #include "host/loader/plugin_registry.h"
 #include "host/model/document_model.h"
 #include "host/model/aside/set_aside.h"
+#include "host/resources/resource_files.h"
+#include "xtapi/measurement_unit.h"
 #include "host/ui/menu_bar.h"
 #include "host/ui/message_boxes.h"
 #include "host/ui/printer.h"
@@ -59,6 +61,10 @@ public:
     api::ShapeTable& shapes() { return m_shapes; }
     /// The handles GetResource gave out, which ReleaseResource may free.
     std::set<xt::Handle>& resourceCopies() { return m_resourceCopies; }
+    /// The resource files on disk the plug-ins opened.
+    resources::ResourceFiles& resourceFiles() { return m_resourceFiles; }
+    /// The unit the user measures in (an xt::HostUnit), which a session script may change.
+    int16_t& measurementUnit() { return m_measurementUnit; }
     const api::InterfaceTables& tables() const { return *m_tables; }
 
     loader::PluginRegistry& plugins() { return m_plugins; }
@@ -91,6 +97,8 @@ private:
     api::FileTable m_files;
     api::ShapeTable m_shapes;
     std::set<xt::Handle> m_resourceCopies;
+    resources::ResourceFiles m_resourceFiles;
+    int16_t m_measurementUnit = xt::HostUnitPoints;
     std::unique_ptr<api::InterfaceTables> m_tables;
     loader::PluginRegistry m_plugins;
     int m_dispatchDepth = 0;

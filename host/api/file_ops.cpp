@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "host/api/file_paths.h"
 #include "host/api/file_spec.h"
 #include "host/api/file_status.h"
 #include "host/api/operation_areas.h"
@@ -12,17 +13,9 @@
 namespace host::api {
 namespace {
 
-/// The real path of (volume, folder, path); the host knows no volumes or folder ids besides 0.
 std::optional<std::filesystem::path> resolve(int16_t volume, int32_t folder, const char* path, int16_t& status)
 {
-    if (volume != 0 || folder != 0) {
-        status = kFileFolderNotFound;
-        return std::nullopt;
-    }
-    auto mapped = win32::mapPath(path ? path : "");
-    if (!mapped)
-        status = kFileBadName;
-    return mapped;
+    return resolveFilePath(volume, folder, path, status);
 }
 
 int16_t CreateFile(int16_t volume, int32_t folder, const char* path, xt::FourLetterCode creator, xt::FourLetterCode type)

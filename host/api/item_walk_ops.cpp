@@ -1,42 +1,75 @@
-// The item walk of a spread, the spread count, deleting items, and the item-kind tests that go with
+// The item walk of a page, the page count, deleting items, and the item-kind tests that go with
 // the walk (GetFirstItem, GetNextItem, GetCount1305, ItemOp198, ItemTypeOp765, XgsOp710).
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/model/items/item_walk.h"
+#include "host/model/pages/page_table.h"
 #include "host/model/spread_layout.h"
 
 namespace host::api {
 namespace {
 
-/// (document, spread from 1, flag, &item): the spread's front item that no group holds, 0 when it holds
-/// none. Flags 0 and 1 both walk the top-level items; a plug-in enters groups itself.
-int32_t GetFirstItem(xt::DocumentRef document, int32_t spread, int32_t, int32_t* item)
+/// (document, page, flag, &item): the front item of the page that no group holds, 0 when it holds none.
+/// The page is numbered as PageOp3594 numbers it: a document page from 1, or, while the layout window
+/// shows master pages, a master page from xt::kFirstMasterIndex. The walk keeps to that page, so a
+/// page of a facing spread gives its own items and not its neighbour's. Flags 0 and 1 both walk the
+/// top-level items; a plug-in enters groups itself.
+int32_t GetFirstItem(xt::DocumentRef document, int32_t page, int32_t, int32_t* item)
 {
+    if (item)
+        *item = 0;
     const model::Layout* layout = layoutOfDocument(document);
-    if (!layout || !item || spread < 1 || static_cast<size_t>(spread) > model::spreadCount(*layout))
+    const auto slot = layout ? model::slotOfNumber(*layout, page) : std::nullopt;
+    if (!slot || !item)
         return -1;
-    *item = model::firstItemOfSpread(*layout, static_cast<size_t>(spread - 1));
+    *item = model::firstItemOfPage(*layout, model::refOf(*layout, *slot));
     return 0;
 }
 
-/// The item behind `item` on its spread, 0 at the back; `item` may be one the caller has just deleted.
-int32_t GetNextItem(int32_t item, int32_t)
+/// The page a walk from a spread's page item (DocumentOp864) covers: the window's current page when
+/// it lies on that spread, else the spread's first page. A plug-in that walks "the spread shown"
+/// from its page item looks for what the user points at, which is on the page the user works on.
+std::optional<int32_t> pageWalkedFromSpreadItem(model::Layout& layout, int32_t item)
 {
-    const model::Layout* layout = currentLayout();
-    return layout ? model::nextItemOfSpread(*layout, item) : 0;
+    const auto spread = layout.spreadItems().spreadOf(item);
+    if (!spread)
+        return std::nullopt;
+    const std::vector<model::PageSlot> slots = model::slotsOfSpread(layout, *spread);
+    if (slots.empty())
+        return std::nullopt;
+    const model::PageSlot current = model::currentSlot(layout);
+    const bool currentOnSpread = std::find(slots.begin(), slots.end(), current) != slots.end();
+    return model::refOf(layout, currentOnSpread ? current : slots.front());
 }
 
-/// A failing call ends the walk, as a walker expects at the back of a spread.
+/// The item behind `item` on its page, 0 at the back; `item` may be one the caller has just deleted.
+/// From a spread's page item, the front item of the page pageWalkedFromSpreadItem names.
+int32_t GetNextItem(int32_t item, int32_t)
+{
+    model::Layout* layout = currentLayout();
+    if (!layout)
+        return 0;
+    if (const auto page = pageWalkedFromSpreadItem(*layout, item))
+        return model::firstItemOfPage(*layout, *page);
+    return model::nextItemOfPage(*layout, item);
+}
+
+/// A failing call ends the walk, as a walker expects at the back of a page.
 int32_t GetNextItemFails(int32_t, int32_t)
 {
     return 0;
 }
 
+/// The number of pages GetFirstItem walks: the document pages (the Parts loop from 1 to this count).
 int16_t GetCount1305(xt::DocumentRef document)
 {
     const model::Layout* layout = layoutOfDocument(document);
-    return layout ? static_cast<int16_t>(model::spreadCount(*layout)) : int16_t{-1};
+    return layout ? static_cast<int16_t>(layout->pageCount()) : int16_t{-1};
 }
 
 /// (item, flag): deletes the item whatever the flag; its story stays with the rest of its chain.

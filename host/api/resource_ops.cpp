@@ -1,4 +1,4 @@
-// The calling plug-in's own resources, handed out as copies in new handles.
+// The calling plug-in's own resources, handed out as copies in new handles, and the current resource file.
 #include <cstring>
 
 #include "host/api/operation_areas.h"
@@ -8,9 +8,13 @@
 namespace host::api {
 namespace {
 
-/// Reads the current resource file: the calling plug-in's own, unless it chose another with UseResourceFile.
+/// Reads the current resource file: the calling plug-in's own, unless it chose another with UseResourceFile
+/// or opened one on disk.
 xt::Handle GetResource(xt::FourLetterCode type, int16_t id)
 {
+    const int16_t file = context().plugins().resourceFile();
+    if (context().resourceFiles().isOpen(file))
+        return context().resourceFiles().get(file, type, id);
     const loader::LoadedModule* module = context().plugins().resourceModule();
     if (!module)
         return nullptr;
@@ -29,6 +33,8 @@ xt::Handle GetResource(xt::FourLetterCode type, int16_t id)
 void ReleaseResource(xt::Handle resource)
 {
     // Only what GetResource gave out is freed; anything else is left alone.
+    if (context().resourceFiles().release(resource))
+        return;
     if (context().resourceCopies().erase(resource) != 0)
         win32::disposeHandle(resource);
 }
@@ -50,7 +56,7 @@ int16_t GetCurrentResourceFile()
 
 int32_t UseResourceFile(int16_t file)
 {
-    return context().plugins().useResourceFile(file) ? 0 : -1;
+    return context().plugins().useResourceFile(file, context().resourceFiles().isOpen(file)) ? 0 : -1;
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-// The script commands for input over time: the mouse button, the modifier keys and the clock.
+// The script commands for input over time: the mouse button, the modifier keys and the clock; and the
+// measurement unit the user chose.
 #include <cstdint>
 
 #include "host/app/script_user_parser.h"
 #include "host/app/script_words.h"
+#include "xtapi/measurement_unit.h"
 
 namespace host::app {
 namespace {
@@ -76,6 +78,20 @@ ParsedCommand parseKeyCommand(std::string_view arguments)
         return std::string("key: expected \"key alt|ctrl|shift down|up [after N]\", N polls from 0 to 1000000");
     command.down = *down;
     return command;
+}
+
+ParsedCommand parseUnitCommand(std::string_view arguments)
+{
+    static constexpr std::pair<std::string_view, xt::HostUnit> kUnits[] = {
+        {"inches", xt::HostUnitInches}, {"mm", xt::HostUnitMillimetres}, {"picas", xt::HostUnitPicas},
+        {"points", xt::HostUnitPoints}, {"decimal-inches", xt::HostUnitDecimalInches},
+        {"ciceros", xt::HostUnitCiceros}, {"agates", xt::HostUnitAgates}, {"cm", xt::HostUnitCentimetres}};
+    const auto tokens = words(arguments);
+    for (const auto& [name, unit] : kUnits) {
+        if (tokens.size() == 1 && tokens[0] == name)
+            return UnitCommand{unit};
+    }
+    return std::string("unit: expected one of inches, mm, picas, points, decimal-inches, ciceros, agates, cm");
 }
 
 ParsedCommand parseClockCommand(std::string_view arguments)

@@ -291,6 +291,7 @@ constexpr CommandSyntax kCommands[] = {
     {"mouse", parseWith<parseMouseCommand>},
     {"key", parseWith<parseKeyCommand>},
     {"clock", parseWith<parseClockCommand>},
+    {"unit", parseWith<parseUnitCommand>},
     {"guide", parseWith<parseGuideCommand>},
     {"print", parseWith<parsePrintCommand>},
     {"idle", parseIdle},

@@ -79,6 +79,7 @@ private:
     Failure execute(const ClickCommand& command);
     Failure execute(const MouseCommand& command);
     Failure execute(const KeyCommand& command);
+    Failure execute(const UnitCommand& command);
     Failure execute(const ClockCommand& command);
     Failure execute(const GuideEventCommand& command);
     Failure execute(const PrintCommand& command);

@@ -79,6 +79,12 @@ struct KeyCommand {
     bool operator==(const KeyCommand&) const = default;
 };
 
+/// `unit mm`: the measurement unit the user chose (an xt::HostUnit) from now on.
+struct UnitCommand {
+    int16_t unit = 0;
+    bool operator==(const UnitCommand&) const = default;
+};
+
 /// `clock 2026-12-11 09:30`: the local time the host reports from now on.
 struct ClockCommand {
     int year = 0;

@@ -28,6 +28,8 @@ ParsedCommand parseClickCommand(std::string_view arguments);
 ParsedCommand parseMouseCommand(std::string_view arguments);
 /// `key alt|ctrl|shift down|up [after N]`.
 ParsedCommand parseKeyCommand(std::string_view arguments);
+/// `unit inches|mm|picas|points|decimal-inches|ciceros|agates|cm`.
+ParsedCommand parseUnitCommand(std::string_view arguments);
 /// `clock YYYY-MM-DD HH:MM`.
 ParsedCommand parseClockCommand(std::string_view arguments);
 

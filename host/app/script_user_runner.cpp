@@ -290,6 +290,12 @@ ScriptRunner::Failure ScriptRunner::execute(const KeyCommand& command)
     return std::nullopt;
 }
 
+ScriptRunner::Failure ScriptRunner::execute(const UnitCommand& command)
+{
+    context().measurementUnit() = command.unit;
+    return std::nullopt;
+}
+
 ScriptRunner::Failure ScriptRunner::execute(const ClockCommand& command)
 {
     SYSTEMTIME time{};

@@ -139,9 +139,9 @@ std::vector<xt::Handle> PluginRegistry::serviceHandles() const
     return handles;
 }
 
-bool PluginRegistry::useResourceFile(int16_t file)
+bool PluginRegistry::useResourceFile(int16_t file, bool openElsewhere)
 {
-    if (file != kApplicationResourceFile && !resourceModuleOf(file))
+    if (!openElsewhere && file != kApplicationResourceFile && !resourceModuleOf(file))
         return false;
     m_resourceFile = file;
     return true;

@@ -94,8 +94,9 @@ public:
     static constexpr int16_t kApplicationResourceFile = 0;
     /// The resource file GetResource reads.
     int16_t resourceFile() const { return m_resourceFile; }
-    /// Makes `file` current: the application's or an active module's; false for any other number.
-    bool useResourceFile(int16_t file);
+    /// Makes `file` current: the application's or an active module's, or any file `openElsewhere` says
+    /// is open (the resource files on disk); false for any other number.
+    bool useResourceFile(int16_t file, bool openElsewhere = false);
     /// The module whose resource file is current; null for the application's.
     const LoadedModule* resourceModule() const;
 

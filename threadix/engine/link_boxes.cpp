@@ -108,13 +108,17 @@ int32_t FindNextChainBox(const WorkPlace& place, int32_t box)
         if (search.weigh(item, kMostOnOwnSpread))
             return search.candidate();
     }
-    const int16_t spreads = xt::calls::GetCount1305(place.document);
-    for (int32_t spread = where->spread + 2; spread <= spreads; ++spread) {
+    // The host walks a page at a time; the pages after the box's own on its spread still count as its spread.
+    const int16_t pages = xt::calls::GetCount1305(place.document);
+    for (int32_t page = where->pageNumber + 1; page <= pages; ++page) {
+        xt::PlaceRecord pagePlace{};
+        const bool ownSpread = xt::calls::PageOp3594(place.window, page, 0, &pagePlace) == 0
+            && pagePlace.spread == where->spread;
         int32_t item = 0;
-        if (xt::calls::GetFirstItem(place.document, spread, 1, &item) != 0)
+        if (xt::calls::GetFirstItem(place.document, page, 1, &item) != 0)
             continue;
         for (; item != 0; item = xt::calls::GetNextItem(item, 1)) {
-            if (search.weigh(item, kMostInAll))
+            if (search.weigh(item, ownSpread ? kMostOnOwnSpread : kMostInAll))
                 return search.candidate();
         }
     }

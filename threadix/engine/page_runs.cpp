@@ -1,4 +1,4 @@
-// The page runs: each page in turn, each top-level item of its spread that lies on it.
+// The page runs: each page in turn, each top-level item on it.
 #include "threadix/engine/page_runs.h"
 
 #include <functional>
@@ -36,7 +36,7 @@ bool eachTextBoxOnPage(const WorkPlace& place, int page, const std::function<voi
     if (xt::calls::PageOp3594(place.window, page, 0, &where) != 0)
         return true;
     int32_t item = 0;
-    if (xt::calls::GetFirstItem(place.document, where.spread + 1, 1, &item) != 0)
+    if (xt::calls::GetFirstItem(place.document, page, 1, &item) != 0)
         return true;
     // A failed step of the walk answers like its end; confirming the end keeps the rest of the page.
     for (; item != 0; item = foundation::confirmedNextItem(item, 1)) {

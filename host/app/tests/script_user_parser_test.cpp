@@ -37,6 +37,10 @@ const AcceptedLine kAcceptedLines[] = {
     {"key alt down", KeyCommand{ModifierKey::Alt, true, 0}},
     {"key ctrl up after 2", KeyCommand{ModifierKey::Ctrl, false, 2}},
     {"key shift down", KeyCommand{ModifierKey::Shift, true, 0}},
+    {"unit mm", UnitCommand{1}},
+    {"unit cm", UnitCommand{7}},
+    {"unit points", UnitCommand{3}},
+    {"unit inches", UnitCommand{0}},
     {"clock 2026-12-11 09:30", ClockCommand{2026, 12, 11, 9, 30}},
     {"clock 2028-02-29 23:59", ClockCommand{2028, 2, 29, 23, 59}}, // a leap day
     {"guide event vertical 0", GuideEventCommand{false, 0, false}},
@@ -67,6 +71,7 @@ const char* const kClick = "click: expected a point on the page in points, like 
 const char* const kMouse = "mouse: expected \"mouse down|up [after N] [at X Y]\", N polls from 0 to 1000000, X and Y "
                            "points on the page";
 const char* const kKey = "key: expected \"key alt|ctrl|shift down|up [after N]\", N polls from 0 to 1000000";
+const char* const kUnit = "unit: expected one of inches, mm, picas, points, decimal-inches, ciceros, agates, cm";
 const char* const kClock = "clock: expected a date and a time like \"clock 2026-12-11 09:30\"";
 const char* const kGuide = "guide: expected \"guide event vertical|horizontal INDEX [spread]\", INDEX from 0";
 
@@ -110,6 +115,10 @@ const RefusedLine kRefusedLines[] = {
     {"key alt", kKey},
     {"key meta down", kKey},
     {"key alt down at 1 2", kKey}, // keys do not move the cursor
+    {"unit", kUnit},
+    {"unit metres", kUnit},
+    {"unit MM", kUnit}, // names are lower case, as the others
+    {"unit mm cm", kUnit},
     {"clock 2026-12-11", kClock},
     {"clock 2026-12-11 9:30", kClock},
     {"clock 2026-13-01 09:30", kClock},

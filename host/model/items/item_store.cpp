@@ -173,6 +173,7 @@ void ItemStore::forget(int32_t ref)
         m_order.erase(at);
     dropFromPage(item.pageRef(), ref);
     m_removedPages[ref] = item.pageRef();
+    m_removals.push_back(ref);
     m_items.erase(ref);
 }
 
@@ -195,6 +196,7 @@ std::optional<ItemStore::TakenItem> ItemStore::takeOut(int32_t ref)
     if (at != m_order.end() && *at == ref)
         m_order.erase(at);
     dropFromPage(item->pageRef(), ref);
+    m_removals.push_back(ref);
     taken.item = m_items.take(ref);
     return taken;
 }

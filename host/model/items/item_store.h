@@ -65,6 +65,9 @@ public:
     const std::vector<int32_t>& stackingOrder() const { return m_order; }
     /// The page a removed item was on, so that a walk can go on from an item its caller deleted.
     std::optional<int32_t> pageOfRemoved(int32_t ref) const;
+    /// Every item removed or taken out so far, oldest first (pseudo-groups aside), so that what hangs on
+    /// items can catch up by looking at the removals since it last looked rather than at everything.
+    const std::vector<int32_t>& removals() const { return m_removals; }
     /// The first item (back to front) with this name, or 0.
     int32_t named(std::string_view name) const;
 
@@ -127,6 +130,7 @@ private:
     /// The stacking order split by page, so that a page's items are found without looking at the others'.
     std::unordered_map<int32_t, std::vector<int32_t>> m_byPage;
     std::unordered_map<int32_t, int32_t> m_removedPages; // removed item -> the page it was on
+    std::vector<int32_t> m_removals;
     std::unordered_map<xt::Handle, int32_t> m_shapeOwners;
     std::map<int32_t, Table> m_tables;
     Selection m_selection;

@@ -1,7 +1,6 @@
 // Text boxes: the text items of a layout seen through their stories and chains.
 #include "host/model/text/text_boxes.h"
 
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -10,16 +9,15 @@
 namespace host::model {
 namespace {
 
-/// What the chains of a layout were last checked against. Items go only by removal and never change
-/// kind, and new ones take higher references, so a removal shows in the stacking order's size or its
-/// last reference. (A document read names only its own text items in its chains.)
-using ItemsSeen = std::tuple<xt::DocumentRef, size_t, int32_t>;
-
-ItemsSeen itemsSeen(const Layout& layout)
-{
-    const std::vector<int32_t>& order = layout.items().stackingOrder();
-    return {layout.ref(), order.size(), order.empty() ? 0 : order.back()};
-}
+/// How far the chains of a story store were last checked: which layout's items, and how many of their
+/// removals. Items go only by removal (or by being taken out) and never change kind, so a box can go
+/// missing from a chain only through a removal. (A document read names only its own text items in its
+/// chains.)
+struct ChainsChecked {
+    const ItemStore* items = nullptr;
+    xt::DocumentRef layout = 0;
+    size_t removals = 0;
+};
 
 /// A master page's text shows on every page based on it, so a chain stays on master pages or off them.
 bool onMasterPage(const Layout& layout, int32_t box)
@@ -28,26 +26,34 @@ bool onMasterPage(const Layout& layout, int32_t box)
     return item && layout.masters().indexOf(item->pageRef()) >= 0;
 }
 
-/// Drops the boxes whose items are gone, so chains never show them. The look goes over every chain,
-/// so it is taken only when the items changed since the last one: a chain question asked
-/// box after box would otherwise cost the square of the boxes.
+/// Drops the boxes whose items are gone, so chains never show them. A store seen for the first time
+/// has every chain looked over; after that only the items removed since the last look are, so asking
+/// box after box for its story costs nothing more as boxes are added.
 void forgetMissingBoxes(Layout& layout)
 {
-    static std::unordered_map<const StoryStore*, ItemsSeen> checked;
-    const ItemsSeen seen = itemsSeen(layout);
-    const auto last = checked.find(&layout.stories());
-    if (last != checked.end() && last->second == seen)
-        return;
+    static std::unordered_map<const StoryStore*, ChainsChecked> checked;
+    const std::vector<int32_t>& removals = layout.items().removals();
+    ChainsChecked& last = checked[&layout.stories()];
+    const bool known = last.items == &layout.items() && last.layout == layout.ref() && last.removals <= removals.size();
     std::vector<int32_t> missing;
-    for (const auto& [ref, story] : layout.stories().stories()) {
-        for (int32_t box : layout.stories().chain(ref)) {
-            if (!isTextItem(layout, box))
-                missing.push_back(box);
+    if (known) {
+        for (size_t at = last.removals; at < removals.size(); ++at) {
+            if (layout.stories().isTextBox(removals[at]) && !isTextItem(layout, removals[at]))
+                missing.push_back(removals[at]);
+        }
+    } else {
+        for (const auto& [ref, story] : layout.stories().stories()) {
+            for (int32_t box : layout.stories().chain(ref)) {
+                if (!isTextItem(layout, box))
+                    missing.push_back(box);
+            }
         }
     }
-    for (int32_t box : missing)
-        layout.stories().removeTextBox(box);
-    checked[&layout.stories()] = itemsSeen(layout);
+    for (int32_t box : missing) {
+        if (layout.stories().isTextBox(box)) // a box removed twice is listed twice
+            layout.stories().removeTextBox(box);
+    }
+    last = {&layout.items(), layout.ref(), removals.size()};
 }
 
 /// Registers a text item that has no story yet; false for anything but a text item.

@@ -1,7 +1,8 @@
-// The item walk of a spread through the host operations: the front item, the one behind it, walks
-// that delete as they go, the spread count, deleting items and what hangs on them, and the kind tests.
+// The item walk of a page through the host operations: the front item, the one behind it, facing
+// and master pages, a spread's page item, walks that delete as they go, the page count, deleting items and what hangs on them, and the kind tests.
 #include "host/model/spread_layout.h"
-#include "host/tests/item_fixture.h"
+#include "host/tests/pages_fixture.h"
+#include "xtapi/page_records.h"
 #include "testing/test_text.h"
 
 namespace host_tests {
@@ -9,21 +10,37 @@ namespace {
 
 using namespace host::model::testdoc;
 
-class ItemWalkTest : public ItemTest {
+class ItemWalkTest : public PagesTest {
 protected:
-    /// Every item the walk gives for a spread (from 1) with the flag, front to back.
-    std::vector<int32_t> walk(int32_t spread, int32_t flag = 0)
+    /// Every item the walk gives for a page with the flag, front to back.
+    std::vector<int32_t> walk(int32_t page, int32_t flag = 0)
     {
         int32_t item = -1;
-        EXPECT_EQ(hostOp<xt::op::GetFirstItem>()(layout().ref(), spread, flag, &item), 0);
+        EXPECT_EQ(hostOp<xt::op::GetFirstItem>()(ref(), page, flag, &item), 0) << "page " << page;
+        return walkOn(item, flag);
+    }
+
+    /// The items from `item` on, as GetNextItem gives them.
+    static std::vector<int32_t> walkOn(int32_t item, int32_t flag = 0)
+    {
         std::vector<int32_t> seen;
         for (; item != 0 && seen.size() < 100; item = hostOp<xt::op::GetNextItem>()(item, flag))
             seen.push_back(item);
         return seen;
     }
+
+    /// Makes the layout `pages` facing pages: 1 alone, then 2-3, 4-5 ...
+    void makeFacing(size_t pages)
+    {
+        while (layout().pageCount() < pages)
+            layout().appendPage(layout().page(0).size());
+        host::model::setFacingPages(layout(), true);
+    }
 };
 
-TEST_F(ItemWalkTest, AWalkGivesTheSpreadsTopLevelItemsFrontToBack)
+using Refs = std::vector<int32_t>;
+
+TEST_F(ItemWalkTest, AWalkGivesThePagesTopLevelItemsFrontToBack)
 {
     const int32_t back = addBox(layout(), 0, rect(0, 0, 10, 10)).ref();
     const int32_t other = addBox(layout(), 1, rect(0, 0, 10, 10)).ref();
@@ -33,23 +50,87 @@ TEST_F(ItemWalkTest, AWalkGivesTheSpreadsTopLevelItemsFrontToBack)
     const int32_t front = addTextBox(layout(), 0, rect(60, 0, 90, 90)).ref();
     select(layout(), {back, front}); // the pseudo-group of a selection is never walked
 
-    EXPECT_EQ(walk(1), (std::vector<int32_t>{front, group, back})) << "a group's members are the plug-in's to enter";
+    EXPECT_EQ(walk(1), (Refs{front, group, back})) << "a group's members are the plug-in's to enter";
     EXPECT_EQ(walk(1, 1), walk(1, 0));
-    EXPECT_EQ(walk(2), (std::vector<int32_t>{other}));
+    EXPECT_EQ(walk(2), (Refs{other}));
     EXPECT_EQ(hostOp<xt::op::GetNextItem>()(back, 0), 0) << "the back item ends the walk";
 }
 
-TEST_F(ItemWalkTest, AFacingSpreadWalksTheItemsOfBothItsPages)
+TEST_F(ItemWalkTest, EachPageOfAFacingSpreadWalksItsOwnItems)
 {
-    layout().appendPage(layout().page(0).size());
-    host::model::setFacingPages(layout(), true);
+    makeFacing(5);
     const int32_t first = addBox(layout(), 0, rect(0, 0, 10, 10)).ref();
     const int32_t left = addBox(layout(), 1, rect(0, 0, 10, 10)).ref();
     const int32_t right = addBox(layout(), 2, rect(0, 0, 10, 10)).ref();
+    const int32_t rightFront = addBox(layout(), 2, rect(20, 0, 30, 10)).ref();
+    const int32_t lastLeft = addBox(layout(), 3, rect(0, 0, 10, 10)).ref();
+    const struct {
+        int32_t page;
+        Refs items;
+    } cases[] = {
+        {1, {first}},
+        {2, {left}},             // the left page of spread 2 stops at its own back item
+        {3, {rightFront, right}}, // the last page of spread 2
+        {4, {lastLeft}},
+        {5, {}},                 // the last page of the layout, empty
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(walk(c.page), c.items) << "page " << c.page;
+    EXPECT_EQ(hostOp<xt::op::GetCount1305>()(ref()), 5) << "the walk's pages, not the 3 spreads";
+}
 
-    EXPECT_EQ(hostOp<xt::op::GetCount1305>()(layout().ref()), 2);
-    EXPECT_EQ(walk(1), (std::vector<int32_t>{first}));
-    EXPECT_EQ(walk(2), (std::vector<int32_t>{right, left}));
+TEST_F(ItemWalkTest, MasterPagesAreWalkedByTheirNumbersWhileTheWindowShowsThem)
+{
+    makeFacing(3);
+    const int32_t onPage = addBox(layout(), 0, rect(0, 0, 10, 10)).ref();
+    const int32_t onLeftMaster = addBox(layout(), 0, rect(0, 0, 5, 5)).ref();
+    const int32_t onRightMaster = addBox(layout(), 0, rect(0, 0, 5, 5)).ref();
+    items().setPageOf(*items().find(onLeftMaster), layout().masters().page(0).ref());
+    items().setPageOf(*items().find(onRightMaster), layout().masters().page(1).ref());
+    const int32_t master = xt::kFirstMasterIndex;
+    int32_t item = 0;
+
+    EXPECT_EQ(walk(1), (Refs{onPage})) << "a document page does not walk its master's items";
+    EXPECT_NE(hostOp<xt::op::GetFirstItem>()(ref(), master, 0, &item), 0) << "master numbers name no page here";
+
+    ASSERT_EQ(hostOp<xt::op::XmbOp3597>()(window(), 1), 0);
+    EXPECT_EQ(walk(master), (Refs{onLeftMaster}));
+    EXPECT_EQ(walk(master + 1), (Refs{onRightMaster})) << "the last page of the master spread";
+    EXPECT_NE(hostOp<xt::op::GetFirstItem>()(ref(), master + 2, 0, &item), 0) << "only two master pages";
+    EXPECT_NE(hostOp<xt::op::GetFirstItem>()(ref(), 1, 0, &item), 0) << "document pages while masters show";
+
+    // A walker deletes the master item it stands on and goes on to the end.
+    ASSERT_EQ(hostOp<xt::op::GetFirstItem>()(ref(), master, 1, &item), 0);
+    ASSERT_EQ(hostOp<xt::op::ItemOp198>()(item, 1), 0);
+    EXPECT_EQ(hostOp<xt::op::GetNextItem>()(item, 1), 0);
+}
+
+TEST_F(ItemWalkTest, AWalkFromASpreadsPageItemCoversThePageTheUserWorksOn)
+{
+    makeFacing(3);
+    const int32_t first = addBox(layout(), 0, rect(0, 0, 10, 10)).ref();
+    const int32_t left = addBox(layout(), 1, rect(0, 0, 10, 10)).ref();
+    const int32_t right = addBox(layout(), 2, rect(0, 0, 10, 10)).ref();
+    int32_t spreadOne = 0;
+    int32_t spreadTwo = 0;
+    ASSERT_EQ(hostOp<xt::op::DocumentOp864>()(ref(), 0, &spreadOne), 0);
+    ASSERT_EQ(hostOp<xt::op::DocumentOp864>()(ref(), 1, &spreadTwo), 0);
+    const struct {
+        int32_t currentPage;
+        int32_t pageItem;
+        Refs items;
+    } cases[] = {
+        {1, spreadOne, {first}},
+        {1, spreadTwo, {left}},  // the current page is elsewhere: the spread's first page
+        {2, spreadTwo, {left}},
+        {3, spreadTwo, {right}}, // the right page, current
+        {3, spreadOne, {first}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(hostOp<xt::op::DocumentOp868>()(window(), c.currentPage), 0);
+        EXPECT_EQ(walkOn(hostOp<xt::op::GetNextItem>()(c.pageItem, 1), 1), c.items)
+            << "page " << c.currentPage << " current, spread item " << c.pageItem;
+    }
 }
 
 TEST_F(ItemWalkTest, ACallerMayDeleteTheItemItStandsOn)
@@ -58,7 +139,7 @@ TEST_F(ItemWalkTest, ACallerMayDeleteTheItemItStandsOn)
     for (int i = 0; i < 6; ++i)
         boxes.push_back(addBox(layout(), 0, rect(i * 10, 0, i * 10 + 5, 5)).ref());
     int32_t item = 0;
-    ASSERT_EQ(hostOp<xt::op::GetFirstItem>()(layout().ref(), 1, 1, &item), 0);
+    ASSERT_EQ(hostOp<xt::op::GetFirstItem>()(ref(), 1, 1, &item), 0);
     std::vector<int32_t> visited;
     while (item != 0) {
         visited.push_back(item);
@@ -72,56 +153,48 @@ TEST_F(ItemWalkTest, ACallerMayDeleteTheItemItStandsOn)
         }
         item = hostOp<xt::op::GetNextItem>()(item, 1);
     }
-    EXPECT_EQ(visited, (std::vector<int32_t>{boxes[5], boxes[4], boxes[3], boxes[1], boxes[0]}))
+    EXPECT_EQ(visited, (Refs{boxes[5], boxes[4], boxes[3], boxes[1], boxes[0]}))
         << "the walk goes on from a deleted item, past the one deleted behind it";
-    EXPECT_EQ(walk(1), (std::vector<int32_t>{boxes[4], boxes[1]}));
+    EXPECT_EQ(walk(1), (Refs{boxes[4], boxes[1]}));
 }
 
-struct SpreadCase {
-    int32_t pages;
-    bool facing;
-    int16_t spreads;
-};
-
-const SpreadCase kSpreadCases[] = {
-    {1, false, 1},
-    {2, false, 2},
-    {5, false, 5},
-    {1, true, 1},
-    {2, true, 2}, // the first page stands alone, the second starts a spread
-    {4, true, 3},
-    {5, true, 3},
-};
-
-TEST_F(ItemWalkTest, TheSpreadCountFollowsPagesAndFacing)
+TEST_F(ItemWalkTest, DeletingTheLastItemOfAPageEndsItsWalkThere)
 {
-    for (const SpreadCase& c : kSpreadCases) {
-        host::model::Layout& doc = host().newDocument({.pageCount = c.pages});
-        host::model::setFacingPages(doc, c.facing);
-        EXPECT_EQ(hostOp<xt::op::GetCount1305>()(doc.ref()), c.spreads) << c.pages << " pages, facing " << c.facing;
-    }
-    EXPECT_LT(hostOp<xt::op::GetCount1305>()(xt::DocumentRef{987654}), 0);
+    makeFacing(3);
+    const int32_t left = addBox(layout(), 1, rect(0, 0, 10, 10)).ref();
+    const int32_t right = addBox(layout(), 2, rect(0, 0, 10, 10)).ref();
+    int32_t item = 0;
+    ASSERT_EQ(hostOp<xt::op::GetFirstItem>()(ref(), 2, 1, &item), 0);
+    ASSERT_EQ(item, left);
+    ASSERT_EQ(hostOp<xt::op::ItemOp198>()(left, 1), 0);
+    EXPECT_EQ(hostOp<xt::op::GetNextItem>()(left, 1), 0) << "not on into the facing page";
+    EXPECT_EQ(walk(3), (Refs{right}));
 }
 
-TEST_F(ItemWalkTest, AWalkOfNoSpreadIsRefusedAndAnEmptySpreadGivesNoItem)
+TEST_F(ItemWalkTest, AWalkOfNoPageIsRefusedAndAnEmptyPageGivesNoItem)
 {
     int32_t item = -1;
-    EXPECT_EQ(hostOp<xt::op::GetFirstItem>()(layout().ref(), 1, 0, &item), 0);
-    EXPECT_EQ(item, 0) << "an empty spread";
+    EXPECT_EQ(hostOp<xt::op::GetFirstItem>()(ref(), 1, 0, &item), 0);
+    EXPECT_EQ(item, 0) << "an empty page";
     const struct {
         xt::DocumentRef document;
-        int32_t spread;
+        int32_t page;
         bool withItem;
     } refused[] = {
-        {layout().ref(), 0, true}, // spreads count from 1
-        {layout().ref(), 3, true},
-        {layout().ref(), 1, false},
+        {ref(), 0, true}, // pages count from 1
+        {ref(), 3, true},  // two pages
+        {ref(), -1, true},
+        {ref(), 1, false},
         {xt::DocumentRef{987654}, 1, true},
     };
-    for (const auto& c : refused)
-        EXPECT_NE(hostOp<xt::op::GetFirstItem>()(c.document, c.spread, 0, c.withItem ? &item : nullptr), 0) << c.spread;
+    for (const auto& c : refused) {
+        item = -1;
+        EXPECT_NE(hostOp<xt::op::GetFirstItem>()(c.document, c.page, 0, c.withItem ? &item : nullptr), 0) << c.page;
+        EXPECT_EQ(item, c.withItem ? 0 : -1) << "a refused walk starts nowhere";
+    }
     EXPECT_EQ(hostOp<xt::op::GetNextItem>()(0, 0), 0);
     EXPECT_EQ(hostOp<xt::op::GetNextItem>()(987654, 0), 0) << "an item that never was ends the walk";
+    EXPECT_LT(hostOp<xt::op::GetCount1305>()(xt::DocumentRef{987654}), 0);
 }
 
 TEST_F(ItemWalkTest, DeletingATextBoxLeavesItsTextWithTheRestOfTheChain)

@@ -60,11 +60,11 @@ void greekItemAt(int32_t item, const GreekSettings& settings)
     GreekItem(settings);
 }
 
-/// The first item of the spread (from 1); 0 when it holds none or the host could not say.
-int32_t firstItemOf(xt::DocumentRef document, int32_t spread)
+/// The first item of the page (from 1); 0 when it holds none or the host could not say.
+int32_t firstItemOf(xt::DocumentRef document, int32_t page)
 {
     int32_t item = 0;
-    if (watched(xt::calls::GetFirstItem(document, spread, 0, &item)) != 0)
+    if (watched(xt::calls::GetFirstItem(document, page, 0, &item)) != 0)
         return 0;
     return item;
 }
@@ -105,9 +105,9 @@ void GreekEntireItems(const GreekSettings& settings)
     if (state.document() == 0)
         return;
     watched(xt::calls::SetCurrentTool(xt::kContentTool));
-    // The count is read again after each spread, as greeking could change it.
-    for (int32_t spread = 1; spread <= xt::calls::GetCount1305(state.document()); ++spread) {
-        for (int32_t item = firstItemOf(state.document(), spread); item != 0; item = nextItemOf(item))
+    // The count of pages is read again after each page, as greeking could change it.
+    for (int32_t page = 1; page <= xt::calls::GetCount1305(state.document()); ++page) {
+        for (int32_t item = firstItemOf(state.document(), page); item != 0; item = nextItemOf(item))
             greekItemAt(item, settings);
     }
 }
@@ -122,8 +122,7 @@ void GreekPageRange(const GreekSettings& settings)
         const std::optional<xt::PlaceRecord> place = placeOfPage(state.document(), page);
         if (!place)
             break;
-        // A spread of several pages lists every page's items: each box is greeked once, on its own page.
-        for (int32_t item = firstItemOf(state.document(), place->spread + 1); item != 0;
+        for (int32_t item = firstItemOf(state.document(), page); item != 0;
              item = nextItemOf(item)) {
             if (boxKind(item) == BoxKind::Text && pageOfItem(item) == page)
                 greekItemAt(item, settings);

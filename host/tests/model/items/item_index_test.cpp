@@ -96,12 +96,12 @@ TEST_F(ItemIndexTest, EachPageListsItsItemsAsTheyComeGoAndMove)
     ASSERT_TRUE(items().remove(group));
     EXPECT_TRUE(items().onPage(page1).empty());
 
-    // The walk goes front to back over the spread's pages and survives the item it stands on going.
-    EXPECT_EQ(host::model::firstItemOfSpread(layout(), 1), b);
-    EXPECT_EQ(host::model::nextItemOfSpread(layout(), b), a);
+    // The walk goes front to back over the page and survives the item it stands on going.
+    EXPECT_EQ(host::model::firstItemOfPage(layout(), page2), b);
+    EXPECT_EQ(host::model::nextItemOfPage(layout(), b), a);
     ASSERT_TRUE(items().remove(b));
-    EXPECT_EQ(host::model::nextItemOfSpread(layout(), b), a);
-    EXPECT_EQ(host::model::nextItemOfSpread(layout(), a), 0);
+    EXPECT_EQ(host::model::nextItemOfPage(layout(), b), a);
+    EXPECT_EQ(host::model::nextItemOfPage(layout(), a), 0);
 }
 
 TEST_F(ItemIndexTest, PagesSetAsideComeBackWithTheirItemsUnderTheSameReferences)
