@@ -102,7 +102,7 @@ TEST_F(GreekScopeTest, AGroupPastTheMemberCountIsToldAndLeftAlone)
         refs.push_back(text);
         const int32_t group = host::model::testdoc::addGroup(layout(), refs).ref();
         select({group});
-        useTool(kItemTool);
+        useTool(xt::kItemTool);
         const size_t messagesBefore = messageTexts().size();
 
         ASSERT_TRUE(greekEntireItems());
