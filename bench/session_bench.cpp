@@ -42,9 +42,11 @@ const fs::path& documentFile()
 /// "open" the document, then `commands` commands of four kinds in turn.
 fs::path scriptFile(int commands)
 {
+    // The document first: making it makes the folder the script goes into.
+    const fs::path& document = documentFile();
     const fs::path file = benchFolder() / ("session-" + std::to_string(commands) + ".txt");
     std::ofstream out(file);
-    out << "open " << documentFile().string() << "\n";
+    out << "open " << document.string() << "\n";
     for (int i = 0; i < commands; ++i) {
         const int page = 1 + i * 97 % (kItems / 50);
         switch (i % 4) {

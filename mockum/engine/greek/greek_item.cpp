@@ -30,18 +30,27 @@ std::vector<int32_t> membersOf(int32_t group)
     return members;
 }
 
+/// A box's neighbour in its chain. A host that fails to answer answers 0, as for a box that ends its
+/// chain, and the box would then greek text another box shows; so a 0 is confirmed by asking again.
+template <class HostCall>
+int32_t confirmedNeighbour(const HostCall& neighbour, int32_t box)
+{
+    const int32_t found = neighbour(box);
+    return found != 0 ? found : neighbour(box);
+}
+
 /// The part of the story the box shows: from its first character to its successor's first. A linked
 /// box's neighbours are asked in their natural order, so each box greeks its own text once.
 std::optional<StoryRange> shownPart(int32_t box, const BoxText& text)
 {
     StoryRange range{text.story, 0, text.length, text.length};
-    if (xt::calls::GetPreviousLinkedBox(box) != 0) {
+    if (confirmedNeighbour(xt::calls::GetPreviousLinkedBox, box) != 0) {
         const std::optional<int32_t> first = firstOffsetOf(box);
         if (!first)
             return std::nullopt;
         range.start = *first;
     }
-    if (const int32_t next = xt::calls::GetNextLinkedBox(box); next != 0) {
+    if (const int32_t next = confirmedNeighbour(xt::calls::GetNextLinkedBox, box); next != 0) {
         const std::optional<int32_t> nextFirst = firstOffsetOf(next);
         if (!nextFirst)
             return std::nullopt;
