@@ -175,6 +175,9 @@ TEST_F(PageDrawing, DrawsChainArrowsAndTheOverflowMark)
 
     m_layout.stories().storyOfBox(first)->insert(0, std::u16string(400, u'x'));
     EXPECT_EQ(describeChainMarks(chainMarksOf(m_layout, 1)), " (overflows: " + t + ")") << "the mark sits on the last box";
+    EXPECT_EQ(describeChainMarks(chainMarksOf(m_layout, 0)),
+        " (links: " + f + " > " + s + ", " + s + " > " + t + "; overflows: " + std::to_string(full) + ")")
+        << "the boxes the chain runs on from show no mark";
 }
 
 TEST_F(PageDrawing, DrawsGroupsAsTheirMembersAndTablesAsTheirCells)

@@ -165,6 +165,7 @@ TEST_F(ComposerOpsTest, TheLinesOfARangeInTheBoxHoldingItsStart)
     } const cases[] = {
         {3, 5, 0, 1, 16, 13, 46},           // inside the first line
         {0, 0, 0, 1, 1, 13, 46},            // an empty range stands for its first character's line
+        {3, 10, 0, 1, 16, 13, 46},          // ends where the second line starts: that line is not in it
         {3, 15, 0, 1, 16, 25, 46},          // over both lines of the first box
         {12, 35, 0, 13, 11, 25, 46},        // runs on into the next box: only this box's lines count
         {19, 20, 0, 13, 46, 25, 46},        // the last character of the box
