@@ -47,7 +47,8 @@ std::string entryProblem(const ResourceIndexEntry& entry, size_t expectedOffset,
 
 std::string describeResource(xt::FourLetterCode type, int16_t id)
 {
-    const std::string letters{'\'', printable(type >> 24), printable(type >> 16), printable(type >> 8), printable(type), '\''};
+    // A code's first letter is its low byte, as xt::fourCC makes it.
+    const std::string letters{'\'', printable(type), printable(type >> 8), printable(type >> 16), printable(type >> 24), '\''};
     return letters + " " + std::to_string(id);
 }
 

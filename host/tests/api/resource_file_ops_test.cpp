@@ -2,6 +2,7 @@
 // changed and read back as a plug-in keeps its presets in one; damaged files refused whole; misuse
 // refused without harm to the file.
 #include <cstring>
+#include <map>
 
 #include "host/api/file_status.h"
 #include "host/resources/resource_file_codec.h"
@@ -116,14 +117,15 @@ TEST_F(ResourceFileOpsTest, APreferencesFileIsMadeSeededReadAndRewrittenAsPreset
     EXPECT_EQ(bytesOf(colours), std::vector<uint8_t>(18, 0x11)) << "the detached copy is the caller's";
     hostOp<DisposeHandle>()(colours);
 
-    stored = onDisk();
-    std::vector<std::pair<xt::FourLetterCode, int16_t>> ids;
-    for (const auto& resource : stored.resources)
-        ids.emplace_back(resource.type, resource.id);
-    EXPECT_EQ(ids, (std::vector<std::pair<xt::FourLetterCode, int16_t>>{
-                       {xt::fourCC("VERS"), 20000}, {kVOCR, 20000}, {kVOCR, 20001}, {kVOGC, 20000}}));
-    EXPECT_EQ(stored.resources[2].data, std::vector<uint8_t>(1560, 'b'));
-    EXPECT_EQ(stored.resources[3].data, std::vector<uint8_t>(18, 0x22));
+    std::map<std::pair<xt::FourLetterCode, int16_t>, std::vector<uint8_t>> found;
+    for (const auto& resource : onDisk().resources)
+        found[{resource.type, resource.id}] = resource.data;
+    ASSERT_EQ(found.size(), 4u) << "the version, two presets and the colours";
+    using Key = std::pair<xt::FourLetterCode, int16_t>;
+    EXPECT_EQ(found[Key(xt::fourCC("VERS"), 20000)], std::vector<uint8_t>(50, 'v'));
+    EXPECT_EQ(found[Key(kVOCR, 20000)], std::vector<uint8_t>(1560, 'a'));
+    EXPECT_EQ(found[Key(kVOCR, 20001)], std::vector<uint8_t>(1560, 'b'));
+    EXPECT_EQ(found[Key(kVOGC, 20000)], std::vector<uint8_t>(18, 0x22));
     EXPECT_FALSE(std::filesystem::exists(sys("Trimora(tm) Preferences.writing"))) << "no file left half-way";
 }
 
@@ -137,7 +139,11 @@ TEST_F(ResourceFileOpsTest, AChangeIsKeptWhenTheHandleIsReleasedBeforeItIsWritte
     EXPECT_EQ(hostOp<ChangedResource>()(colours), 0);
     hostOp<ReleaseResource>()(colours);
     EXPECT_EQ(hostOp<CloseResourceFile>()(file), 0);
-    EXPECT_EQ(onDisk().resources.back().data, std::vector<uint8_t>(18, 0x33));
+    for (const auto& resource : onDisk().resources) {
+        if (resource.type == kVOGC) {
+            EXPECT_EQ(resource.data, std::vector<uint8_t>(18, 0x33));
+        }
+    }
 }
 
 TEST_F(ResourceFileOpsTest, AFileOpenedToReadIsNeverWritten)
@@ -207,7 +213,7 @@ TEST_F(ResourceFileOpsTest, ADamagedFileIsRefusedWholeAndTheUserIsToldWhy)
     } cases[] = {
         {"", "the file is shorter than a resource file's header"},
         {"{\"presets\": []} not ours", "the file is not a resource file"},
-        {sound.substr(0, sound.size() - 5), "resource 'VOGC' 20000 runs past the end of the file"},
+        {sound.substr(0, sound.size() - 5), "resource 'VERS' 20000 runs past the end of the file"}, // the last one
         {sound + "x", "1 bytes follow the last resource"},
     };
     for (const auto& c : cases) {

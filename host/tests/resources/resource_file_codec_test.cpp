@@ -103,7 +103,7 @@ const DamageCase kDamage[] = {
         "resource 'VOCR' 20000 is listed twice"},
     {"bytes after the last", [](std::vector<uint8_t>& b) { b.push_back(0); }, "1 bytes follow the last resource"},
     {"an unprintable type", [](std::vector<uint8_t>& b) { put<uint32_t>(b, kEntry0, 0x01414243u); b[kEntry0 + 6] = 40; },
-        "resource '?ABC' 20000 has a name of 40 characters (at most 31)"},
+        "resource 'CBA?' 20000 has a name of 40 characters (at most 31)"},
 };
 
 TEST(ResourceFileCodec, ADamagedFileIsRefusedWholeWithWhatIsWrong)

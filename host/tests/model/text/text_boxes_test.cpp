@@ -59,11 +59,8 @@ TEST_F(TextBoxesTest, ABoxWhoseItemWentLeavesTheChainHoweverItWent)
         if (c.askedBefore) {
             ASSERT_EQ(chainFromFirst(), (Refs{m_boxes[0], m_boxes[1], m_boxes[2]})) << c.how;
         }
-        if (c.takenOut) {
-            ASSERT_TRUE(items().takeOut(m_boxes[1])) << c.how;
-        } else {
-            ASSERT_TRUE(items().remove(m_boxes[1])) << c.how;
-        }
+        const bool gone = c.takenOut ? items().takeOut(m_boxes[1]).has_value() : items().remove(m_boxes[1]);
+        ASSERT_TRUE(gone) << c.how;
         EXPECT_EQ(chainFromFirst(), (Refs{m_boxes[0], m_boxes[2]})) << c.how;
         EXPECT_EQ(host::model::previousTextBox(layout(), m_boxes[2]), m_boxes[0]) << c.how;
         ASSERT_NE(host::model::storyOfTextBox(layout(), m_boxes[2]), nullptr) << c.how;
