@@ -5,7 +5,10 @@
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/engine/document/document_run.h"
 #include "amplex/settings/settings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/pages.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/box_record.h"
 

@@ -1,7 +1,9 @@
 // RunListAction: the checks every palette action passes, then the action's steps.
 #include "dotwise/engine/list_run.h"
 #include "dotwise/settings/settings_file.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/text.h"
 
 namespace dotwise {
 namespace {

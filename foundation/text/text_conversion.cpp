@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/errors.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/text/text_helpers.h"
 
 namespace foundation {

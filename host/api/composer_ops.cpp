@@ -7,6 +7,7 @@
 #include "host/host_context.h"
 #include "host/model/text/text_boxes.h"
 #include "win32/standin.h"
+#include "xtapi/ops/text.h"
 
 namespace host::api {
 namespace {

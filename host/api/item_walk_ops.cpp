@@ -5,6 +5,7 @@
 #include "host/host_context.h"
 #include "host/model/items/item_walk.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/item_walk.h"
 
 namespace host::api {
 namespace {

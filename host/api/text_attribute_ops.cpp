@@ -4,6 +4,7 @@
 #include "host/api/operation_areas.h"
 #include "host/api/story_access.h"
 #include "win32/standin.h"
+#include "xtapi/ops/text.h"
 #include "xtapi/text_records.h"
 
 namespace host::api {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/sections.h"
+#include "foundation/binding/calls/text_objects.h"
 
 namespace threadix {
 

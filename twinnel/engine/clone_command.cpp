@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/undo.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
 #include "page_range/page_range.h"

@@ -1,7 +1,8 @@
 // Building, updating and retiring "Twinnel...".
 #include "twinnel/startup/menus.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/menus.h"
 #include "foundation/menu/vendor_menu.h"
 #include "twinnel/startup/handlers.h"
 #include "xtapi/messages.h"

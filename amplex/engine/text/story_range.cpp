@@ -7,7 +7,10 @@
 #include "amplex/engine/text/text_done_marker.h"
 #include "amplex/engine/text/text_scale_range.h"
 #include "amplex/settings/settings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/box_record.h"
 

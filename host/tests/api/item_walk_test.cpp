@@ -3,6 +3,9 @@
 #include "host/model/spread_layout.h"
 #include "host/tests/item_fixture.h"
 #include "testing/test_text.h"
+#include "xtapi/ops/groups.h"
+#include "xtapi/ops/item_walk.h"
+#include "xtapi/ops/text.h"
 
 namespace host_tests {
 namespace {

@@ -1,7 +1,11 @@
 // Box kinds, locks and story parts through the host's record and text calls.
 #include "mockum/engine/common/box_text.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
+#include "foundation/binding/host_failures.h"
 #include "mockum/engine/common/host_failures.h"
 #include "xtapi/box_record.h"
 
