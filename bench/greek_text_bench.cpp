@@ -17,7 +17,7 @@
 #include "host/model/text/story.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
-#include "xtapi/operations.h"
+#include "xtapi/ops/text.h"
 
 namespace {
 

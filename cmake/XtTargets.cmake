@@ -199,17 +199,25 @@ function(xt_add_gathered_targets)
         ${work_files} ${host_examples} ${plugin_examples})
   endif()
 
-  # Plug-ins and the foundation reach the host only through xtapi/.
+  # Plug-ins, the shared libraries and the foundation reach the host only through xtapi/, and none
+  # includes a plug-in's code but its own.
   if(BUILD_TESTING)
     get_property(plugin_folders GLOBAL PROPERTY XT_PLUGIN_FOLDERS)
     get_property(probe_folders GLOBAL PROPERTY XT_PROBE_FOLDERS)
     list(REMOVE_DUPLICATES probe_folders)
+    set(plugin_names "")
+    foreach(folder ${plugin_folders})
+      get_filename_component(plugin_name ${folder} NAME)
+      list(APPEND plugin_names ${plugin_name})
+    endforeach()
     list(JOIN plugin_folders "," roots)
     list(JOIN probe_folders "," probes)
+    list(JOIN plugin_names "," names)
     add_test(NAME plugins_include_no_host_header
-      COMMAND ${CMAKE_COMMAND} "-DROOTS=${PROJECT_SOURCE_DIR}/foundation,${roots}" "-DKEEP=${probes}"
-        -P ${XT_CMAKE_DIR}/CheckNoHostIncludes.cmake)
-    # The check itself: it must find the include in a plug-in source that reaches the host.
+      COMMAND ${CMAKE_COMMAND} "-DROOTS=${PROJECT_SOURCE_DIR}/foundation,${PROJECT_SOURCE_DIR}/page_range,${roots}"
+        "-DKEEP=${probes}" "-DPLUGINS=${names}" -P ${XT_CMAKE_DIR}/CheckNoHostIncludes.cmake)
+    # The check itself: it must find the include in a plug-in source that reaches the host, and one
+    # plug-in's include of another's code, in its sources and its tests alike.
     set(sample ${CMAKE_BINARY_DIR}/include-check-sample)
     file(WRITE ${sample}/reaches_host.cpp "// A plug-in source that breaks the rule.\n#include \"xtapi/types.h\"\n#include \"host/host.h\"\n")
     file(WRITE ${sample}/tests/drives_host.cpp "#include \"host/host.h\"\n")
@@ -218,6 +226,15 @@ function(xt_add_gathered_targets)
     set_tests_properties(plugins_include_check_finds_a_host_header PROPERTIES
       PASS_REGULAR_EXPRESSION "include-check-sample/reaches_host.cpp:3: #include \"host/host.h\""
       FAIL_REGULAR_EXPRESSION "drives_host")
+    set(crossing ${CMAKE_BINARY_DIR}/include-check-crossing)
+    file(WRITE ${crossing}/first/uses_second.cpp "#include \"first/own.h\"\n#include \"second/engine.h\"\n")
+    file(WRITE ${crossing}/first/tests/also_second.cpp "#include \"second/x.h\"\n")
+    add_test(NAME plugins_include_check_finds_another_plugin
+      COMMAND ${CMAKE_COMMAND} "-DROOTS=${crossing}/first,${crossing}/second" "-DPLUGINS=first,second"
+        -P ${XT_CMAKE_DIR}/CheckNoHostIncludes.cmake)
+    set_tests_properties(plugins_include_check_finds_another_plugin PROPERTIES
+      PASS_REGULAR_EXPRESSION "tests/also_second.cpp:1: #include \"second/x.h\"\n[^\n]*first/uses_second.cpp:2: #include \"second/engine.h\""
+      FAIL_REGULAR_EXPRESSION "first/own.h")
   endif()
 
   if(XT_FUZZ)

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/sections.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/page_records.h"
 

@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/spreads.h"
 #include "foundation/numbers/fixed_math.h"
 
 namespace amplex {

@@ -6,7 +6,10 @@
 #include "amplex/resources/window_ids.h"
 #include "amplex/settings/palette_state.h"
 #include "amplex/startup/menus.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/palettes.h"
+#include "foundation/binding/calls/windows.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/plugin/skeleton.h"
 #include "xtapi/messages.h"
 

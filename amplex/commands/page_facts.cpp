@@ -1,7 +1,10 @@
 // Reading the current document's page facts through the host.
 #include "amplex/commands/page_facts.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/pages.h"
 #include "xtapi/box_record.h"
 
 namespace amplex {

@@ -3,7 +3,8 @@
 
 #include "amplex/engine/scalers/group_members.h"
 #include "amplex/undo/undo_list.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/groups.h"
+#include "foundation/binding/calls/items.h"
 
 namespace amplex {
 namespace {

@@ -5,7 +5,9 @@
 
 #include "amplex/commands/restore_fields.h"
 #include "amplex/commands/restore_text_box.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/shapes.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
 

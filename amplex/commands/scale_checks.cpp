@@ -8,7 +8,7 @@
 #include "amplex/engine/common/scale_warning.h"
 #include "amplex/engine/document/document_run.h"
 #include "amplex/settings/settings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/page_setup.h"
 #include "foundation/numbers/fixed_math.h"
 
 namespace amplex {

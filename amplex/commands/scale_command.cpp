@@ -18,7 +18,9 @@
 #include "amplex/resources/amplex_id.h"
 #include "amplex/settings/settings.h"
 #include "amplex/undo/undo_list.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/undo.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/numbers/fixed_math.h"
 

@@ -13,7 +13,12 @@
 #include "amplex/engine/document/document_run.h"
 #include "amplex/undo/outside_state.h"
 #include "amplex/undo/undo_list.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/groups.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 
 namespace amplex {

@@ -3,7 +3,9 @@
 
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/palettes.h"
+#include "foundation/binding/calls/text_objects.h"
 
 namespace amplex {
 namespace {

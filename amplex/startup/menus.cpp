@@ -4,7 +4,10 @@
 #include "amplex/resources/strings.h"
 #include "amplex/settings/palette_state.h"
 #include "amplex/startup/mouse_hook.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/menus.h"
+#include "foundation/binding/calls/palettes.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/menu/vendor_menu.h"
 #include "xtapi/messages.h"
 

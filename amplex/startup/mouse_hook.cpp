@@ -3,7 +3,10 @@
 
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/plugin/skeleton.h"
 
 namespace amplex {

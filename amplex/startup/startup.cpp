@@ -5,7 +5,8 @@
 #include "amplex/settings/settings.h"
 #include "amplex/settings/settings_adapter.h"
 #include "amplex/startup/description.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/palettes.h"
+#include "foundation/binding/calls/resources.h"
 #include "win32/windows.h"
 #include "xtapi/types.h"
 

@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "amplex/ui/dialog_state.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/lists.h"
+#include "foundation/binding/calls/text_objects.h"
+#include "foundation/binding/calls/windows.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/dialogs.h"
 

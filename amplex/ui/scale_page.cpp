@@ -8,7 +8,7 @@
 #include "amplex/settings/settings.h"
 #include "amplex/ui/dialog_items.h"
 #include "amplex/ui/fit_targets.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 #include "xtapi/dialogs.h"
 
 namespace amplex::ui {

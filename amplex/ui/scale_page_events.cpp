@@ -7,7 +7,11 @@
 #include "amplex/ui/dialog_items.h"
 #include "amplex/ui/fit_targets.h"
 #include "amplex/ui/scale_page.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/windows.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/window_callback.h"
 

@@ -10,7 +10,10 @@
 #include "amplex/ui/options_page.h"
 #include "amplex/ui/page_events.h"
 #include "amplex/ui/scale_page.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/lists.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/window_callback.h"
 

@@ -5,7 +5,7 @@
 
 #include "amplex/undo/text_runs_record.h"
 #include "amplex/undo/undo_list.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
 

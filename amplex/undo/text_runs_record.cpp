@@ -6,7 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/tools.h"
 

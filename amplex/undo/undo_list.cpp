@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "amplex/undo/record_item.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/binding/host_failures.h"
 
 namespace amplex {

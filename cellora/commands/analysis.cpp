@@ -6,7 +6,8 @@
 #include "cellora/commands/selection_text.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/document/box_record_lease.h"
 
 namespace cellora {

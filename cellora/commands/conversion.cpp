@@ -11,7 +11,10 @@
 #include "cellora/engine/delimited_text.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/new_items.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/document/box_record_lease.h"
 #include "xtapi/text_records.h"
 

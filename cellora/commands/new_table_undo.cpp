@@ -2,7 +2,7 @@
 #include "cellora/commands/new_table_undo.h"
 
 #include "cellora/startup/handlers.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/aside.h"
 #include "foundation/text/text_helpers.h"
 
 namespace cellora {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/text_records.h"
 

@@ -5,7 +5,10 @@
 #include "cellora/settings/settings_file.h"
 #include "cellora/settings/working_columns.h"
 #include "cellora/startup/handlers.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/menus.h"
+#include "foundation/binding/calls/resources.h"
 #include "foundation/menu/vendor_menu.h"
 #include "xtapi/messages.h"
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "cellora/ui/form_items.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/colours.h"
+#include "foundation/binding/calls/text_objects.h"
+#include "foundation/binding/calls/windows.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/colour_records.h"
 #include "xtapi/dialogs.h"

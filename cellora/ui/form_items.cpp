@@ -1,7 +1,8 @@
 // Dialog item values through the host's item calls.
 #include "cellora/ui/form_items.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/windows.h"
 
 namespace cellora::ui {
 

@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/text_objects.h"
 
 namespace cellora::ui {
 

@@ -1,7 +1,8 @@
 // RunListAction: the checks every palette action passes, then the action's steps.
 #include "dotwise/engine/list_run.h"
 #include "dotwise/settings/settings_file.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
 #include "foundation/document/text_box.h"
 #include "xtapi/tools.h"
 

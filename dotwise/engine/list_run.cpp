@@ -5,7 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/text.h"
 #include "xtapi/text_records.h"
 
 namespace dotwise {

@@ -6,7 +6,10 @@
 
 #include "dotwise/engine/list_run.h"
 #include "dotwise/engine/style_lookup.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/style_sheets.h"
+#include "foundation/binding/calls/text.h"
 #include "xtapi/text_records.h"
 
 namespace dotwise {

@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "dotwise/settings/list_settings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/fonts.h"
+#include "foundation/binding/calls/style_sheets.h"
 #include "xtapi/colour_records.h"
 #include "xtapi/page_records.h"
 

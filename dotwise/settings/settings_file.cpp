@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "dotwise/resources/dotwise_id.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/files.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/document/data_blocks.h"
 #include "foundation/text/text_helpers.h"
 #include "win32/windows.h"

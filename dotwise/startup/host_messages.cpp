@@ -5,7 +5,11 @@
 #include "dotwise/startup/menus.h"
 #include "dotwise/startup/preference_file.h"
 #include "dotwise/ui/font_menu.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/menus.h"
+#include "foundation/binding/calls/palettes.h"
+#include "foundation/binding/calls/windows.h"
 #include "foundation/plugin/skeleton.h"
 
 namespace dotwise {

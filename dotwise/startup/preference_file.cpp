@@ -4,7 +4,9 @@
 #include <string>
 
 #include "dotwise/resources/strings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/files.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "xtapi/status.h"
 
 namespace dotwise {

@@ -3,7 +3,9 @@
 
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/lists.h"
+#include "foundation/binding/calls/text_objects.h"
+#include "foundation/binding/calls/windows.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/dialogs.h"
 

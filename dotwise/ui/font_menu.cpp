@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
 
 namespace dotwise::ui {
 namespace {

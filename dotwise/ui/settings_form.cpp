@@ -4,7 +4,8 @@
 #include <string>
 
 #include "dotwise/ui/dialog_items.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/text/text_helpers.h"
 
 namespace dotwise::ui {

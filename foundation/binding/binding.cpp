@@ -1,5 +1,5 @@
 // The plug-in's binding to the host: the record check and the acquisition of every table and service.
-#include "foundation/binding/binding.h"
+#include "foundation/binding/tables.h"
 
 #include <array>
 #include <cstring>
@@ -10,8 +10,38 @@
 namespace foundation {
 namespace {
 
-/// Where each operation sits, by its ordinal; every one sits somewhere (xtapi/operation_tables.h checks it).
-constexpr std::array<xt::OperationPlace, xt::kOperationCount> placesByOrdinal()
+static_assert(xt::kAreaCount <= kMaxOperationAreas, "more areas in xtapi/operations.def than the binding has room for");
+
+/// Where each area's operations start among all of them.
+constexpr std::array<size_t, xt::kAreaCount> areaStarts()
+{
+    std::array<size_t, xt::kAreaCount> starts{};
+    size_t next = 0;
+    for (size_t a = 0; a < starts.size(); ++a) {
+        starts[a] = next;
+        next += xt::kAreaSizes[a];
+    }
+    return starts;
+}
+
+constexpr auto kAreaStarts = areaStarts();
+
+/// An area's operations stand together in the list, so an operation's place among all of them is its
+/// area's start plus its place in the area; the slots below rely on it.
+constexpr bool areasFollowTheList()
+{
+    for (size_t i = 0; i < xt::kOperationCount; ++i) {
+        const xt::OperationInfo& operation = xt::kOperations[i];
+        if (operation.area >= xt::kAreaCount || operation.index >= xt::kAreaSizes[operation.area]
+            || kAreaStarts[operation.area] + operation.index != i)
+            return false;
+    }
+    return true;
+}
+static_assert(areasFollowTheList(), "the area headers disagree with xtapi/operations.def");
+
+/// Where each operation sits, by its place in the list; every one sits somewhere (xtapi/operation_tables.h checks it).
+constexpr std::array<xt::OperationPlace, xt::kOperationCount> placesInList()
 {
     std::array<xt::OperationPlace, xt::kOperationCount> places{};
     for (size_t i = 0; i < places.size(); ++i)
@@ -19,7 +49,10 @@ constexpr std::array<xt::OperationPlace, xt::kOperationCount> placesByOrdinal()
     return places;
 }
 
-constexpr auto kPlaces = placesByOrdinal();
+constexpr auto kPlaces = placesInList();
+
+/// Each operation's slot, in the order of the list; the binding's areas point into it.
+void* const* gSlots[xt::kOperationCount] = {};
 
 /// Points each operation of request row or service `index` (by `kind`) at its slot in `table`, as soon
 /// as that table is acquired.
@@ -27,15 +60,23 @@ void bindSlots(xt::OperationPlace::Kind kind, size_t index, void* const* table)
 {
     for (size_t i = 0; i < kPlaces.size(); ++i) {
         if (kPlaces[i].kind == kind && kPlaces[i].index == index)
-            binding().slots[i] = &table[kPlaces[i].slot];
+            gSlots[i] = &table[kPlaces[i].slot];
     }
+}
+
+Binding boundToSlots()
+{
+    Binding bound;
+    for (size_t a = 0; a < xt::kAreaCount; ++a)
+        bound.areas[a] = &gSlots[kAreaStarts[a]];
+    return bound;
 }
 
 } // namespace
 
 Binding& binding()
 {
-    static Binding instance;
+    static Binding instance = boundToSlots();
     return instance;
 }
 

@@ -1,7 +1,7 @@
 // Counting the host calls that failed.
 #include "foundation/binding/host_failures.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
 
 namespace foundation {
 namespace {

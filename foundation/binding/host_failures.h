@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "xtapi/operations.h"
+#include "xtapi/operation_tag.h"
 
 namespace foundation {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/undo.h"
 
 namespace foundation {
 

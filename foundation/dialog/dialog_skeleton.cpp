@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
 #include "foundation/plugin/skeleton.h"
 #include "xtapi/dialogs.h"
 

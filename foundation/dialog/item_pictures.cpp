@@ -1,7 +1,8 @@
 // Picture items loaded from the module's bitmaps.
 #include "foundation/dialog/item_pictures.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/drawing.h"
 
 namespace foundation::dialog {
 namespace {

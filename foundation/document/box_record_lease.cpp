@@ -1,7 +1,7 @@
 // Holding a host item record for a scope.
 #include "foundation/document/box_record_lease.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
 #include "foundation/binding/host_failures.h"
 
 namespace foundation {

@@ -1,7 +1,11 @@
 // Finding the holder of a block by its level.
 #include "foundation/document/data_blocks.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/data_blocks.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/pages.h"
 
 namespace foundation {
 namespace {

@@ -1,7 +1,7 @@
 // The item walk's end, asked for twice.
 #include "foundation/document/item_walk.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/item_walk.h"
 
 namespace foundation {
 

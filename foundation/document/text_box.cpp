@@ -1,7 +1,10 @@
 // Item kinds and story parts through the host's record and text calls.
 #include "foundation/document/text_box.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/document/box_record_lease.h"
 
 namespace foundation {

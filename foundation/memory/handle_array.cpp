@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/memory/handle_array_block.h"
 
 namespace foundation {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/memory/handle_array.h"
 #include "foundation/memory/handle_array_block.h"
 

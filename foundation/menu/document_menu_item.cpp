@@ -1,7 +1,8 @@
 // Building, updating and retiring a plug-in's one "VORNE" item.
 #include "foundation/menu/document_menu_item.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/menus.h"
 #include "foundation/menu/vendor_menu.h"
 #include "xtapi/messages.h"
 

@@ -3,7 +3,9 @@
 
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/menus.h"
+#include "foundation/binding/calls/text_objects.h"
+#include "foundation/binding/tables.h"
 #include "foundation/plugin/plugin_state.h"
 #include "xtapi/records.h"
 #include "xtapi/status.h"

@@ -1,5 +1,5 @@
 // The level-200 set-up: bind the host (record, tables, services, components), then register.
-#include "foundation/binding/binding.h"
+#include "foundation/binding/tables.h"
 #include "foundation/plugin/plugin_state.h"
 #include "foundation/plugin/skeleton.h"
 #include "xtapi/status.h"

@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/files.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/memory/handle_array.h"
 #include "foundation/plugin/skeleton.h"
 #include "foundation/presets/preset_names.h"

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/files.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text_objects.h"
+#include "foundation/binding/calls/windows.h"
 #include "foundation/memory/handle_array.h"
 #include "foundation/presets/preset_names.h"
 #include "foundation/presets/preset_state.h"

@@ -4,7 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/text_objects.h"
+#include "foundation/binding/calls/windows.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/memory/handle_array.h"
 #include "foundation/presets/preset_entry.h"
 #include "foundation/presets/presets.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/files.h"
 #include "xtapi/status.h"
 
 namespace foundation::detail {

@@ -4,7 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/errors.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/text/text_helpers.h"
 
 namespace foundation {

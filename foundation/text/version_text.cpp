@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/resources.h"
 #include "foundation/text/text_helpers.h"
 
 namespace foundation {

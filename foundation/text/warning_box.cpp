@@ -1,5 +1,5 @@
 // The standard warning box of every plug-in.
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
 #include "foundation/text/text_helpers.h"
 #include "win32/windows.h"
 

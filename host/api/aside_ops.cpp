@@ -5,6 +5,7 @@
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
+#include "xtapi/ops/aside.h"
 
 namespace host::api {
 namespace {

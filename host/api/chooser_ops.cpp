@@ -10,6 +10,7 @@
 #include "host/ui/choosers.h"
 #include "win32/standin.h"
 #include "xtapi/file_dialogs.h"
+#include "xtapi/ops/files.h"
 
 namespace host::api {
 namespace {

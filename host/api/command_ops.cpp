@@ -8,8 +8,9 @@
 #include "host/host_context.h"
 #include "host/model/items/page_items.h"
 #include "host/model/limits.h"
-#include "host/ui/host_alert.h"
 #include "host/model/spread_layout.h"
+#include "host/ui/host_alert.h"
+#include "xtapi/ops/commands.h"
 
 namespace host::api {
 namespace {

@@ -11,6 +11,7 @@
 #include "host/model/text/text_boxes.h"
 #include "xtapi/text_records.h"
 #include "win32/standin.h"
+#include "xtapi/ops/text.h"
 
 namespace host::api {
 namespace {

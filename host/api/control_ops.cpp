@@ -3,6 +3,7 @@
 #include "host/host_context.h"
 #include "host/ui/window_events.h"
 #include "xtapi/dialogs.h"
+#include "xtapi/ops/dialogs.h"
 
 namespace host::api {
 namespace {

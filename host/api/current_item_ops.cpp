@@ -5,6 +5,7 @@
 #include "host/api/pages/spread_records.h"
 #include "host/host_context.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/items.h"
 
 namespace host::api {
 namespace {

@@ -8,6 +8,8 @@
 #include "host/host_context.h"
 #include "host/model/spread_layout.h"
 #include "win32/standin.h"
+#include "xtapi/ops/data_blocks.h"
+#include "xtapi/ops/pages.h"
 #include "xtapi/page_records.h"
 
 namespace host::api {

@@ -6,6 +6,8 @@
 #include "host/ui/dialog_runner.h"
 #include "win32/standin.h"
 #include "xtapi/dialogs.h"
+#include "xtapi/ops/dialogs.h"
+#include "xtapi/ops/palettes.h"
 
 namespace host::api {
 namespace {

@@ -1,6 +1,7 @@
 // The current document and document references.
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
+#include "xtapi/ops/documents.h"
 
 namespace host::api {
 namespace {

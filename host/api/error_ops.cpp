@@ -1,6 +1,8 @@
 // The error frame operations and the cursor and result operations that only record.
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
+#include "xtapi/ops/cursor.h"
+#include "xtapi/ops/errors.h"
 
 namespace host::api {
 namespace {

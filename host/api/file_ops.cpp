@@ -9,6 +9,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "win32/standin.h"
+#include "xtapi/ops/files.h"
 
 namespace host::api {
 namespace {

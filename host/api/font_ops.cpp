@@ -5,6 +5,7 @@
 #include "host/host_context.h"
 #include "host/model/fonts/font_families.h"
 #include "xtapi/colour_records.h"
+#include "xtapi/ops/fonts.h"
 
 namespace host::api {
 namespace {

@@ -6,6 +6,8 @@
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "win32/standin.h"
+#include "xtapi/ops/groups.h"
+#include "xtapi/ops/items.h"
 
 namespace host::api {
 namespace {

@@ -9,6 +9,7 @@
 #include "host/model/guides/guide_list_export.h"
 #include "host/model/spread_layout.h"
 #include "win32/standin.h"
+#include "xtapi/ops/guides.h"
 #include "xtapi/page_records.h"
 
 namespace host::api {

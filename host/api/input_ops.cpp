@@ -4,6 +4,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/ui/layout_screen.h"
+#include "xtapi/ops/input.h"
 
 namespace host::api {
 namespace {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "host/api/registry.h"
-#include "xtapi/operations.h"
 
 namespace host::api {
 

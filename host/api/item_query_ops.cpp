@@ -2,6 +2,7 @@
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
+#include "xtapi/ops/items.h"
 
 namespace host::api {
 namespace {

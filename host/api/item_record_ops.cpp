@@ -3,6 +3,7 @@
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/api/pages/spread_records.h"
+#include "xtapi/ops/items.h"
 
 namespace host::api {
 namespace {

@@ -10,6 +10,7 @@
 #include "host/model/items/item_walk.h"
 #include "host/model/pages/page_table.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/item_walk.h"
 
 namespace host::api {
 namespace {

@@ -6,6 +6,8 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "xtapi/colour_records.h"
+#include "xtapi/ops/drawing.h"
+#include "xtapi/ops/lists.h"
 
 namespace host::api {
 namespace {

@@ -2,6 +2,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/ui/measurement.h"
+#include "xtapi/ops/dialogs.h"
 
 namespace host::api {
 namespace {

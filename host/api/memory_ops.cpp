@@ -4,6 +4,7 @@
 
 #include "host/api/operation_areas.h"
 #include "win32/standin.h"
+#include "xtapi/ops/memory.h"
 
 namespace host::api {
 namespace {

@@ -1,6 +1,7 @@
 // Menu operations on the host's menu bar; the host copies every text it is given.
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
+#include "xtapi/ops/menus.h"
 
 namespace host::api {
 namespace {

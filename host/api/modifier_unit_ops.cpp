@@ -5,6 +5,7 @@
 #include "host/host_context.h"
 #include "win32/standin.h"
 #include "xtapi/measurement_unit.h"
+#include "xtapi/ops/resources.h"
 
 namespace host::api {
 namespace {

@@ -2,6 +2,7 @@
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/new_items.h"
 
 namespace host::api {
 namespace {

@@ -2,13 +2,15 @@
 // added and deleted.
 #include <vector>
 
-#include "host/model/limits.h"
-#include "host/ui/host_alert.h"
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
+#include "host/model/limits.h"
 #include "host/model/pages/page_table.h"
 #include "host/model/spread_layout.h"
+#include "host/ui/host_alert.h"
+#include "xtapi/ops/page_setup.h"
+#include "xtapi/ops/pages.h"
 #include "xtapi/page_records.h"
 
 namespace host::api {

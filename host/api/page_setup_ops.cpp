@@ -10,6 +10,8 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/page_setup.h"
+#include "xtapi/ops/projects.h"
 #include "xtapi/page_records.h"
 
 namespace host::api {

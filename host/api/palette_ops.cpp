@@ -8,6 +8,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "win32/standin.h"
+#include "xtapi/ops/palettes.h"
 
 namespace host::api {
 namespace {

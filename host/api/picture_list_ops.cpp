@@ -8,6 +8,8 @@
 #include "win32/standin.h"
 #include "win32/windows.h"
 #include "xtapi/dialogs.h"
+#include "xtapi/ops/drawing.h"
+#include "xtapi/ops/lists.h"
 
 namespace host::api {
 namespace {

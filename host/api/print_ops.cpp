@@ -3,6 +3,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/printing.h"
 
 namespace host::api {
 namespace {

@@ -11,6 +11,8 @@
 #include "host/model/document_json.h"
 #include "win32/standin.h"
 #include "xtapi/file_dialogs.h"
+#include "xtapi/ops/documents.h"
+#include "xtapi/ops/projects.h"
 
 namespace host::api {
 namespace {

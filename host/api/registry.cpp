@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "host/host_context.h"
+#include "xtapi/operations.h"
 
 namespace host::api {
 

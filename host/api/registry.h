@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "xtapi/components.h"
-#include "xtapi/operations.h"
+#include "xtapi/operation_tag.h"
 
 namespace host::api {
 

@@ -5,6 +5,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/ui/host_alert.h"
+#include "xtapi/ops/resources.h"
 
 namespace host::api {
 namespace {

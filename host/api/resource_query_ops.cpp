@@ -4,6 +4,8 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "win32/standin.h"
+#include "xtapi/ops/input.h"
+#include "xtapi/ops/palettes.h"
 
 namespace host::api {
 namespace {

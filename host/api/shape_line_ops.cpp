@@ -2,6 +2,7 @@
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/model/items/line_geometry.h"
+#include "xtapi/ops/shapes.h"
 
 namespace host::api {
 namespace {

@@ -3,6 +3,8 @@
 #include "host/api/operation_areas.h"
 #include "host/model/coordinates.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/pages.h"
+#include "xtapi/ops/spreads.h"
 #include "xtapi/page_records.h"
 
 namespace host::api {

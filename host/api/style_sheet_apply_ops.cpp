@@ -3,6 +3,7 @@
 #include "host/api/operation_areas.h"
 #include "host/api/story_access.h"
 #include "host/model/text/style_sheet_text.h"
+#include "xtapi/ops/style_sheets.h"
 
 namespace host::api {
 namespace {

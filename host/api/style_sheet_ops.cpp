@@ -3,6 +3,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/style_sheets.h"
 #include "xtapi/page_records.h"
 
 namespace host::api {

@@ -7,6 +7,7 @@
 #include "host/api/story_access.h"
 #include "host/model/style_sheets.h"
 #include "win32/standin.h"
+#include "xtapi/ops/text.h"
 #include "xtapi/text_records.h"
 
 namespace host::api {

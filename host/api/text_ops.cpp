@@ -3,6 +3,7 @@
 
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
+#include "xtapi/ops/text_objects.h"
 
 namespace host::api {
 namespace {

@@ -6,6 +6,7 @@
 #include "host/api/operation_areas.h"
 #include "host/api/story_access.h"
 #include "host/model/text/text_boxes.h"
+#include "xtapi/ops/text.h"
 
 namespace host::api {
 namespace {

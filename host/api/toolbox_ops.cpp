@@ -5,6 +5,8 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "win32/standin.h"
+#include "xtapi/ops/dialogs.h"
+#include "xtapi/ops/toolbox.h"
 
 namespace host::api {
 namespace {

@@ -4,6 +4,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/undo.h"
 
 namespace host::api {
 namespace {

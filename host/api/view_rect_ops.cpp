@@ -3,6 +3,7 @@
 
 #include "host/api/operation_areas.h"
 #include "xtapi/box_record.h"
+#include "xtapi/ops/spreads.h"
 #include "xtapi/view_records.h"
 
 namespace host::api {

@@ -3,6 +3,7 @@
 #include "host/api/operation_areas.h"
 #include "host/api/view_geometry.h"
 #include "xtapi/box_record.h"
+#include "xtapi/ops/view.h"
 
 namespace host::api {
 namespace {

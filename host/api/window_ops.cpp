@@ -1,6 +1,7 @@
 // Window drawing and list controls; item-only calls act on the drawing window or the callback's window.
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
+#include "xtapi/ops/windows.h"
 
 namespace host::api {
 namespace {

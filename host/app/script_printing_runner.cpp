@@ -6,7 +6,8 @@
 #include "host/model/spread_layout.h"
 #include "win32/standin.h"
 #include "xtapi/messages.h"
-#include "xtapi/operations.h"
+#include "xtapi/ops/guides.h"
+#include "xtapi/ops/printing.h"
 #include "xtapi/page_records.h"
 
 namespace host::app {

@@ -7,6 +7,8 @@
 
 #include "host/tests/host_fixture.h"
 #include "xtapi/colour_records.h"
+#include "xtapi/ops/colours.h"
+#include "xtapi/ops/text_objects.h"
 
 namespace host_tests {
 

@@ -8,7 +8,6 @@
 #include "host/host.h"
 #include "host/host_context.h"
 #include "testing/temporary_folder.h"
-#include "xtapi/operations.h"
 
 namespace host_tests {
 

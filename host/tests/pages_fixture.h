@@ -6,6 +6,9 @@
 
 #include "host/model/spread_layout.h"
 #include "host/tests/item_fixture.h"
+#include "xtapi/ops/commands.h"
+#include "xtapi/ops/items.h"
+#include "xtapi/ops/pages.h"
 #include "xtapi/page_records.h"
 
 namespace host_tests {

@@ -1,5 +1,9 @@
 // The two menu commands: the greek item (greek, ungreek or fill) and the settings item.
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/undo.h"
+#include "foundation/binding/host_failures.h"
 #include "mockum/engine/common/box_text.h"
 #include "mockum/engine/common/current_box.h"
 #include "mockum/engine/common/host_failures.h"

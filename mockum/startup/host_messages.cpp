@@ -3,7 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/plugin/skeleton.h"
 #include "mockum/startup/handlers.h"
 #include "win32/windows.h"

@@ -1,7 +1,12 @@
 // Building and updating Mockum's menu items.
 #include "mockum/startup/menus.h"
 
-#include "foundation/binding/binding.h"
+#include <string>
+
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/menus.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/menu/vendor_menu.h"
 #include "mockum/engine/common/box_text.h"
 #include "mockum/startup/handlers.h"

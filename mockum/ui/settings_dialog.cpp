@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/windows.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/dialog/item_pictures.h"
 #include "foundation/text/text_helpers.h"

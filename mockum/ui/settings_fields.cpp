@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/text_objects.h"
+#include "foundation/binding/calls/toolbox.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/dialogs.h"
 

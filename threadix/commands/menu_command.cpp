@@ -3,7 +3,9 @@
 #include <variant>
 #include <vector>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/pages.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/binding/undo_step.h"
 #include "threadix/engine/box_facts.h"

@@ -1,7 +1,9 @@
 // Box facts through the host's record, bounds, chain and text calls.
 #include "threadix/engine/box_facts.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
 

@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/data_blocks.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/data_blocks.h"
 

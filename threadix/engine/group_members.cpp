@@ -3,7 +3,10 @@
 
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/item_walk.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
 #include "threadix/engine/box_facts.h"
 #include "xtapi/tools.h"
 

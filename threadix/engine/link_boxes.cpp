@@ -4,7 +4,11 @@
 #include <array>
 #include <cstdlib>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/groups.h"
+#include "foundation/binding/calls/item_walk.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/text.h"
 #include "threadix/engine/box_facts.h"
 #include "threadix/engine/chain_record.h"
 #include "threadix/engine/chain_work.h"

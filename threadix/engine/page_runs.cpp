@@ -3,7 +3,9 @@
 
 #include <functional>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/item_walk.h"
+#include "foundation/binding/calls/pages.h"
 #include "foundation/document/item_walk.h"
 #include "threadix/engine/box_facts.h"
 #include "threadix/engine/chain_record.h"

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/text.h"
 #include "threadix/engine/box_facts.h"
 
 namespace threadix {

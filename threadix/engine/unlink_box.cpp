@@ -1,7 +1,9 @@
 // Unlinking a box in one of four ways. The host splits chains without moving text (the text stays with
 // the part that starts the chain); the text each part should show is cut before the split and pasted
 // into its new story after it.
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/groups.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/text.h"
 #include "threadix/engine/box_facts.h"
 #include "threadix/engine/chain_record.h"
 #include "threadix/engine/chain_work.h"

@@ -1,7 +1,8 @@
 // Dialog item texts and values.
 #include "threadix/ui/dialog_text.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/text/text_helpers.h"
 
 namespace threadix {

@@ -1,7 +1,6 @@
 // The help dialog: what unlinking and relinking do, and the four unlink modes.
 #include <array>
 
-#include "foundation/binding/binding.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/dialog/item_pictures.h"
 #include "threadix/resources/dialog_resources.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/dialog/item_pictures.h"
 #include "page_range/page_range.h"

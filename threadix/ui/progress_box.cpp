@@ -2,7 +2,9 @@
 // operation runs meanwhile. It takes no Cancel: the mouse button stops a run.
 #include "threadix/ui/progress_box.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/windows.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/plugin/skeleton.h"
 #include "threadix/resources/dialog_resources.h"

@@ -1,5 +1,5 @@
 // "Twinnel...": the source remembered, the dialog run, the clone run.
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
 #include "twinnel/engine/run_clone.h"

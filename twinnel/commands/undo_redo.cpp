@@ -1,5 +1,4 @@
 // Undo and Redo of the last clone, as the host's Edit menu asks for them.
-#include "foundation/binding/binding.h"
 #include "foundation/text/text_helpers.h"
 #include "twinnel/engine/undo/clone_undo.h"
 #include "twinnel/startup/handlers.h"

@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/undo.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
 #include "page_range/host_pages.h"

@@ -1,7 +1,7 @@
 // Twinnel's start-up: its resource file and the factory settings.
 #include "twinnel/startup/startup.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/resources.h"
 #include "twinnel/settings/clone_settings.h"
 
 namespace twinnel {

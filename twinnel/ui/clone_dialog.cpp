@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/lists.h"
+#include "foundation/binding/calls/text_objects.h"
+#include "foundation/binding/calls/windows.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/dialog/item_pictures.h"
 #include "foundation/text/text_helpers.h"

@@ -1,7 +1,10 @@
 // Filling the destination popup.
 #include "twinnel/ui/destination_popup.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/lists.h"
+#include "foundation/binding/calls/text_objects.h"
+#include "foundation/binding/calls/windows.h"
 #include "twinnel/engine/common/layouts.h"
 #include "twinnel/resources/dialog_resources.h"
 #include "xtapi/dialogs.h"

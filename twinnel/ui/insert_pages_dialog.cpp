@@ -1,7 +1,8 @@
 // The page-insert confirmation's callback.
 #include "twinnel/ui/insert_pages_dialog.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "twinnel/engine/common/layouts.h"
 #include "twinnel/resources/dialog_resources.h"

@@ -2,7 +2,9 @@
 #include "amplex/engine/common/after_scale.h"
 
 #include "amplex/engine/document/document_run.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/view.h"
 
 namespace amplex {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
 #include "foundation/binding/host_failures.h"
 
 namespace amplex {

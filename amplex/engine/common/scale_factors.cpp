@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 
 namespace amplex {
 namespace {

@@ -2,7 +2,7 @@
 #include "amplex/engine/common/scaled_page.h"
 
 #include "amplex/settings/settings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
 #include "foundation/binding/host_failures.h"
 
 namespace amplex {

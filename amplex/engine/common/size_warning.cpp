@@ -3,7 +3,8 @@
 
 #include "amplex/engine/common/scale_warning.h"
 #include "amplex/resources/strings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/text/text_helpers.h"
 
 namespace amplex {

@@ -10,7 +10,12 @@
 #include "amplex/engine/document/page_setup_scale.h"
 #include "amplex/engine/document/page_walk.h"
 #include "amplex/engine/document/scale_page_range.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/undo.h"
+#include "foundation/binding/calls/view.h"
 #include "foundation/binding/host_failures.h"
 
 namespace amplex {

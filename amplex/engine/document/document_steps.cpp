@@ -14,7 +14,12 @@
 #include "amplex/engine/document/style_sheet_scale.h"
 #include "amplex/resources/strings.h"
 #include "amplex/settings/settings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/view.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/page_records.h"
 

@@ -6,7 +6,11 @@
 
 #include "amplex/engine/document/document_run.h"
 #include "amplex/settings/settings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/projects.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/page_records.h"
 

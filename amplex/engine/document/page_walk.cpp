@@ -5,6 +5,9 @@
 #include "amplex/engine/common/host_command.h"
 #include "amplex/engine/document/document_run.h"
 #include "amplex/engine/selection/scale_selection.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/spreads.h"
 #include "foundation/binding/host_failures.h"
 
 namespace amplex {

@@ -6,7 +6,8 @@
 #include <span>
 
 #include "amplex/engine/document/document_run.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/style_sheets.h"
 #include "xtapi/page_records.h"
 
 namespace amplex {

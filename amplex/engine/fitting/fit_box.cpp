@@ -9,7 +9,9 @@
 #include "amplex/engine/fitting/fit_session.h"
 #include "amplex/engine/fitting/layout_probe.h"
 #include "amplex/settings/settings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/shapes.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
 

@@ -7,7 +7,11 @@
 
 #include "amplex/resources/amplex_id.h"
 #include "amplex/undo/record_item.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/shapes.h"
+#include "foundation/binding/calls/text.h"
+#include "foundation/binding/calls/undo.h"
 #include "foundation/document/box_record_lease.h"
 
 namespace amplex {

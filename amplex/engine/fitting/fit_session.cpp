@@ -5,7 +5,13 @@
 
 #include "amplex/resources/amplex_id.h"
 #include "amplex/undo/record_item.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/text.h"
+#include "foundation/binding/calls/undo.h"
 #include "foundation/document/box_record_lease.h"
 #include "xtapi/page_records.h"
 

@@ -8,7 +8,8 @@
 #include "amplex/engine/fitting/layout_probe.h"
 #include "amplex/engine/fitting/style_run_walk.h"
 #include "amplex/settings/settings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/text.h"
 
 namespace amplex {
 namespace {

@@ -1,7 +1,9 @@
 // Reading the host's 76-byte line records.
 #include "amplex/engine/fitting/layout_probe.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
 #include "xtapi/box_record.h"
 
 namespace amplex {

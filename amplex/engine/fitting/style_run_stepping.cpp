@@ -4,7 +4,10 @@
 #include <array>
 #include <optional>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/numbers/fixed_math.h"
 #include "xtapi/text_records.h"

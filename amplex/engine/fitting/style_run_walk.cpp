@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/box_record.h"
 #include "xtapi/text_records.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "amplex/engine/common/scale_factors.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/document/box_record_lease.h"
 
 namespace amplex {

@@ -9,7 +9,6 @@
 #include "amplex/engine/common/scale_warning.h"
 #include "amplex/engine/common/size_warning.h"
 #include "amplex/resources/strings.h"
-#include "foundation/binding/binding.h"
 #include "foundation/binding/component_calls.h"
 #include "foundation/document/box_record_lease.h"
 

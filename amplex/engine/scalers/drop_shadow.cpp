@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "amplex/settings/settings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/plugin/skeleton.h"
 
 namespace amplex {

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/groups.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/component_calls.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"

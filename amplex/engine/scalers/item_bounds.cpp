@@ -2,7 +2,8 @@
 #include "amplex/engine/scalers/item_bounds.h"
 
 #include "amplex/engine/common/scale_factors.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/shapes.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
 

@@ -6,7 +6,9 @@
 #include "amplex/engine/common/scale_factors.h"
 #include "amplex/engine/common/scaled_page.h"
 #include "amplex/engine/scalers/item_bounds.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/document/box_record_lease.h"
 
 namespace amplex {

@@ -9,7 +9,8 @@
 #include "amplex/engine/scalers/box_origin.h"
 #include "amplex/engine/selection/item_routes.h"
 #include "amplex/resources/strings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/binding/component_calls.h"
 #include "foundation/document/box_record_lease.h"
 

@@ -5,7 +5,10 @@
 #include "amplex/engine/common/item_steps.h"
 #include "amplex/engine/common/scale_factors.h"
 #include "amplex/engine/common/scaled_page.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/shapes.h"
 #include "foundation/document/box_record_lease.h"
 
 namespace amplex {

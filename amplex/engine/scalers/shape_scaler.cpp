@@ -8,7 +8,9 @@
 #include "amplex/engine/common/size_warning.h"
 #include "amplex/engine/scalers/bezier_picture.h"
 #include "amplex/resources/strings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/shapes.h"
 #include "foundation/document/box_record_lease.h"
 
 namespace amplex {

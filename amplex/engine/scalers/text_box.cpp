@@ -10,7 +10,9 @@
 #include "amplex/engine/scalers/line_scaler.h"
 #include "amplex/engine/scalers/text_box_fields.h"
 #include "amplex/engine/text/text_attributes.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/shapes.h"
 #include "foundation/binding/component_calls.h"
 #include "foundation/document/box_record_lease.h"
 

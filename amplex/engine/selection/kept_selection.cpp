@@ -3,7 +3,8 @@
 
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/engine/scalers/group_members.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/groups.h"
+#include "foundation/binding/calls/items.h"
 #include "foundation/binding/host_failures.h"
 
 namespace amplex {

@@ -6,7 +6,13 @@
 
 #include "amplex/engine/document/document_run.h"
 #include "amplex/engine/document/page_walk.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/new_items.h"
+#include "foundation/binding/calls/spreads.h"
+#include "foundation/binding/calls/text.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/box_record.h"
 

@@ -17,7 +17,8 @@
 #include "amplex/engine/text/text_scale_range.h"
 #include "amplex/undo/record_item.h"
 #include "amplex/undo/undo_list.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/document/box_record_lease.h"
 
 namespace amplex {

@@ -8,7 +8,7 @@
 #include "amplex/engine/selection/scale_selection.h"
 #include "amplex/engine/text/text_scale_range.h"
 #include "amplex/undo/record_item.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
 #include "foundation/document/box_record_lease.h"
 
 namespace amplex {

@@ -8,7 +8,9 @@
 #include "amplex/engine/common/item_steps.h"
 #include "amplex/engine/common/scale_warning.h"
 #include "amplex/engine/scalers/group_members.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/groups.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/document/text_box.h"
 
 namespace amplex {

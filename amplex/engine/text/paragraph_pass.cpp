@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "amplex/engine/text/text_passes.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/text_records.h"
 

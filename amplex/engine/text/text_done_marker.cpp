@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/document/data_blocks.h"
 
 namespace amplex {

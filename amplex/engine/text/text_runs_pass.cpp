@@ -6,7 +6,9 @@
 #include "amplex/engine/text/font_size_rounding.h"
 #include "amplex/engine/text/text_passes.h"
 #include "amplex/resources/strings.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/text_records.h"
 

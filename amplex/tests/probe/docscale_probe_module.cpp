@@ -6,7 +6,8 @@
 #include "amplex/engine/selection/step_repeat.h"
 #include "amplex/tests/probe/docscale_probe_api.h"
 #include "amplex/undo/undo_list.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/items.h"
 #include "foundation/plugin/skeleton.h"
 
 namespace amplex::probe {

@@ -7,7 +7,8 @@
 #include "amplex/engine/selection/scale_selection.h"
 #include "amplex/tests/probe/engine_probe_api.h"
 #include "amplex/undo/undo_list.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/items.h"
 #include "foundation/document/box_record_lease.h"
 #include "foundation/plugin/skeleton.h"
 

@@ -5,7 +5,6 @@
 #include "amplex/engine/fitting/style_run_stepping.h"
 #include "amplex/tests/probe/fit_probe_api.h"
 #include "amplex/undo/undo_list.h"
-#include "foundation/binding/binding.h"
 #include "foundation/document/box_record_lease.h"
 #include "foundation/plugin/skeleton.h"
 

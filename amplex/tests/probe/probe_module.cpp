@@ -8,7 +8,7 @@
 #include "amplex/startup/menus.h"
 #include "amplex/startup/mouse_hook.h"
 #include "amplex/tests/probe/probe_api.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/plugin/skeleton.h"
 
 namespace amplex::probe {

@@ -7,7 +7,6 @@
 #include "amplex/engine/text/text_done_marker.h"
 #include "amplex/engine/text/text_scale_range.h"
 #include "amplex/tests/probe/text_probe_api.h"
-#include "foundation/binding/binding.h"
 #include "foundation/plugin/skeleton.h"
 
 extern "C" XT_PLUGIN_EXPORT const amplex::probe::TextProbeApi XTAmplexTextProbe{

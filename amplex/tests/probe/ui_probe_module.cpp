@@ -2,7 +2,8 @@
 #include "amplex/resources/window_ids.h"
 #include "amplex/settings/palette_state.h"
 #include "amplex/tests/probe/ui_probe_api.h"
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/palettes.h"
 #include "foundation/plugin/plugin_state.h"
 #include "foundation/plugin/skeleton.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/tables.h"
 #include "xtapi/status.h"
 
 namespace {

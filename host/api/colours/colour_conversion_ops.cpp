@@ -4,6 +4,7 @@
 #include "host/api/colours/colour_lists.h"
 #include "host/api/operation_areas.h"
 #include "host/model/colours/colour_value.h"
+#include "xtapi/ops/colours.h"
 
 namespace host::api {
 namespace {

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "host/api/colours/colour_lists.h"
-#include "host/api/operation_areas.h"
 #include "host/api/layout_access.h"
+#include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/model/colours/colour_copy.h"
+#include "xtapi/ops/colours.h"
 
 namespace host::api {
 namespace {

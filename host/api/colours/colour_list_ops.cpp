@@ -6,6 +6,7 @@
 #include "host/api/colours/colour_lists.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
+#include "xtapi/ops/colours.h"
 
 namespace host::api {
 namespace {

@@ -7,6 +7,7 @@
 #include "host/api/operation_areas.h"
 #include "host/model/items/picture_file.h"
 #include "win32/standin.h"
+#include "xtapi/ops/picture_import.h"
 
 namespace host::api {
 namespace {

@@ -6,14 +6,15 @@
 
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
+#include "host/host_context.h"
 #include "host/model/layers/layer_edits.h"
 #include "host/model/limits.h"
-#include "host/host_context.h"
 #include "host/model/pages/page_copy.h"
 #include "host/model/pages/page_names.h"
 #include "host/ui/host_alert.h"
 #include "win32/standin.h"
 #include "xtapi/components.h"
+#include "xtapi/ops/spreads.h"
 
 namespace host::api {
 namespace {

@@ -5,6 +5,8 @@
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/sections.h"
+#include "xtapi/ops/spreads.h"
 
 namespace host::api {
 namespace {

@@ -8,6 +8,8 @@
 #include "host/model/pages/page_names.h"
 #include "host/model/pages/page_table.h"
 #include "host/model/spread_layout.h"
+#include "xtapi/ops/sections.h"
+#include "xtapi/ops/spreads.h"
 
 namespace host::api {
 namespace {

@@ -7,6 +7,7 @@
 #include "host/api/pages/spread_records.h"
 #include "host/model/pages/page_table.h"
 #include "win32/standin.h"
+#include "xtapi/ops/pages.h"
 
 namespace host::api {
 namespace {

@@ -1,5 +1,7 @@
 // Host commands copy (205), paste (206) and duplicate (506), and the step-and-repeat offsets.
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/pages.h"
+#include "xtapi/ops/undo.h"
 
 namespace host_tests {
 namespace {

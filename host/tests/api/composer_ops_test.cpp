@@ -8,6 +8,10 @@
 #include "host/tests/item_fixture.h"
 #include "testing/test_text.h"
 #include "win32/standin.h"
+#include "xtapi/ops/items.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/text.h"
+#include "xtapi/ops/toolbox.h"
 
 namespace host_tests {
 namespace {

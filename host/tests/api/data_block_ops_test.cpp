@@ -4,6 +4,10 @@
 
 #include "host/tests/item_fixture.h"
 #include "win32/standin.h"
+#include "xtapi/ops/commands.h"
+#include "xtapi/ops/data_blocks.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/pages.h"
 
 namespace host_tests {
 namespace {

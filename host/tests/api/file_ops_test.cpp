@@ -4,6 +4,7 @@
 #include "host/api/file_spec.h"
 #include "host/api/file_status.h"
 #include "host/tests/host_fixture.h"
+#include "xtapi/ops/files.h"
 
 namespace host_tests {
 namespace {

@@ -8,6 +8,7 @@
 #include "host/tests/host_fixture.h"
 #include "win32/windows.h"
 #include "xtapi/colour_records.h"
+#include "xtapi/ops/fonts.h"
 
 namespace host_tests {
 namespace {

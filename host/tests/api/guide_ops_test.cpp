@@ -3,6 +3,9 @@
 // reporting each position 1 pt higher (GuideOp2627); guide kind colours (SetGuideKindColor, XpgOp1072).
 #include "host/host_context.h"
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/guides.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/pages.h"
 
 namespace host_tests {
 namespace {

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/guides.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/pages.h"
 
 namespace host_tests {
 namespace {

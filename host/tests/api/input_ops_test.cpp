@@ -8,6 +8,10 @@
 #include "host/tests/item_fixture.h"
 #include "win32/standin.h"
 #include "win32/windows.h"
+#include "xtapi/ops/input.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/text_objects.h"
+#include "xtapi/ops/toolbox.h"
 
 namespace host_tests {
 namespace {

@@ -3,6 +3,8 @@
 #include "host/model/limits.h"
 #include "host/model/text/text_boxes.h"
 #include "host/tests/item_fixture.h"
+#include "xtapi/ops/commands.h"
+#include "xtapi/ops/items.h"
 
 namespace host_tests {
 namespace {

@@ -2,6 +2,8 @@
 // re-forming a group, building a selection item by item, and the current item.
 #include "host/tests/item_fixture.h"
 #include "win32/standin.h"
+#include "xtapi/ops/groups.h"
+#include "xtapi/ops/items.h"
 
 namespace host_tests {
 namespace {

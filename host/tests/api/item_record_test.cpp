@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/tests/item_fixture.h"
+#include "xtapi/ops/items.h"
 
 namespace host_tests {
 namespace {

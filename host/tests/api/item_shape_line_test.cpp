@@ -4,6 +4,9 @@
 #include <numbers>
 
 #include "host/tests/item_fixture.h"
+#include "xtapi/ops/items.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/shapes.h"
 
 namespace host_tests {
 namespace {

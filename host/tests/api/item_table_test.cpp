@@ -1,5 +1,6 @@
 // The "XPTA" table component: tables among items, grid size, track sizes, cells and grid lines.
 #include "host/tests/item_fixture.h"
+#include "xtapi/ops/groups.h"
 
 namespace host_tests {
 namespace {

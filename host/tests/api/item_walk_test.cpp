@@ -2,8 +2,12 @@
 // and master pages, a spread's page item, walks that delete as they go, the page count, deleting items and what hangs on them, and the kind tests.
 #include "host/model/spread_layout.h"
 #include "host/tests/pages_fixture.h"
-#include "xtapi/page_records.h"
 #include "testing/test_text.h"
+#include "xtapi/ops/groups.h"
+#include "xtapi/ops/item_walk.h"
+#include "xtapi/ops/pages.h"
+#include "xtapi/ops/text.h"
+#include "xtapi/page_records.h"
 
 namespace host_tests {
 namespace {

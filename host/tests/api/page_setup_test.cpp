@@ -1,6 +1,9 @@
 // Page set-up through the host's operations: size, margins (top, bottom, left, right), columns,
 // gutter, baseline grid, and set-up records that resize pages without moving items.
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/page_setup.h"
+#include "xtapi/ops/projects.h"
+#include "xtapi/ops/text_objects.h"
 
 namespace host_tests {
 namespace {

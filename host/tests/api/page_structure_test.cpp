@@ -2,6 +2,11 @@
 // pages and master view, pages added and deleted, and page <-> spread conversions.
 #include "host/model/limits.h"
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/commands.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/pages.h"
+#include "xtapi/ops/spreads.h"
+#include "xtapi/ops/view.h"
 
 namespace host_tests {
 namespace {

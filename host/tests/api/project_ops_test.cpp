@@ -8,6 +8,10 @@
 #include "host/host_context.h"
 #include "host/tests/pages_fixture.h"
 #include "xtapi/file_dialogs.h"
+#include "xtapi/ops/documents.h"
+#include "xtapi/ops/projects.h"
+#include "xtapi/ops/style_sheets.h"
+#include "xtapi/ops/text_objects.h"
 
 namespace host_tests {
 namespace {

@@ -4,6 +4,9 @@
 #include "host/loader/host_records.h"
 #include "host/tests/host_fixture.h"
 #include "xtapi/operation_tables.h"
+#include "xtapi/ops/documents.h"
+#include "xtapi/ops/menus.h"
+#include "xtapi/ops/text_objects.h"
 
 namespace host_tests {
 namespace {

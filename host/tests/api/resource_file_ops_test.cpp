@@ -9,6 +9,8 @@
 #include "host/resources/resource_files.h"
 #include "host/tests/host_fixture.h"
 #include "testing/temporary_folder.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/resources.h"
 
 namespace host_tests {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "host/tests/host_fixture.h"
 #include "win32/standin.h"
+#include "xtapi/ops/resources.h"
 
 namespace host_tests {
 namespace {

@@ -3,6 +3,12 @@
 
 #include "host/api/text_objects.h"
 #include "host/tests/host_fixture.h"
+#include "xtapi/ops/cursor.h"
+#include "xtapi/ops/documents.h"
+#include "xtapi/ops/errors.h"
+#include "xtapi/ops/menus.h"
+#include "xtapi/ops/text_objects.h"
+#include "xtapi/ops/windows.h"
 
 namespace host_tests {
 namespace {

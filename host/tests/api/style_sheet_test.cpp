@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/style_sheets.h"
 
 namespace host_tests {
 namespace {

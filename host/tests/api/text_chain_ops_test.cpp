@@ -5,6 +5,9 @@
 
 #include "host/model/text/text_boxes.h"
 #include "testing/test_text.h"
+#include "xtapi/ops/commands.h"
+#include "xtapi/ops/dialogs.h"
+#include "xtapi/ops/text.h"
 
 namespace host_tests {
 namespace {

@@ -4,6 +4,8 @@
 #include "host/model/style_sheets.h"
 #include "host/tests/item_fixture.h"
 #include "testing/test_text.h"
+#include "xtapi/ops/style_sheets.h"
+#include "xtapi/ops/text.h"
 
 namespace host_tests {
 namespace {

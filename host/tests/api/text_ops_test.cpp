@@ -7,6 +7,10 @@
 #include "host/tests/item_fixture.h"
 #include "testing/test_text.h"
 #include "win32/standin.h"
+#include "xtapi/ops/items.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/style_sheets.h"
+#include "xtapi/ops/text.h"
 
 namespace host_tests {
 namespace {

@@ -11,6 +11,8 @@
 #include "testing/test_text.h"
 #include "win32/standin.h"
 #include "xtapi/messages.h"
+#include "xtapi/ops/data_blocks.h"
+#include "xtapi/ops/undo.h"
 
 namespace host_tests {
 namespace {

@@ -2,6 +2,8 @@
 // view is, how far it goes at each scale and window size, what it shows, and the rectangle arithmetic.
 #include "host/tests/pages_fixture.h"
 #include "win32/standin.h"
+#include "xtapi/ops/spreads.h"
+#include "xtapi/ops/view.h"
 #include "xtapi/view_records.h"
 
 namespace xt {

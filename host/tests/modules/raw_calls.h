@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "xtapi/operation_tables.h"
+#include "xtapi/ops/memory.h"
 #include "xtapi/records.h"
 #include "xtapi/status.h"
 

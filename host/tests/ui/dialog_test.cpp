@@ -5,6 +5,9 @@
 
 #include "host/tests/dialog_fixture.h"
 #include "win32/standin.h"
+#include "xtapi/ops/dialogs.h"
+#include "xtapi/ops/palettes.h"
+#include "xtapi/ops/windows.h"
 
 namespace host_tests {
 namespace {

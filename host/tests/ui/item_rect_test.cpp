@@ -4,6 +4,9 @@
 #include "host/tests/dialog_fixture.h"
 #include "win32/standin.h"
 #include "xtapi/dialogs.h"
+#include "xtapi/ops/dialogs.h"
+#include "xtapi/ops/palettes.h"
+#include "xtapi/ops/windows.h"
 
 namespace xt {
 

@@ -1,7 +1,10 @@
 // Reading and restoring the current document's view around an edit.
 #include "mockum/engine/common/document_view.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/pages.h"
 
 namespace mockum {
 

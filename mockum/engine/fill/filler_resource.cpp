@@ -1,7 +1,8 @@
 // Reading "TXET" 20000 with the plug-in's own resource file made current for the one call.
 #include "mockum/engine/fill/filler_resource.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/resources.h"
 #include "mockum/resources/resources.h"
 
 namespace mockum {

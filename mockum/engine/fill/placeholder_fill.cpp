@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/text.h"
+#include "foundation/binding/calls/undo.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
 #include "mockum/engine/common/box_text.h"
 #include "mockum/engine/common/document_view.h"

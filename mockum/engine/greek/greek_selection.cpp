@@ -1,5 +1,8 @@
 // Greeking the text selection of the current text box.
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/text.h"
+#include "foundation/binding/host_failures.h"
 #include "mockum/engine/common/box_text.h"
 #include "mockum/engine/common/document_view.h"
 #include "mockum/engine/common/host_failures.h"

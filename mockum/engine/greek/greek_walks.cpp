@@ -3,7 +3,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/item_walk.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/sections.h"
+#include "foundation/binding/calls/text.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/document/item_walk.h"
 #include "mockum/engine/common/box_text.h"
 #include "mockum/engine/common/current_box.h"

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text.h"
+#include "foundation/binding/host_failures.h"
 #include "mockum/engine/common/host_failures.h"
 #include "mockum/engine/words/word_rule.h"
 #include "xtapi/box_record.h"

@@ -3,7 +3,11 @@
 
 #include <vector>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/projects.h"
+#include "foundation/binding/calls/sections.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/text/text_helpers.h"
 #include "page_range/host_pages.h"
 

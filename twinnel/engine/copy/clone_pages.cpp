@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/commands.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/text.h"
 #include "foundation/binding/component_calls.h"
+#include "foundation/binding/host_failures.h"
 #include "twinnel/engine/copy/page_list_handle.h"
 #include "twinnel/engine/copy/sections.h"
 #include "twinnel/engine/copy/style_copy.h"

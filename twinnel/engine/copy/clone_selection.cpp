@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/spreads.h"
+#include "foundation/binding/calls/text.h"
 #include "twinnel/engine/undo/clone_undo.h"
 #include "xtapi/tools.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/memory.h"
 
 namespace twinnel {
 

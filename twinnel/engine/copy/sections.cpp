@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/sections.h"
+#include "foundation/binding/calls/spreads.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
 #include "twinnel/engine/common/layouts.h"

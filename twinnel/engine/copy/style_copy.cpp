@@ -4,7 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/colours.h"
+#include "foundation/binding/calls/style_sheets.h"
 #include "foundation/binding/host_failures.h"
 #include "xtapi/colour_records.h"
 #include "xtapi/page_records.h"

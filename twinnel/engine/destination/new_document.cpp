@@ -1,7 +1,11 @@
 // Making a project or layout with the source's page set-up.
 #include "twinnel/engine/destination/new_document.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/projects.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/component_calls.h"
 #include "xtapi/page_records.h"
 

@@ -1,7 +1,11 @@
 // Opening the project file the copies go into.
 #include "twinnel/engine/destination/project_file.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/files.h"
+#include "foundation/binding/calls/projects.h"
+#include "foundation/binding/calls/resources.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/file_dialogs.h"
 

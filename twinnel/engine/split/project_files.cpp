@@ -3,7 +3,9 @@
 
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/files.h"
+#include "foundation/binding/calls/projects.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "twinnel/engine/common/layouts.h"
 #include "twinnel/engine/common/project_names.h"
 #include "xtapi/file_dialogs.h"

@@ -1,7 +1,8 @@
 // The two splits: each new project made, filled, saved under a free name and closed.
 #include "twinnel/engine/split/split.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/projects.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
 #include "page_range/host_pages.h"

@@ -1,7 +1,8 @@
 // Undo and redo of the last clone through the host's set-aside.
 #include "twinnel/engine/undo/clone_undo.h"
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/aside.h"
+#include "foundation/binding/calls/documents.h"
 
 namespace twinnel {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/menus.h"
 #include "foundation/menu/vendor_menu.h"
 #include "foundation/plugin/skeleton.h"
 #include "foundation/text/text_helpers.h"

@@ -2,7 +2,9 @@
 #include <array>
 #include <cstring>
 
-#include "foundation/binding/binding.h"
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/data_blocks.h"
 #include "foundation/document/text_box.h"

@@ -2,6 +2,7 @@
 // made, edited, refused and switched between spot and process, the application's list with no
 // document open, swatch lists, copies into another document, and failing calls.
 #include "host/tests/colour_fixture.h"
+#include "xtapi/ops/colours.h"
 
 namespace host_tests {
 namespace {

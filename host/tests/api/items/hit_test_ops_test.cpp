@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/tests/item_fixture.h"
+#include "xtapi/ops/hit_test.h"
 
 namespace host_tests {
 namespace {

@@ -5,6 +5,8 @@
 #include "host/model/items/line_geometry.h"
 #include "host/model/spread_layout.h"
 #include "host/tests/item_fixture.h"
+#include "xtapi/ops/items.h"
+#include "xtapi/ops/new_items.h"
 
 namespace host_tests {
 namespace {

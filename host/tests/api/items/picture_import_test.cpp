@@ -5,6 +5,7 @@
 
 #include "host/model/items/picture_file.h"
 #include "host/tests/item_fixture.h"
+#include "xtapi/ops/picture_import.h"
 
 namespace host_tests {
 namespace {

@@ -2,6 +2,8 @@
 // the current layer), put an item on a layer, delete (its items moved or deleted with it).
 #include "host/model/layers/layer_edits.h"
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/items.h"
+#include "xtapi/ops/new_items.h"
 
 namespace host_tests {
 namespace {

@@ -5,6 +5,8 @@
 
 #include "host/model/colours/colour_value.h"
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/spreads.h"
 
 namespace host_tests {
 namespace {

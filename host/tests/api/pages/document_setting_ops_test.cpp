@@ -1,6 +1,9 @@
 // The stored switches (XpgOp948-951), the ruler origin (SetRulerOrigin, DocumentOp494/496, XpgOp958)
 // and spread-to-page coordinates (XsqOp1306).
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/pages.h"
+#include "xtapi/ops/sections.h"
+#include "xtapi/ops/spreads.h"
 
 namespace host_tests {
 namespace {

@@ -8,6 +8,12 @@
 #include "host/host_context.h"
 #include "host/model/document_json.h"
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/guides.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/pages.h"
+#include "xtapi/ops/sections.h"
+#include "xtapi/ops/spreads.h"
+#include "xtapi/ops/text_objects.h"
 
 namespace host_tests {
 namespace {

@@ -4,6 +4,10 @@
 
 #include "host/host_context.h"
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/pages.h"
+#include "xtapi/ops/sections.h"
+#include "xtapi/ops/spreads.h"
+#include "xtapi/ops/text_objects.h"
 
 namespace host_tests {
 namespace {

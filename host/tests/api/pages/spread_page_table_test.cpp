@@ -4,6 +4,10 @@
 
 #include "host/model/pages/page_table.h"
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/items.h"
+#include "xtapi/ops/memory.h"
+#include "xtapi/ops/pages.h"
+#include "xtapi/ops/sections.h"
 
 namespace host_tests {
 namespace {

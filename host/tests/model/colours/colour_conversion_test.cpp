@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "host/tests/colour_fixture.h"
+#include "xtapi/ops/colours.h"
 
 namespace host_tests {
 namespace {
