@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 1; i + 1 < size; i += 2)
         text += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
     const std::u16string converted = convertDelimiters(text, delimiter);
-    if (converted.size() != text.size() || converted.find(delimiter) != std::u16string::npos)
+    // A tab is already what the table wants, so only another delimiter must be gone.
+    const bool delimiterLeft = delimiter != u'\t' && converted.find(delimiter) != std::u16string::npos;
+    if (converted.size() != text.size() || delimiterLeft)
         std::abort();
     const TableShape shape = countRowsAndColumns(converted);
     if (shape.columns < 0 || shape.columns > cellora::kMaxColumns || shape.rows < 0)
