@@ -7,6 +7,7 @@
 
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
+#include "host/model/files/replacing_write.h"
 #include "win32/standin.h"
 #include "xtapi/ops/palettes.h"
 
@@ -60,8 +61,11 @@ void keepPaletteRecord(xt::Handle record)
     if (!isPaletteRecord(record))
         return;
     const std::string name(*record + kPaletteRecordSize, strnlen(*record + kPaletteRecordSize, kPaletteNameSize));
-    std::ofstream file(savedRecordPath(name), std::ios::binary | std::ios::trunc);
-    file.write(*record, kPaletteRecordSize);
+    // A palette record cut short would be refused at the next start and the palette's place lost.
+    model::replaceFileWith(savedRecordPath(name), [record](std::ostream& out) -> model::WriteProblem {
+        out.write(*record, kPaletteRecordSize);
+        return std::nullopt;
+    });
     win32::disposeHandle(record);
 }
 

@@ -1,13 +1,11 @@
 // Draws a page as SVG (the page, its guides and its items, back to front) and writes the picture to a file.
 #include "host/app/page_svg.h"
 
-#include <fstream>
-#include <system_error>
-#include <unistd.h>
 
 #include "host/app/page_chain_marks.h"
 #include "host/app/page_svg_items.h"
 #include "host/model/document_model.h"
+#include "host/model/files/replacing_write.h"
 #include "host/model/layers/layer_edits.h"
 #include "host/model/spread_layout.h"
 
@@ -142,28 +140,12 @@ std::string drawPageSvg(const model::Layout& layout, size_t pageIndex, const mod
 
 std::optional<std::string> writeSvgFile(const fs::path& file, const std::string& svg)
 {
-    const std::string name = "\"" + file.string() + "\"";
-    const fs::path temporary = fs::path(file).concat(".drawing-" + std::to_string(::getpid()));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return "cannot write " + name + ": the folder is missing or not writable";
+    const model::WriteProblem problem = model::replaceFileWith(file, [&svg](std::ostream& out) -> model::WriteProblem {
         out << svg;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return "cannot write " + name + ": the disk refused the data";
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return "cannot write " + name + ": " + error.message();
-    }
+        return std::nullopt;
+    });
+    if (problem)
+        return "cannot write \"" + file.string() + "\": " + *problem;
     return std::nullopt;
 }
 

@@ -1,22 +1,16 @@
 // Saving a document to a file and opening one, without ever leaving a half-written file behind.
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "host/model/document_json.h"
+#include "host/model/files/replacing_write.h"
 
 namespace host::model {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A sibling of the target, so that the final rename stays within one file system.
-fs::path temporaryPathFor(const fs::path& file)
-{
-    return fs::path(file).concat(".saving-" + std::to_string(::getpid()));
-}
 
 std::string describe(const fs::path& file)
 {
@@ -24,39 +18,21 @@ std::string describe(const fs::path& file)
 }
 
 /// Writes the document straight into the file (never the whole text, nor the whole document as JSON, in
-/// memory beside the model), next to the target, then renames it over the target.
+/// memory beside the model).
 SaveResult writeDocument(const fs::path& file, const Project& project)
 {
-    const fs::path temporary = temporaryPathFor(file);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return {"cannot write " + describe(file) + ": the folder is missing or not writable"};
-        std::string problem;
+    const WriteProblem problem = replaceFileWith(file, [&project](std::ostream& out) -> WriteProblem {
         try {
             writeDocumentJson(out, project);
             out << "\n";
-            out.flush();
-            if (!out)
-                problem = "the disk refused the data";
         } catch (const nlohmann::ordered_json::type_error&) {
             // The serializer refuses names that are not UTF-8 rather than write a file no reader accepts.
-            problem = "a name in the document is not UTF-8 text";
+            return "a name in the document is not UTF-8 text";
         }
-        if (!problem.empty()) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return {"cannot write " + describe(file) + ": " + problem};
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return {"cannot write " + describe(file) + ": " + error.message()};
-    }
+        return std::nullopt;
+    });
+    if (problem)
+        return {"cannot write " + describe(file) + ": " + *problem};
     return {};
 }
 

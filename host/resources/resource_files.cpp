@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/api/file_status.h"
+#include "host/model/files/replacing_write.h"
 #include "host/resources/resource_file_format.h"
 #include "win32/standin.h"
 
@@ -36,27 +37,14 @@ std::optional<std::vector<uint8_t>> readWhole(const std::filesystem::path& path,
     return bytes;
 }
 
-/// Writes the bytes beside the file and then puts them in its place, so a failed write leaves the old file.
+/// A failed write leaves the old file.
 int16_t replaceWhole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::filesystem::path temporary = path;
-    temporary += ".writing";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))
-            || !out.flush()) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return kFileIoError;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return kFileIoError;
-    }
-    return kFileOk;
+    const model::WriteProblem problem = model::replaceFileWith(path, [&bytes](std::ostream& out) -> model::WriteProblem {
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return std::nullopt;
+    });
+    return problem ? kFileIoError : kFileOk;
 }
 
 xt::Handle handleWith(const std::vector<uint8_t>& data)

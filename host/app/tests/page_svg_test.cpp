@@ -384,8 +384,8 @@ TEST_F(DrawCommand, AFailedDrawLeavesTheEarlierFileWhole)
 {
     ASSERT_EQ(run("new\ndraw 1 page.svg\n"), ExitStatus::Ok) << m_err.str();
     const std::string before = fileText("page.svg");
-    // A folder in the way of the rename: the write fails and the picture drawn before stays.
-    std::filesystem::create_directory(m_folder.path() / ("page.svg.drawing-" + std::to_string(::getpid())));
+    // A folder where the new picture is written beside the old: the write fails and the picture drawn before stays.
+    std::filesystem::create_directory(m_folder.path() / ("page.svg.writing-" + std::to_string(::getpid())));
     EXPECT_EQ(run("new size 100 x 100\ndraw 1 page.svg\n"), ExitStatus::Failed);
     EXPECT_EQ(fileText("page.svg"), before);
 }

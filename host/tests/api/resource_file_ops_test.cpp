@@ -128,7 +128,7 @@ TEST_F(ResourceFileOpsTest, APreferencesFileIsMadeSeededReadAndRewrittenAsPreset
     EXPECT_EQ(found[Key(kVOCR, 20000)], std::vector<uint8_t>(1560, 'a'));
     EXPECT_EQ(found[Key(kVOCR, 20001)], std::vector<uint8_t>(1560, 'b'));
     EXPECT_EQ(found[Key(kVOGC, 20000)], std::vector<uint8_t>(18, 0x22));
-    EXPECT_FALSE(std::filesystem::exists(sys("Trimora(tm) Preferences.writing"))) << "no file left half-way";
+    EXPECT_EQ(m_folder.fileNames(), std::vector<std::string>{kFileName}) << "no file left half-way";
 }
 
 TEST_F(ResourceFileOpsTest, AChangeIsKeptWhenTheHandleIsReleasedBeforeItIsWritten)
