@@ -50,11 +50,6 @@ uint8_t checkedByte(int32_t item, uint8_t fallback)
     return value == 1 ? 1 : 0;
 }
 
-void setEnabled(int32_t item, bool enabled)
-{
-    SetDialogItemMode(item, enabled ? xt::kItemModeEnable : xt::kItemModeDisable);
-}
-
 void turnOnRadio(int32_t item)
 {
     DialogItemOp1568(item);
@@ -91,29 +86,6 @@ std::optional<xt::Fixed> fieldNumber(int32_t item)
     if (ok == 0)
         return std::nullopt;
     return value;
-}
-
-std::string fieldText(int32_t item)
-{
-    xt::TextObject text = nullptr;
-    uint8_t ok = 0;
-    if (GetFieldNumber(item, &text, nullptr, &ok) != 0)
-        return {};
-    return foundation::takeText(text);
-}
-
-void setStaticString(int32_t item, const std::string& text)
-{
-    xt::TextObject object = NewTextObject(text.c_str(), 0, static_cast<int32_t>(text.size()));
-    if (!object)
-        return;
-    SetStaticText(item, object);
-    DisposeTextObject(object);
-}
-
-void setFieldString(int32_t item, const std::string& text)
-{
-    setStaticString(item, text);
 }
 
 int32_t loadListMenu(int32_t item, int32_t menuId, int32_t row)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/dialog/dialog_fields.h"
 #include "xtapi/types.h"
 
 namespace amplex::ui {
@@ -27,7 +28,7 @@ void setChecked(int32_t item, bool on);
 bool isChecked(int32_t item);
 /// A check box's state as a settings byte: 1 when on, else 0; `fallback` when the item is missing.
 uint8_t checkedByte(int32_t item, uint8_t fallback);
-void setEnabled(int32_t item, bool enabled);
+using foundation::dialog::setEnabled;
 void turnOnRadio(int32_t item);
 /// The item of the radio group starting at `first` that is on, or 0.
 int32_t radioOn(int32_t first);
@@ -37,9 +38,6 @@ void makeNumericField(int32_t item, int32_t unit, xt::Fixed minimum, xt::Fixed m
 void showNumber(int32_t item, xt::Fixed value);
 /// The field's value in its unit; nothing when its text is no number or out of range.
 std::optional<xt::Fixed> fieldNumber(int32_t item);
-std::string fieldText(int32_t item);
-void setFieldString(int32_t item, const std::string& text);
-void setStaticString(int32_t item, const std::string& text);
 
 /// Replaces the list's rows by the menu's entries and selects `row` when it exists; the row count.
 int32_t loadListMenu(int32_t item, int32_t menuId, int32_t row);

@@ -9,6 +9,7 @@
 #include "amplex/ui/dialog_items.h"
 #include "amplex/ui/fit_targets.h"
 #include "foundation/binding/calls/memory.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "xtapi/dialogs.h"
 
 namespace amplex::ui {
@@ -117,11 +118,11 @@ void BuildFitToList()
     const auto& settings = currentSettings();
     const DialogState& state = dialogState();
     if (state.fitToOn() && settings.FitToChoice != 0) {
-        setStaticString(SizeLine, std::string(fitToLine(state.fitToEntries(), settings.FitToChoice)));
+        foundation::dialog::setStaticText(SizeLine, std::string(fitToLine(state.fitToEntries(), settings.FitToChoice)));
         return;
     }
     if (settings.HorizontalEntry < kSmallestShownFactor || settings.VerticalEntry < kSmallestShownFactor) {
-        setStaticString(SizeLine, "IMPROPER VALUE!!!");
+        foundation::dialog::setStaticText(SizeLine, "IMPROPER VALUE!!!");
         return;
     }
     Fixed width = settings.HorizontalEntry;
@@ -131,7 +132,7 @@ void BuildFitToList()
         width = FixedMultiply(reference.width, settings.HorizontalEntry);
         height = FixedMultiply(reference.height, settings.VerticalEntry);
     }
-    setStaticString(SizeLine, "Scaled Size: " + formatMeasurement(width, xt::UnitHorizontal) + " x "
+    foundation::dialog::setStaticText(SizeLine, "Scaled Size: " + formatMeasurement(width, xt::UnitHorizontal) + " x "
             + formatMeasurement(height, xt::UnitVertical));
 }
 

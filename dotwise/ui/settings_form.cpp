@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dotwise/ui/dialog_items.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/text/text_helpers.h"
@@ -35,15 +36,6 @@ bool checked(int32_t item, uint8_t kept)
     if (GetControlValue(item, &value) != 0)
         return kept != 0;
     return value != 0;
-}
-
-std::string fieldText(int32_t item)
-{
-    xt::TextObject text = nullptr;
-    uint8_t ok = 0;
-    if (GetFieldNumber(item, &text, nullptr, &ok) != 0 || !text)
-        return {};
-    return foundation::takeText(text, kFieldTextLength);
 }
 
 /// A style popup: row 0 is "No override" (-1), row k the sheet k - 1 with its name.
@@ -102,7 +94,7 @@ void ReadSettingsDialog(ListSettings& settings)
     // An empty field keeps the bullet: a NUL character would go into the text. So does a character no
     // 16-bit bullet holds (past the basic plane): OK takes the dialog as it stands, and a byte or a
     // surrogate half of that character would be a bullet the user never typed.
-    const uint16_t bullet = firstCharacter(fieldText(CharacterField));
+    const uint16_t bullet = firstCharacter(foundation::dialog::fieldText(CharacterField, kFieldTextLength));
     if (bullet != 0)
         settings.bulletChar = bullet;
     readStylePopup(BulletStylePopup, settings.bulletStyleId, settings.bulletStyleName);

@@ -8,6 +8,7 @@
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/calls/windows.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "foundation/memory/handle_array.h"
 #include "foundation/presets/preset_entry.h"
 #include "foundation/presets/presets.h"
@@ -53,29 +54,6 @@ constexpr ButtonRule kButtonRules[] = {
     {PresetRevertAllButton, &backupValid},
 };
 
-std::string fieldText(int32_t item)
-{
-    xt::TextObject text = nullptr;
-    uint8_t ok = 0;
-    if (xt::calls::GetFieldNumber(item, &text, nullptr, &ok) != 0)
-        return {};
-    return takeText(text);
-}
-
-void setFieldString(int32_t item, const std::string& text)
-{
-    xt::TextObject object = xt::calls::NewTextObject(text.c_str(), 0, static_cast<int32_t>(text.size()));
-    if (!object)
-        return;
-    xt::calls::SetStaticText(item, object);
-    xt::calls::DisposeTextObject(object);
-}
-
-void setEnabled(int32_t item, bool enabled)
-{
-    xt::calls::SetDialogItemMode(item, enabled ? xt::kItemModeEnable : xt::kItemModeDisable);
-}
-
 /// One run of the page's work on an event, with the page's description at hand.
 class PageRun {
 public:
@@ -91,7 +69,7 @@ public:
     void showList()
     {
         refillList(-1);
-        setFieldString(PresetNameField, "");
+        dialog::setStaticText(PresetNameField, "");
         updateButtons();
     }
 
@@ -99,7 +77,7 @@ public:
     {
         if (item == PresetListItem) {
             const PresetEntry* entry = selectedEntry();
-            setFieldString(PresetNameField, entry ? entry->name : "");
+            dialog::setStaticText(PresetNameField, entry ? entry->name : "");
         } else {
             buttonHit(item);
         }
@@ -127,17 +105,17 @@ private:
 
     void updateButtons() const
     {
-        const PresetButtonFacts facts{listSelection(), !fieldText(PresetNameField).empty(), presetBackupValid()};
+        const PresetButtonFacts facts{listSelection(), !dialog::fieldText(PresetNameField).empty(), presetBackupValid()};
         for (const ButtonRule& rule : kButtonRules)
-            setEnabled(rule.item, rule.enabledWhen(facts));
+            dialog::setEnabled(rule.item, rule.enabledWhen(facts));
         for (const PresetPageButton& button : m_page.extraButtons)
-            setEnabled(button.item, button.enabledWhen(facts));
+            dialog::setEnabled(button.item, button.enabledWhen(facts));
     }
 
     /// The typed name, cut to what the name buffer holds.
     static std::string typedName()
     {
-        std::string name = fieldText(PresetNameField);
+        std::string name = dialog::fieldText(PresetNameField);
         if (name.size() >= kPresetNameSize)
             name.resize(kPresetNameSize - 1);
         return name;
@@ -195,7 +173,7 @@ private:
             return;
         }
         if (m_page.afterDelete == AfterPresetDelete::NoSelection) {
-            setFieldString(PresetNameField, "");
+            dialog::setStaticText(PresetNameField, "");
             afterListChange(-1);
             return;
         }
@@ -220,7 +198,7 @@ private:
         int16_t index = -1;
         if (!saveWorkingAs(kDefaultPresetName, &index))
             return;
-        setFieldString(PresetNameField, kDefaultPresetName);
+        dialog::setStaticText(PresetNameField, kDefaultPresetName);
         afterListChange(index);
     }
 

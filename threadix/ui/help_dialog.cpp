@@ -4,12 +4,14 @@
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/dialog/item_pictures.h"
 #include "threadix/resources/dialog_resources.h"
-#include "threadix/ui/dialog_text.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "threadix/ui/link_dialog.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/window_callback.h"
 
 namespace threadix {
+
+using foundation::dialog::setStaticText;
 namespace {
 
 constexpr char kUnlinkHelp[] = "Use this to isolate text boxes from the text chain so that it will no longer affect "

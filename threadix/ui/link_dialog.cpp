@@ -10,12 +10,16 @@
 #include "page_range/page_range.h"
 #include "threadix/resources/dialog_resources.h"
 #include "threadix/resources/threadix_id.h"
-#include "threadix/ui/dialog_text.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "win32/windows.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/window_callback.h"
 
 namespace threadix {
+
+using foundation::dialog::fieldText;
+using foundation::dialog::isChecked;
+using foundation::dialog::setFieldText;
 namespace {
 
 namespace dialog = foundation::dialog;
@@ -109,14 +113,14 @@ void readLinkDialog()
 {
     LinkSettings& working = g_state.working;
     working.pageText = fieldText(kPageField, page_range::kPageFieldLength);
-    working.scope = isOn(kSelectionRadio) ? LinkScope::Selection : LinkScope::Pages;
-    working.action = isOn(kUnlinkRadio) ? LinkAction::Unlink : LinkAction::LinkRelink;
+    working.scope = isChecked(kSelectionRadio) ? LinkScope::Selection : LinkScope::Pages;
+    working.action = isChecked(kUnlinkRadio) ? LinkAction::Unlink : LinkAction::LinkRelink;
     for (const ModeRadio& radio : kModeRadios) {
-        if (isOn(radio.item))
+        if (isChecked(radio.item))
             working.mode = radio.mode;
     }
-    working.bySectionNumber = isOn(kSectionRadio);
-    working.keepText = isOn(kKeepTextBox);
+    working.bySectionNumber = isChecked(kSectionRadio);
+    working.keepText = isChecked(kKeepTextBox);
 }
 
 /// The clicks the dialog answers itself. Radios switch themselves; the dialog follows with the items that

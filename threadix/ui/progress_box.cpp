@@ -9,11 +9,13 @@
 #include "foundation/plugin/skeleton.h"
 #include "threadix/resources/dialog_resources.h"
 #include "threadix/resources/threadix_id.h"
-#include "threadix/ui/dialog_text.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/window_callback.h"
 
 namespace threadix {
+
+using foundation::dialog::setStaticText;
 namespace {
 
 constexpr int32_t kLongOperation = -1;
