@@ -59,7 +59,8 @@ endfunction()
 # - a libFuzzer target fuzz_<stem> per FUZZERS source <folder>/fuzz_<stem>.cpp, seeded from
 #   <folder>/corpus/<stem>/ (in the fuzz preset), linking <name>_lib and FUZZ_LIBS;
 # - a Google Benchmark program build/<preset>/bin/<bench> per BENCHES name, from bench/<bench>.cpp, with
-#   XT_MODULE_FILE and XT_PROBE_FILE as for the tests (when Google Benchmark is installed).
+#   XT_MODULE_FILE and XT_PROBE_FILE as for the tests (when Google Benchmark is installed; not in the
+#   sanitizer or fuzz builds).
 # Its sources (not its tests or fuzzers) may not include a host/ header: a test checks it.
 function(xt_add_plugin name)
   cmake_parse_arguments(ARG "TEST_ONLY" "OUTPUT"
@@ -123,7 +124,7 @@ function(xt_add_plugin name)
     endforeach()
   endif()
 
-  if(benchmark_FOUND)
+  if(XT_BENCHES)
     foreach(bench ${ARG_BENCHES})
       xt_add_bench(${bench} DEFINITIONS ${module_files} DEPENDS ${modules})
     endforeach()
