@@ -3,7 +3,8 @@
 set(XT_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # xt_add_test(<name> SOURCES ... LIBS ... [DEFINITIONS ...] [DEPENDS ...])
-# One gtest binary per component; ctest lists its cases one by one (<name>.<Suite>.<Case>).
+# One gtest binary per component; ctest lists its cases one by one (<name>.<Suite>.<Case>). Its files
+# are compiled eight to a unit (XT_UNITY_TESTS).
 function(xt_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -12,6 +13,9 @@ function(xt_add_test name)
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  if(XT_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
