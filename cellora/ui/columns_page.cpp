@@ -12,10 +12,12 @@
 #include "cellora/startup/handlers.h"
 #include "cellora/ui/form_items.h"
 #include "cellora/ui/pages.h"
+#include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/lists.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/calls/windows.h"
 #include "foundation/dialog/dialog_skeleton.h"
+#include "win32/windows.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/window_callback.h"
 
@@ -46,6 +48,10 @@ enum ColumnsItem : int32_t {
     WrapTextBox = 34,
 };
 
+constexpr int32_t kRemainingFigure = FirstFigure + 5;
+/// A negative "Remaining width:" stands on red; otherwise on the dialog's own grey.
+constexpr COLORREF kOverdrawn = RGB(200, 0, 0);
+constexpr COLORREF kDialogFace = RGB(192, 192, 192);
 constexpr int32_t kLengthUnit = 0x66;
 constexpr int32_t kColumnWidthUnit = 0x73;
 constexpr xt::Fixed kLongest = 3600 * xt::kFixedOne;
@@ -72,6 +78,23 @@ void enableForMode()
         enableItem(item, !custom);
     for (const int32_t item : kCustomItems)
         enableItem(item, custom);
+}
+
+/// The "Remaining width:" figure's background, painted into the page when it is drawn.
+void paintRemainingWidth()
+{
+    xt::WindowRect place{};
+    auto* window = static_cast<HWND>(XdwOp1714());
+    if (!window || WindowOp1540(kRemainingFigure, &place) != 0)
+        return;
+    HDC context = GetDC(window);
+    if (!context)
+        return;
+    HBRUSH brush = CreateSolidBrush(ComputeWidthTotals().remaining < 0 ? kOverdrawn : kDialogFace);
+    const RECT area{place.left, place.top, place.right, place.bottom};
+    FillRect(context, &area, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, context);
 }
 
 void showFigures()
@@ -251,7 +274,11 @@ namespace cellora {
 
 int32_t ColumnsPageCallback(void* block)
 {
-    return foundation::dialog::dispatchDialogEvent(ui::kColumnsPage, block);
+    const int32_t event = static_cast<const xt::WindowCallbackRecord*>(block)->event;
+    const int32_t result = foundation::dialog::dispatchDialogEvent(ui::kColumnsPage, block);
+    if (event == xt::DrawEvent || event == xt::DrawEvent14 || event == xt::DrawEvent24)
+        ui::paintRemainingWidth();
+    return result;
 }
 
 } // namespace cellora

@@ -89,15 +89,6 @@ constexpr foundation::dialog::DialogHandlers kNewTableDialog{
     .quietEvents = kQuietEvents,
 };
 
-constexpr int32_t kProgressQuietEvents[] = {xt::DrawEvent, xt::DrawEvent14, xt::DrawEvent24, xt::CancelEvent,
-    xt::InitItemsEvent, xt::WindowOpened};
-
-constexpr foundation::dialog::DialogHandlers kProgressBox{
-    .resourceId = ProgressResource,
-    .closing = [] {},
-    .quietEvents = kProgressQuietEvents,
-};
-
 } // namespace
 } // namespace cellora::ui
 
@@ -106,11 +97,6 @@ namespace cellora {
 int32_t NewTableCallback(void* block)
 {
     return foundation::dialog::dispatchDialogEvent(ui::kNewTableDialog, block);
-}
-
-int32_t ProgressCallback(void* block)
-{
-    return foundation::dialog::dispatchDialogEvent(ui::kProgressBox, block);
 }
 
 } // namespace cellora
