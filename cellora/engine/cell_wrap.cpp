@@ -23,9 +23,9 @@ int32_t breakOf(std::u16string_view row, const std::vector<xt::Fixed>& widths, i
         width += widths[at];
         if (width <= limit)
             continue;
-        // Back to the nearest space before the character that passed the limit; the cell's first
+        // Back from the character that passed the limit to the nearest space; the cell's first
         // character never starts a continuation (the cell would leave nothing behind).
-        for (int32_t back = i; back > start; --back) {
+        for (int32_t back = i + 1; back > start; --back) {
             if (row[static_cast<size_t>(back - 1)] == kSpace)
                 return back - 1 > start ? back : end;
         }

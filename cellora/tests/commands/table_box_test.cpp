@@ -222,6 +222,7 @@ TEST_F(VerticalLinesTest, StripesStandBehindTheColumnsInTurn)
     EXPECT_EQ(stripes[1]->background().colour, 0);
     EXPECT_EQ(stripes[2]->background().colour, 1);
     EXPECT_EQ(stripes[0]->rect().right, stripes[1]->rect().left) << "side by side";
+    EXPECT_EQ(stripes[2]->rect().right, boundsOf(m_box).right) << "the last column reaches the table's right edge";
     const host::model::Item& group = *items().find(items().find(m_box)->parent());
     const auto& members = group.members();
     const auto textAt = std::find(members.begin(), members.end(), m_box);

@@ -40,6 +40,7 @@ protected:
         host::model::Story& story = setText(layout(), m_box, "a\tb\rc\td\r");
         story.select(0, story.length());
         m_frame = addBox(layout(), 0, rect(300, 40, 340, 100)).ref();
+        m_table = addTable(layout(), 0, point(400, 40), {pt(30), pt(30)}, {pt(12), pt(12)}, pt(1)).ref();
     }
 
     /// Runs `change` inside a step that keeps items; false when it changed nothing and was not committed.
@@ -69,6 +70,7 @@ protected:
     host::loader::LoadedModule* m_module = nullptr;
     int32_t m_box = 0;
     int32_t m_frame = 0;
+    int32_t m_table = 0;
 };
 
 TEST_F(ItemUndoTest, UndoAndRedoPutBackTheItemsAStepMadeChangedOrDeleted)
@@ -91,6 +93,14 @@ TEST_F(ItemUndoTest, UndoAndRedoPutBackTheItemsAStepMadeChangedOrDeleted)
              const int16_t lines[] = {0, 1, 2};
              EXPECT_EQ(componentOp<component::SetTableGridLines>()(table, 5, 5, lines, lines, 3, 3), 0);
              EXPECT_EQ(hostOp<xt::op::ItemOp198>()(m_box, 1), 0);
+         }},
+        {"a table there before: its rows grown, its lines styled, its widths set", [&] {
+             EXPECT_EQ(componentOp<component::SetTableRowHeight>()(m_table, 1, 0, pt(30), 0), 0);
+             const int16_t lines[] = {1};
+             EXPECT_EQ(componentOp<component::SetTableGridLines>()(m_table, 6, xt::kNoColour, lines, lines, 1, 1), 0);
+             const xt::Fixed widths[] = {pt(50), pt(10)};
+             const xt::Fixed heights[] = {pt(30), pt(20)};
+             EXPECT_EQ(componentOp<component::SetTableTracksLaidOut>()(m_table, widths, heights, 0), 0);
          }},
         {"a box moved and its text changed", [&] {
              EXPECT_EQ(hostOp<xt::op::BoxOp1804>()(m_frame, pt(5), pt(7), 0), 0);
