@@ -187,5 +187,26 @@ TEST_F(MainDialogTest, ARemainingWidthBelowNothingStandsOnRed)
     EXPECT_EQ(fillsOf(red), afterNarrow) << "room left: the dialog's own background";
 }
 
+TEST_F(MainDialogTest, AColumnsTabTypeIsChosenFromThePopupAtItsRow)
+{
+    enum : int32_t { CustomRadio = 4, ColumnList = 16, RowTabTypePopup = 35 };
+    constexpr int32_t kRightRow = 2;
+    constexpr int32_t kTabTypeColumn = 2;
+    textBox("a\tb\tc\rd\te\tf\r");
+    user().tab(1);
+    user().click(CustomRadio);
+    user().choose(ColumnList, 1, ItemScope::Front, kTabTypeColumn);
+    user().choose(RowTabTypePopup, kRightRow);
+    user().ok();
+    choose();
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_TRUE(dialogs()[0].problems.empty()) << ::testing::PrintToString(dialogs()[0].problems);
+    const host::model::TabStops& tabs = firstRow().tabs;
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(tabs[0].alignment, 0);
+    EXPECT_EQ(tabs[1].alignment, 2) << "the second column, Right";
+    EXPECT_EQ(tabs[2].alignment, 0);
+}
+
 } // namespace
 } // namespace cellora::testing
