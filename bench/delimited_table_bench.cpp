@@ -1,6 +1,6 @@
 // Cellora on one long comma-separated story of about 100 characters a row: the whole selection made a
-// tabbed table in one conversion, through its probe. Rows per second stay flat when the conversion is
-// linear in the rows.
+// tabbed table, or a table box of the host (a cell per value), in one conversion, through its probe. Rows
+// per second stay flat when the conversion is linear in the rows.
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
@@ -27,7 +27,7 @@ constexpr int32_t kContentTool = 1;
 /// A host with the Cellora probe and one text box of `rows` comma-separated rows, all selected.
 class LongTable {
 public:
-    explicit LongTable(int rows)
+    LongTable(int rows, cellora::TableType type)
     {
         m_folder = std::filesystem::temp_directory_path() / ("cellora-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
@@ -44,6 +44,7 @@ public:
         dlclose(library);
         m_host->startSession();
         m_probe->settings()->delimiter = cellora::DelimiterComma;
+        m_probe->settings()->tableType = type;
         m_layout = &m_host->newDocument({.pageCount = 1});
         m_box = testdoc::addTextBox(*m_layout, 0, testdoc::rect(36, 36, 700, 560)).ref();
         std::string text;
@@ -73,12 +74,12 @@ private:
     int32_t m_box = 0;
 };
 
-void tabbedTable(benchmark::State& state)
+void convertRows(benchmark::State& state, cellora::TableType type)
 {
     const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto table = std::make_unique<LongTable>(rows);
+        auto table = std::make_unique<LongTable>(rows, type);
         state.ResumeTiming();
         table->convert();
         state.PauseTiming();
@@ -90,7 +91,18 @@ void tabbedTable(benchmark::State& state)
         benchmark::Counter::kIsRate);
 }
 
+void tabbedTable(benchmark::State& state)
+{
+    convertRows(state, cellora::TableTypeTextBox);
+}
+
+void tableBox(benchmark::State& state)
+{
+    convertRows(state, cellora::TableTypeTableBox);
+}
+
 BENCHMARK(tabbedTable)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(tableBox)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -2,20 +2,22 @@
 // chain box by box, and a new table.
 #include "cellora/commands/conversion.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "cellora/commands/command_state.h"
 #include "cellora/commands/table_box.h"
 #include "cellora/commands/text_table.h"
 #include "cellora/engine/delimited_text.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/item_walk.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/new_items.h"
 #include "foundation/binding/calls/text.h"
 #include "foundation/document/box_record_lease.h"
+#include "foundation/document/text_box.h"
 #include "xtapi/text_records.h"
 
 namespace cellora {
@@ -24,6 +26,7 @@ namespace {
 using namespace xt::calls;
 
 constexpr int32_t kContentTool = 1;
+constexpr int32_t kDeleteItem = 1;
 constexpr xt::Fixed kNewTableOffset = 6 * xt::kFixedOne;
 
 /// The new table's text: each row the fill text between TABs, ended by a paragraph end.
@@ -42,20 +45,19 @@ std::u16string newTableText(int16_t rows, int16_t columns, std::string_view fill
     return text;
 }
 
-} // namespace
-
-void FormatTextAsTable(int32_t box)
+void formatBox(int32_t box, TableRun run)
 {
     const TableSettings& s = tableSettings();
     if (s.tableType == TableTypeTableBox) {
-        BuildTableBox(box);
+        BuildTableBox(box, run);
         return;
     }
     const bool custom = workingColumns().mode == ColumnsCustom;
-    FormatTabbedTable(box, custom ? ColumnSource::Custom : ColumnSource::Measured, !custom && s.spaceColumnsEvenly != 0);
+    FormatTabbedTable(box, custom ? ColumnSource::Custom : ColumnSource::Measured, !custom && s.spaceColumnsEvenly != 0, run);
 }
 
-void FormatLinkedChain(int32_t last, int32_t first)
+/// The boxes from `last` back to `first` through the chain (or to its start when `first` is not on it).
+std::vector<int32_t> chainBoxes(int32_t last, int32_t first)
 {
     std::vector<int32_t> boxes;
     for (int32_t box = last; box != 0; box = GetPreviousLinkedBox(box)) {
@@ -63,8 +65,59 @@ void FormatLinkedChain(int32_t last, int32_t first)
         if (box == first)
             break;
     }
-    for (const int32_t box : boxes)
-        FormatTextAsTable(box);
+    return boxes;
+}
+
+/// A table box per box of the chain, each of the part of the selection that box shows; each box then
+/// gives way to its table, its part of the text going with it.
+void tableBoxPerChainBox(const std::vector<int32_t>& boxes, int32_t story, int32_t start, int32_t end)
+{
+    for (const int32_t box : boxes) {
+        const std::optional<int32_t> first = foundation::firstOffsetOf(box);
+        const std::optional<foundation::BoxText> text = foundation::boxText(box);
+        if (!first || !text || tableBoxCancelled())
+            return;
+        // Later boxes are gone by now, so the box shows the story to the end of what is left of the selection.
+        const int32_t from = std::max(*first, start);
+        const int32_t to = std::min(end, text->length);
+        if (to <= from)
+            continue;
+        SetCurrentBox(box);
+        SetTextSelection(story, from, to, 1);
+        if (!BuildTableBox(box, TableRun::ChainBox))
+            continue;
+        XhjOp3103(story, from, to);
+        end = from;
+        const int32_t previous = GetPreviousLinkedBox(box);
+        if (previous != 0)
+            SetCurrentBox(previous);
+        ItemOp198(box, kDeleteItem);
+    }
+}
+
+} // namespace
+
+void FormatTextAsTable(int32_t box)
+{
+    formatBox(box, TableRun::OneBox);
+}
+
+void FormatLinkedChain(int32_t last, int32_t first)
+{
+    SetCurrentBox(last);
+    const std::optional<foundation::BoxText> selection = foundation::boxText(last);
+    if (!selection)
+        return;
+    const std::vector<int32_t> boxes = chainBoxes(last, first);
+    if (tableSettings().tableType == TableTypeTableBox) {
+        tableBoxPerChainBox(boxes, selection->story, selection->selectionStart, selection->selectionEnd);
+        return;
+    }
+    // Each box formats the whole selection, its rows' edges its own.
+    for (const int32_t box : boxes) {
+        SetCurrentBox(box);
+        formatBox(box, TableRun::ChainBox);
+    }
 }
 
 int32_t CreateNewTable(int32_t box)
@@ -117,6 +170,7 @@ int32_t CreateNewTable(int32_t box)
     }
     StoryMode1375(1);
     SetTextSelection(story, 0, static_cast<int32_t>(text.size()), 1);
+    // A new table is always a tabbed table with even columns, whatever kind of table the settings ask for.
     FormatTabbedTable(table, ColumnSource::Measured, true);
     return table;
 }

@@ -3,7 +3,7 @@
 #include "cellora/commands/analysis.h"
 #include "cellora/commands/command_state.h"
 #include "cellora/commands/conversion.h"
-#include "cellora/commands/new_table_undo.h"
+#include "cellora/commands/table_box.h"
 #include "cellora/resources/cellora_id.h"
 #include "cellora/resources/strings.h"
 #include "cellora/resources/window_ids.h"
@@ -99,23 +99,18 @@ SelectionEnds selectionEnds(int32_t box)
     return {first > 0 ? first : box, last > 0 ? last : box};
 }
 
-/// The new table is one step of Edit > Undo that Cellora undoes itself: the host's own step keeps text,
-/// not the box the table was made in.
+/// The new table is one step of Edit > Undo: the host keeps the items it makes with their text.
 void runNewTable(int32_t box)
 {
-    constexpr int32_t kNewTableStep = 1;
-    xt::calls::UndoOp2951(0, kCelloraId, kNewTableStep);
-    const int32_t table = CreateNewTable(box);
-    int16_t id = -1;
-    GetCurrentDocument(&id);
-    newTableUndo().begin(id >= 0 ? GetDocumentRef(id) : 0, table);
-    xt::calls::UndoOp2952();
+    const foundation::UndoStep step(foundation::UndoKeeps::Items);
+    CreateNewTable(box);
 }
 
 void runConversion(int32_t box)
 {
-    // One step of Edit > Undo for the whole conversion; a refusal part way is undone with the rest.
-    const foundation::UndoStep step;
+    // One step of Edit > Undo for the whole conversion, the lines, boxes, groups and tables it makes
+    // with the text it changes; a refusal part way is undone with the rest.
+    const foundation::UndoStep step(foundation::UndoKeeps::Items);
     if (GetCurrentTool() != kContentTool) {
         foundation::WarningBox(kSelectTextFirst);
         return;
@@ -155,6 +150,7 @@ int32_t OnMenuCommand(void* block)
         return 0;
     }
     GetCurrentBox(&box);
+    resetTableBoxCancel();
     if (!currentIsTextBox(box)) {
         refreshDocumentWindow();
         return 0;

@@ -1,4 +1,5 @@
-// The tabbed-table road: the selected text of a text box set as rows of tab stops with rules and stripes.
+// The tabbed-table road: the selected text of a text box set as rows of tab stops with rules and
+// stripes, vertical rules and stripes beside it.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,11 @@ enum class ColumnSource : uint8_t {
     Custom,    // the widths and tab types the user set on the Columns page
 };
 
+/// Where the table's rows come from: the selection in its box, or one box's part of a selection that
+/// runs over a chain (whose edges are then the box's own).
+enum class TableRun : uint8_t { OneBox, ChainBox };
+
 /// Formats the selection of `box`; returns whether the document changed.
-bool FormatTabbedTable(int32_t box, ColumnSource source, bool evenColumns);
+bool FormatTabbedTable(int32_t box, ColumnSource source, bool evenColumns, TableRun run = TableRun::OneBox);
 
 } // namespace cellora

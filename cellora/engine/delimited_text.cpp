@@ -28,10 +28,11 @@ TableShape countRowsAndColumns(std::u16string_view text)
             ++tabs;
             continue;
         }
-        if (!isRowEnd(c))
+        if (!isRowEnd(c) && c != kCellBreak)
             continue;
+        // A continuation row has cells of its own, but belongs to the row above it.
         columns = std::max(columns, tabs + 1);
-        ++rows;
+        rows += c == kCellBreak ? 0 : 1;
         tabs = 0;
     }
     shape.rows = static_cast<int16_t>(std::min<int32_t>(rows, INT16_MAX));
@@ -114,13 +115,18 @@ xt::Fixed ColumnMeasure::tableWidth(int16_t columns) const
     return sum + kOnePoint;
 }
 
-ColumnMeasure measureColumns(std::u16string_view text, const CharacterWidth& widthOf, xt::Fixed gutter)
+ColumnMeasure measureColumns(std::u16string_view text, const CharacterWidth& widthOf, xt::Fixed gutter,
+    const std::array<xt::Fixed, kMaxColumns>* limits)
 {
     ColumnMeasure measure;
     int column = 0;
     xt::Fixed cell = 0;
     const auto closeCell = [&](xt::Fixed margin) {
-        xt::Fixed& natural = measure.natural[static_cast<size_t>(column)];
+        const auto at = static_cast<size_t>(column);
+        // A cell wider than its wrap limit counts as the limit: its text wraps or runs on.
+        if (limits && (*limits)[at] > 0)
+            cell = std::min(cell, (*limits)[at]);
+        xt::Fixed& natural = measure.natural[at];
         natural = std::max(natural, cell + margin);
         cell = 0;
     };
@@ -131,9 +137,9 @@ ColumnMeasure measureColumns(std::u16string_view text, const CharacterWidth& wid
             column = std::min(column + 1, kLastColumn);
             continue;
         }
-        if (isRowEnd(c)) {
+        if (isRowEnd(c) || c == kCellBreak) {
             closeCell(2 * gutter);
-            ++measure.rows;
+            measure.rows += c == kCellBreak ? 0 : 1;
             column = 0;
             continue;
         }

@@ -36,7 +36,7 @@ struct TableShape {
 };
 
 /// Rows are counted at their row end (a last row without one is not a row); columns are the most
-/// TABs in a row plus one, at most 100.
+/// TABs in a row (or in a continuation row after a cell break) plus one, at most 100.
 TableShape countRowsAndColumns(std::u16string_view text);
 
 /// How often `c` occurs.
@@ -73,8 +73,11 @@ struct ColumnMeasure {
 };
 
 /// The natural width of each column: its widest cell plus the gutter (twice the gutter for the first
-/// column and for a row's last cell). Cells past the hundredth measure into the last column.
-ColumnMeasure measureColumns(std::u16string_view text, const CharacterWidth& widthOf, xt::Fixed gutter);
+/// column and for a row's last cell), a cell counting at most its column's wrap limit when `limits` are
+/// given (0: none). Cells past the hundredth measure into the last column. A cell break starts the
+/// cells of a continuation row.
+ColumnMeasure measureColumns(std::u16string_view text, const CharacterWidth& widthOf, xt::Fixed gutter,
+    const std::array<xt::Fixed, kMaxColumns>* limits = nullptr);
 
 struct ColumnWidths {
     std::array<xt::Fixed, kMaxColumns> widths{};

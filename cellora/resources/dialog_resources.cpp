@@ -108,6 +108,7 @@ constexpr xt::DialogItemTemplate kColumnsItems[] = {
     item(32, Kind::StaticText),
     item(33, Kind::CheckBox, "Fit box to table"),
     item(34, Kind::CheckBox, "Wrap text"),
+    item(35, Kind::PopupMenu),
 };
 
 constexpr xt::DialogItemTemplate kProgressItems[] = {
@@ -133,7 +134,7 @@ constexpr xt::DialogItemTemplate kPresetsItems[] = {
 const xt::DialogResource<6> kMainDialogTemplate = window(head(420, 330, "Cellora"), kMainItems);
 const xt::DialogResource<41> kTablePageTemplate = window(head(400, 280, "Table"), kTableItems);
 const xt::DialogResource<8> kNewTableTemplate = window(head(220, 120, " Create New Table"), kNewTableItems);
-const xt::DialogResource<33> kColumnsPageTemplate = window(head(400, 280, "Columns"), kColumnsItems);
+const xt::DialogResource<34> kColumnsPageTemplate = window(head(400, 280, "Columns"), kColumnsItems);
 const xt::DialogResource<2> kProgressTemplate = window(head(220, 50, "Cellora in Progress"), kProgressItems);
 const xt::DialogResource<10> kPresetsPageTemplate = window(head(400, 280, "Presets"), kPresetsItems);
 

@@ -29,7 +29,7 @@ inline constexpr int32_t kLogoBitmap = 102;
 extern const xt::DialogResource<6> kMainDialogTemplate;
 extern const xt::DialogResource<41> kTablePageTemplate;
 extern const xt::DialogResource<8> kNewTableTemplate;
-extern const xt::DialogResource<33> kColumnsPageTemplate;
+extern const xt::DialogResource<34> kColumnsPageTemplate;
 extern const xt::DialogResource<2> kProgressTemplate;
 extern const xt::DialogResource<10> kPresetsPageTemplate;
 

@@ -19,14 +19,12 @@ constexpr std::array<foundation::ComponentRequest, 1> kComponents = {{
     {kTableComponent, 1},
 }};
 
-constexpr std::array<foundation::MessageEntry, 7> kMessages = {{
+constexpr std::array<foundation::MessageEntry, 5> kMessages = {{
     {xt::QuitMessage, &OnQuit},
     {xt::MenuSetupMessage, &OnBuildMenus},
     {xt::MenuUpdateMessage, &OnMenuUpdate},
     {xt::MenuCommandMessage, &OnMenuCommand},
     {xt::LanguageMessage, &foundation::OnLanguage},
-    {xt::UndoMessage, &OnUndoNewTable},
-    {xt::RedoMessage, &OnRedoNewTable},
 }};
 
 constexpr std::array<foundation::WindowEntry, kWindowIdCount> kWindows = {{

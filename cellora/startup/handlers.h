@@ -10,9 +10,6 @@ int32_t OnBuildMenus(void* block);
 int32_t OnMenuUpdate(void* block);
 /// "Cellora...": the analysis, the main dialog, then the conversion or the new table.
 int32_t OnMenuCommand(void* block);
-/// Undo and Redo of the last new table (a conversion's step is the host's own).
-int32_t OnUndoNewTable(void* block);
-int32_t OnRedoNewTable(void* block);
 
 int32_t MainDialogCallback(void* record);
 int32_t NewTableCallback(void* record);

@@ -43,7 +43,8 @@ protected:
     }
 
     /// A text box holding `text` ("\r" ends a row), current, with the content tool and its whole text selected.
-    int32_t textBox(std::string_view text, xt::FixedRect bounds = rect(36, 36, 300, 436))
+    int32_t textBox(const char* text) { return textBox(std::string_view(text), rect(36, 36, 300, 436)); }
+    int32_t textBox(std::string_view text, xt::FixedRect bounds)
     {
         if (!m_layout)
             newDocument(1);
@@ -55,7 +56,34 @@ protected:
         return m_box;
     }
 
+    /// The same for text beyond ASCII.
+    int32_t textBox(std::u16string_view text, xt::FixedRect bounds = rect(36, 36, 300, 436))
+    {
+        textBox(std::string_view(), bounds);
+        story().insert(0, text);
+        story().select(0, story().length());
+        return m_box;
+    }
+
     host::model::Story& story() { return *host::model::storyOfTextBox(layout(), m_box); }
+
+    /// The story's paragraphs, each without its paragraph end.
+    std::vector<std::u16string> paragraphs()
+    {
+        std::vector<std::u16string> found;
+        std::u16string current;
+        for (const char16_t c : story().text()) {
+            if (c == 13) {
+                found.push_back(current);
+                current.clear();
+            } else {
+                current += c;
+            }
+        }
+        if (!current.empty())
+            found.push_back(current);
+        return found;
+    }
 
     /// The story's text with TAB as "|" and row ends as "/".
     std::string shownText()
@@ -75,6 +103,29 @@ protected:
     }
 
     TableSettings& settings() { return *m_probe->settings(); }
+
+    /// The text box made last (a new table's), wherever a group holds it.
+    int32_t newestTextBox()
+    {
+        int32_t newest = 0;
+        for (const int32_t ref : items().stackingOrder()) {
+            if (host::model::isTextItem(layout(), ref) && items().table(items().find(ref)->parent()) == nullptr)
+                newest = ref;
+        }
+        return newest;
+    }
+
+    /// The items of `kind` with this shape, back to front.
+    std::vector<const host::model::Item*> itemsOf(xt::BoxKind kind, uint8_t shape)
+    {
+        std::vector<const host::model::Item*> found;
+        for (const int32_t ref : items().stackingOrder()) {
+            const host::model::Item* item = items().find(ref);
+            if (item->kind() == kind && item->shape() == shape)
+                found.push_back(item);
+        }
+        return found;
+    }
 
     const probe::ProbeApi* m_probe = nullptr;
     int32_t m_box = 0;

@@ -12,10 +12,12 @@
 #include "cellora/startup/handlers.h"
 #include "cellora/ui/form_items.h"
 #include "cellora/ui/pages.h"
+#include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/lists.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/calls/windows.h"
 #include "foundation/dialog/dialog_skeleton.h"
+#include "win32/windows.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/window_callback.h"
 
@@ -44,8 +46,21 @@ enum ColumnsItem : int32_t {
     FirstFigure = 27,  // "Total width:" to "Remaining width:", one static text each
     FitBoxToTableBox = 33,
     WrapTextBox = 34,
+    RowTabTypePopup = 35,  // the list's tab-type popup, put over the row whose tab type is clicked
 };
 
+constexpr int32_t kTabTypeColumn = 2;
+/// The height of a row of the list, in the window's pixels.
+constexpr int32_t kListRowHeight = 14;
+constexpr int32_t kRedraw = 1;
+
+/// The column whose tab type the list's popup stands for; -1 while it stands for none.
+int32_t g_popupColumn = -1;
+
+constexpr int32_t kRemainingFigure = FirstFigure + 5;
+/// A negative "Remaining width:" stands on red; otherwise on the dialog's own grey.
+constexpr COLORREF kOverdrawn = RGB(200, 0, 0);
+constexpr COLORREF kDialogFace = RGB(192, 192, 192);
 constexpr int32_t kLengthUnit = 0x66;
 constexpr int32_t kColumnWidthUnit = 0x73;
 constexpr xt::Fixed kLongest = 3600 * xt::kFixedOne;
@@ -72,6 +87,23 @@ void enableForMode()
         enableItem(item, !custom);
     for (const int32_t item : kCustomItems)
         enableItem(item, custom);
+}
+
+/// The "Remaining width:" figure's background, painted into the page when it is drawn.
+void paintRemainingWidth()
+{
+    xt::WindowRect place{};
+    auto* window = static_cast<HWND>(XdwOp1714());
+    if (!window || WindowOp1540(kRemainingFigure, &place) != 0)
+        return;
+    HDC context = GetDC(window);
+    if (!context)
+        return;
+    HBRUSH brush = CreateSolidBrush(ComputeWidthTotals().remaining < 0 ? kOverdrawn : kDialogFace);
+    const RECT area{place.left, place.top, place.right, place.bottom};
+    FillRect(context, &area, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, context);
 }
 
 void showFigures()
@@ -111,6 +143,20 @@ int32_t selectedColumn()
     return row >= 0 && row < std::min<int>(analysis().shape.columns, kMaxColumns) ? row : -1;
 }
 
+/// A click in a row's tab-type cell puts the list's popup over that cell, showing the column's type.
+void openRowPopup(int32_t row)
+{
+    xt::WindowRect list{};
+    if (WindowOp1540(ColumnList, &list) != 0)
+        return;
+    const int32_t top = list.top + row * kListRowHeight;
+    const xt::WindowRect over{list.left + 140, top, list.right, top + kListRowHeight};
+    WindowOp1542(RowTabTypePopup, &over, kRedraw);
+    g_popupColumn = row;
+    choosePopupRow(RowTabTypePopup, std::clamp<int32_t>(workingColumns().tabTypes[static_cast<size_t>(row)], TabLeft, kLastTabType));
+    enableItem(RowTabTypePopup, true);
+}
+
 void setMode(ColumnMode mode)
 {
     workingColumns().mode = mode;
@@ -142,6 +188,15 @@ void onItemHit(const xt::WindowCallbackRecord& record)
     case ColumnList:
         if (column >= 0)
             showNumber(ColumnWidthField, columns.widths[static_cast<size_t>(column)]);
+        if (record.argument.pair.value == xt::CellClicked && record.column == kTabTypeColumn && record.argument.pair.detail >= 0
+            && record.argument.pair.detail < std::min<int>(analysis().shape.columns, kMaxColumns))
+            openRowPopup(record.argument.pair.detail);
+        break;
+    case RowTabTypePopup:
+        if (g_popupColumn < 0)
+            break;
+        columns.tabTypes[static_cast<size_t>(g_popupColumn)] = static_cast<int16_t>(std::clamp(popupRow(RowTabTypePopup, 0), 0, 4));
+        fillColumnsList();
         break;
     case ApplyButton:
         if (column < 0)
@@ -176,6 +231,9 @@ void setUpItems()
     for (const int32_t width : {70, 70, 50})
         ListOp1631(ColumnList, 0, width, 0, 0);
     SetPopupMenuResource(TabTypePopup, nullptr, TabTypeMenu);
+    SetPopupMenuResource(RowTabTypePopup, nullptr, TabTypeMenu);
+    g_popupColumn = -1;
+    enableItem(RowTabTypePopup, false);
 }
 
 constexpr int32_t kQuietEvents[] = {xt::DrawEvent, xt::DrawEvent14, xt::DrawEvent24, xt::TabEvent22, xt::AcceptEvent};
@@ -251,7 +309,11 @@ namespace cellora {
 
 int32_t ColumnsPageCallback(void* block)
 {
-    return foundation::dialog::dispatchDialogEvent(ui::kColumnsPage, block);
+    const int32_t event = static_cast<const xt::WindowCallbackRecord*>(block)->event;
+    const int32_t result = foundation::dialog::dispatchDialogEvent(ui::kColumnsPage, block);
+    if (event == xt::DrawEvent || event == xt::DrawEvent14 || event == xt::DrawEvent24)
+        ui::paintRemainingWidth();
+    return result;
 }
 
 } // namespace cellora

@@ -25,7 +25,20 @@ enum NewTableItem : int32_t {
     FillField = 8,
 };
 
+constexpr int32_t kLabels[] = {3, 4, 5};
+constexpr int32_t kBoldStyle = 1;
+/// The host's timer the dialog runs until it is first drawn, every 200 ms.
+constexpr int32_t kTimerPeriod = 200;
 constexpr int32_t kLargestCount = 100;
+
+int32_t g_timer = 0;
+
+void stopTimer()
+{
+    if (g_timer != 0)
+        ReleaseItemObject1527(g_timer);
+    g_timer = 0;
+}
 constexpr int32_t kFieldTextSize = 1001;
 
 void setUpItems()
@@ -33,6 +46,11 @@ void setUpItems()
     setUpNumberField(RowsField, xt::UnitWholeNumber, 0, kLargestCount * xt::kFixedOne);
     setUpNumberField(ColumnsField, xt::UnitWholeNumber, 0, kLargestCount * xt::kFixedOne);
     SetFieldNumber(FillField, 1, 0, xt::UnitText, 0, 0, 0);
+    for (const int32_t label : kLabels)
+        SetItemStyle(label, kBoldStyle, 0, 0);
+    stopTimer();
+    if (AttachItemObject1526(kTimerPeriod, 0, &g_timer) != 0)
+        g_timer = 0;
 }
 
 void onOpened()
@@ -85,17 +103,8 @@ constexpr foundation::dialog::DialogHandlers kNewTableDialog{
     .opened = onOpened,
     .ok = onOk,
     .cancel = [] { commandState().dialogCancelled = true; },
-    .closing = [] {},
+    .closing = stopTimer,
     .quietEvents = kQuietEvents,
-};
-
-constexpr int32_t kProgressQuietEvents[] = {xt::DrawEvent, xt::DrawEvent14, xt::DrawEvent24, xt::CancelEvent,
-    xt::InitItemsEvent, xt::WindowOpened};
-
-constexpr foundation::dialog::DialogHandlers kProgressBox{
-    .resourceId = ProgressResource,
-    .closing = [] {},
-    .quietEvents = kProgressQuietEvents,
 };
 
 } // namespace
@@ -105,12 +114,10 @@ namespace cellora {
 
 int32_t NewTableCallback(void* block)
 {
+    // The first drawing of the dialog stops its timer.
+    if (static_cast<const xt::WindowCallbackRecord*>(block)->event == xt::DrawEvent24)
+        ui::stopTimer();
     return foundation::dialog::dispatchDialogEvent(ui::kNewTableDialog, block);
-}
-
-int32_t ProgressCallback(void* block)
-{
-    return foundation::dialog::dispatchDialogEvent(ui::kProgressBox, block);
 }
 
 } // namespace cellora

@@ -1,15 +1,31 @@
 // The "XPTA" table component: which items are tables, their grid, track sizes, cells and grid lines.
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
+#include "host/model/items/table.h"
+#include "host/model/text/text_boxes.h"
+#include "host/model/text/text_piece.h"
+#include "xtapi/text_records.h"
 
 namespace host::api {
 namespace {
 
-constexpr int32_t kLineWidth = 0;    // the only grid-line attribute the host keeps
+constexpr int32_t kLineWidth = 0;
+constexpr int32_t kLineShade = 1;
+constexpr int32_t kLineStyle = 5;
+constexpr int32_t kLineColour = 6;
 constexpr xt::Fixed kNoWeight = -2;  // the named lines have no single weight
+constexpr char16_t kTab = 9;
+/// A table made from text holds at most this many cells: each is a text box with a story of its own.
+constexpr int64_t kMostCells = 1'000'000;
+constexpr xt::Fixed kMostRowHeight = 3600 * xt::kFixedOne;
+constexpr xt::Fixed kRowPadding = 2 * xt::kFixedOne;
+constexpr xt::Fixed kMadeLineWeight = xt::kFixedOne;
 
 model::Table* findTable(int32_t ref)
 {
@@ -72,6 +88,7 @@ int32_t SetTableTrackSizes(int32_t table, const xt::Fixed* widths, const xt::Fix
     model::Table* grid = findTable(table);
     if (!grid)
         return -1;
+
     grid->setTrackSizes(widths, heights);
     return 0;
 }
@@ -144,6 +161,159 @@ int32_t SetTableLineWeight(int32_t table, int32_t attribute, xt::Fixed weight, c
     return 0;
 }
 
+/// The text of each cell, column by column, cut out of `selection`.
+std::vector<model::TextRange> cellRanges(const model::Story& story, model::TextRange selection, int32_t rows, int32_t columns)
+{
+    std::vector<model::TextRange> cells(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+    int32_t row = 0;
+    int32_t column = 0;
+    int32_t start = selection.start;
+    const auto close = [&](int32_t end) {
+        if (row < rows && column < columns)
+            cells[static_cast<size_t>(column) * static_cast<size_t>(rows) + static_cast<size_t>(row)] = {start, end};
+        start = end + 1;
+    };
+    for (int32_t i = selection.start; i < selection.end && row < rows; ++i) {
+        const char16_t c = story.charAt(i);
+        if (c == kTab) {
+            close(i);
+            ++column;
+        } else if (xt::isParagraphEnd(c)) {
+            close(i);
+            ++row;
+            column = 0;
+        }
+    }
+    if (row < rows && start < selection.end)
+        close(selection.end);
+    return cells;
+}
+
+int32_t MakeTableFromText(int32_t box, int32_t rows, int32_t columns, int32_t, int32_t, int32_t, int32_t* table)
+{
+    model::Layout* layout = currentLayout();
+    if (!table || !layout || !model::isTextItem(*layout, box))
+        return -1;
+    if (rows < 1 || columns < 1 || rows > INT16_MAX || columns > INT16_MAX || int64_t{rows} * columns > kMostCells)
+        return -1;
+    model::Story* story = model::storyOfTextBox(*layout, box);
+    const model::Item* item = layout->items().find(box);
+    if (!story || !item || story->selection().empty())
+        return -1;
+    const model::TextRange selection = story->selection();
+    const std::vector<model::TextRange> cells = cellRanges(*story, selection, rows, columns);
+    const xt::FixedRect bounds = item->rect();
+    const model::CharacterAttributes& first = story->characterAttributesAt(selection.start);
+    const xt::Fixed leading = first.leading != 0 ? first.leading : static_cast<xt::Fixed>(int64_t{first.size} * 6 / 5);
+    const std::vector<xt::Fixed> widths(static_cast<size_t>(columns), std::max<xt::Fixed>((bounds.right - bounds.left) / columns, xt::kFixedOne));
+    const std::vector<xt::Fixed> heights(static_cast<size_t>(rows), leading + kRowPadding);
+    model::Item& made = layout->items().addTable(item->pageRef(), {bounds.top, bounds.left}, widths, heights, kMadeLineWeight);
+    const std::vector<int32_t> cellItems = layout->items().table(made.ref())->cells();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].empty())
+            continue;
+        const model::TextSnapshot piece = model::copyText(*story, cells[i]);
+        if (model::Story* cellStory = model::storyOfTextBox(*layout, cellItems[i]))
+            model::insertText(*cellStory, 0, piece);
+    }
+    *table = made.ref();
+    return 0;
+}
+
+/// The lines a call names by 16-bit numbers.
+struct ShortLines {
+    const int16_t* rows;
+    const int16_t* columns;
+    int32_t rowCount;
+    int32_t columnCount;
+
+    bool valid(const model::Table& grid) const
+    {
+        if (rowCount < 0 || columnCount < 0 || (rowCount > 0 && !rows) || (columnCount > 0 && !columns))
+            return false;
+        for (int32_t i = 0; i < rowCount; ++i) {
+            if (rows[i] < 0 || rows[i] > grid.rowCount())
+                return false;
+        }
+        for (int32_t i = 0; i < columnCount; ++i) {
+            if (columns[i] < 0 || columns[i] > grid.columnCount())
+                return false;
+        }
+        return true;
+    }
+};
+
+/// The line with `attribute` set to `value`; empty when the value is not one the attribute takes.
+std::optional<model::GridLine> withAttribute(model::GridLine line, int32_t attribute, xt::Fixed value, const model::Layout& layout)
+{
+    switch (attribute) {
+    case kLineWidth:
+        if (value < 0)
+            return std::nullopt;
+        line.weight = value;
+        return line;
+    case kLineShade:
+        if (value < 0 || value > xt::kFixedOne)
+            return std::nullopt;
+        line.shade = value;
+        return line;
+    case kLineStyle:
+        if (value < 0 || value > model::kDoubleGridLine)
+            return std::nullopt;
+        line.style = static_cast<uint8_t>(value);
+        return line;
+    case kLineColour:
+        if (value != xt::kNoColour && !layout.colours().find(static_cast<int16_t>(value)))
+            return std::nullopt;
+        line.colour = static_cast<int16_t>(value);
+        return line;
+    default:
+        return std::nullopt;
+    }
+}
+
+int32_t SetTableGridLines(int32_t table, int32_t attribute, xt::Fixed value, const int16_t* rows, const int16_t* columns,
+    int32_t rowCount, int32_t columnCount)
+{
+    model::Layout* layout = currentLayout();
+    model::Table* grid = findTable(table);
+    const ShortLines lines{rows, columns, rowCount, columnCount};
+    if (!layout || !grid || !lines.valid(*grid) || !withAttribute({}, attribute, value, *layout))
+        return -1;
+    for (int32_t i = 0; i < rowCount; ++i)
+        grid->setRowGridLine(rows[i], *withAttribute(grid->rowGridLine(rows[i]), attribute, value, *layout));
+    for (int32_t i = 0; i < columnCount; ++i)
+        grid->setColumnGridLine(columns[i], *withAttribute(grid->columnGridLine(columns[i]), attribute, value, *layout));
+    return 0;
+}
+
+int32_t SetTableRowHeight(int32_t table, int32_t, int32_t row, xt::Fixed height, int32_t)
+{
+    model::Table* grid = findTable(table);
+    if (!grid || row < 0 || row >= grid->rowCount() || height <= 0 || height > kMostRowHeight)
+        return -1;
+    grid->setRowHeight(row, height);
+    currentItems()->layOutTable(table);
+    return 0;
+}
+
+/// Sizes of 0 or less would turn cells inside out: refused whole.
+int32_t SetTableTracksLaidOut(int32_t table, const xt::Fixed* widths, const xt::Fixed* heights, int32_t)
+{
+    const model::Table* grid = findTable(table);
+    if (!grid)
+        return -1;
+    const auto positive = [](const xt::Fixed* sizes, int16_t count) {
+        return !sizes || std::all_of(sizes, sizes + count, [](xt::Fixed size) { return size > 0; });
+    };
+    if (!positive(widths, grid->columnCount()) || !positive(heights, grid->rowCount()))
+        return -1;
+    if (SetTableTrackSizes(table, widths, heights, 0) != 0)
+        return -1;
+    currentItems()->layOutTable(table);
+    return 0;
+}
+
 } // namespace
 
 void registerTableComponent(OperationRegistry& registry)
@@ -157,6 +327,10 @@ void registerTableComponent(OperationRegistry& registry)
     registry.addComponent<xt::component::SetTableLineWeight, &SetTableLineWeight>();
     registry.addComponent<xt::component::XptaOp40, &XptaOp40>();
     registry.addComponent<xt::component::XptaOp44, &XptaOp44>();
+    registry.addComponent<xt::component::MakeTableFromText, &MakeTableFromText>();
+    registry.addComponent<xt::component::SetTableGridLines, &SetTableGridLines>();
+    registry.addComponent<xt::component::SetTableRowHeight, &SetTableRowHeight>();
+    registry.addComponent<xt::component::SetTableTracksLaidOut, &SetTableTracksLaidOut>();
 }
 
 } // namespace host::api

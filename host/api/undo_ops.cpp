@@ -43,8 +43,9 @@ int32_t UndoOp2953(int32_t, int32_t)
     return 0;
 }
 
-/// Opens a step as UndoOp2953 does, keeping the chains and data blocks it changes besides.
-int32_t OpenChainUndoStep(int32_t kind)
+/// Opens a step as UndoOp2953 does, keeping the chains and data blocks it changes besides, and the items
+/// too when asked.
+int32_t openChainStep(int32_t kind, bool withItems)
 {
     model::Layout* layout = context().documents().current();
     if (steps().depth() > 0 || !layout)
@@ -53,9 +54,21 @@ int32_t OpenChainUndoStep(int32_t kind)
     auto kept = std::make_shared<model::KeptText>();
     kept->layout = layout->ref();
     kept->chains = std::make_shared<model::KeptChains>();
+    if (withItems)
+        kept->chains->items = std::make_shared<model::KeptItems>();
     steps().openKeepingText(module ? module->id : 0, kept);
     model::keepChainsIn(*layout, kept->chains);
     return 0;
+}
+
+int32_t OpenChainUndoStep(int32_t kind)
+{
+    return openChainStep(kind, false);
+}
+
+int32_t OpenItemUndoStep(int32_t kind)
+{
+    return openChainStep(kind, true);
 }
 
 int32_t UndoOp2954()
@@ -111,6 +124,7 @@ void registerUndoOps(OperationRegistry& registry)
     registry.add<xt::op::UndoOp2953, &UndoOp2953>();
     registry.add<xt::op::UndoOp2954, &UndoOp2954>();
     registry.add<xt::op::OpenChainUndoStep, &OpenChainUndoStep>();
+    registry.add<xt::op::OpenItemUndoStep, &OpenItemUndoStep>();
     registry.add<xt::op::GetStepRepeatOffsets, &GetStepRepeatOffsets>();
     registry.add<xt::op::SetStepRepeatOffsets, &SetStepRepeatOffsets>();
 }

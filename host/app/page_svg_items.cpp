@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/app/page_svg_colours.h"
+#include "host/app/page_svg_text.h"
 #include "host/model/composer/chain_layout.h"
 #include "host/model/document_model.h"
 #include "host/model/items/line_geometry.h"
@@ -64,18 +65,26 @@ constexpr DashPattern kDashes[xt::kMostLineStyle + 1] = {
     {{8, 3}, 2},             // long dashes
 };
 
-/// The stroke's dashes for the item's line style; nothing for a solid line or a style the host does not draw.
 SvgAttributes dashesOf(const Item& item, double weight)
 {
-    if (item.lineStyle() == 0 || item.lineStyle() > xt::kMostLineStyle)
+    return strokeDashes(item.lineStyle(), weight);
+}
+
+} // namespace
+
+SvgAttributes strokeDashes(uint8_t style, double weight)
+{
+    if (style == 0 || style > xt::kMostLineStyle)
         return {};
-    const DashPattern& pattern = kDashes[item.lineStyle()];
+    const DashPattern& pattern = kDashes[style];
     const double unit = std::max(weight, 1.0);
     std::string dashes;
     for (size_t i = 0; i < pattern.count; ++i)
         dashes += (i ? " " : "") + number(pattern.pieces[i] * unit);
     return {{"stroke-dasharray", dashes}};
 }
+
+namespace {
 
 /// The background and the stroke of the item's frame; a frame of no weight or no colour still shows
 /// where the item is, as a hairline.
@@ -199,74 +208,6 @@ void drawPictureFile(const PageCanvas& canvas, const model::PictureFile& picture
     canvas.svg.closeElement();
 }
 
-/// A piece of a composed line in one colour.
-struct ColouredText {
-    std::string fill;
-    std::string text;
-};
-
-/// The characters of a composed line as they read (paragraph ends dropped, tabs and other controls as
-/// spaces), cut where the colour changes.
-std::vector<ColouredText> lineText(const model::ColourTable& colours, const model::Story& story, const model::ComposedLine& line)
-{
-    const std::u16string& text = story.text();
-    const auto size = static_cast<int32_t>(text.size());
-    const int32_t start = std::clamp<int32_t>(line.start, 0, size);
-    int32_t end = std::clamp<int32_t>(line.end, start, size);
-    while (end > start && xt::isParagraphEnd(text[static_cast<size_t>(end - 1)]))
-        --end;
-    std::vector<ColouredText> pieces;
-    std::u16string piece;
-    std::string fill;
-    for (int32_t offset = start; offset < end; ++offset) {
-        const model::CharacterAttributes& attributes = story.characterRuns().valueAt(offset);
-        const std::string colour = svgColour(colours, attributes.colour, attributes.shade).value_or("none");
-        if (colour != fill && !piece.empty()) {
-            pieces.push_back({fill, utf8FromUtf16(piece)});
-            piece.clear();
-        }
-        fill = colour;
-        const char16_t c = text[static_cast<size_t>(offset)];
-        piece += c < 0x20 ? u' ' : c;
-    }
-    pieces.push_back({fill.empty() ? "none" : fill, utf8FromUtf16(piece)});
-    return pieces;
-}
-
-void drawTextLines(const PageCanvas& canvas, const Item& item)
-{
-    // Every box of a chain draws from one composition of it.
-    const auto chain = model::ChainLayout::of(canvas.layout.stories(), item.ref(),
-        [&](int32_t box) { return model::textFrameOf(canvas.layout, box); }, &model::sharedCompositions());
-    if (!chain)
-        return;
-    const auto& boxes = chain->boxes();
-    const auto at = std::find(boxes.begin(), boxes.end(), item.ref());
-    if (at == boxes.end())
-        return;
-    const size_t boxIndex = static_cast<size_t>(at - boxes.begin());
-    const model::Story& story = chain->story();
-    for (const model::ComposedLine& line : chain->composition().lines) {
-        // An empty story's one line has nothing to draw.
-        if (line.boxIndex != boxIndex || line.overset || line.start == line.end)
-            continue;
-        const xt::Fixed size = story.characterRuns().valueAt(line.start).size;
-        SvgAttributes place{{"x", number(canvas.x(item.rect().left + line.left))},
-            {"y", number(canvas.y(item.rect().top + line.baseline))}, {"font-size", number(points(size))},
-            {"font-family", "serif"}};
-        const std::vector<ColouredText> pieces = lineText(canvas.layout.colours(), story, line);
-        if (pieces.size() == 1) {
-            place.emplace_back("fill", pieces.front().fill);
-            canvas.svg.textElement("text", place, pieces.front().text);
-            continue;
-        }
-        std::vector<std::pair<SvgAttributes, std::string>> spans;
-        for (const ColouredText& piece : pieces)
-            spans.push_back({{{"fill", piece.fill}}, piece.text});
-        canvas.svg.spansElement("text", place, spans);
-    }
-}
-
 /// The turn of an item about the centre of its rectangle; the item's angle runs counter-clockwise on the
 /// page, SVG's rotate() clockwise.
 std::optional<std::string> rotationOf(const PageCanvas& canvas, const Item& item, const xt::FixedRect& r)
@@ -315,6 +256,8 @@ void drawNested(const PageCanvas& canvas, const Item& item, int depth)
         if (const Item* inner = canvas.layout.items().find(member))
             drawNested(canvas, *inner, depth + 1);
     }
+    if (table)
+        drawTableGrid(canvas, item);
     canvas.svg.closeElement();
 }
 

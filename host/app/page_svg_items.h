@@ -1,6 +1,8 @@
 // Draws a page's items into an SVG writer (used by page_svg.cpp).
 #pragma once
 
+#include <cstdint>
+
 #include "host/app/svg_writer.h"
 #include "xtapi/types.h"
 
@@ -22,6 +24,10 @@ struct PageCanvas {
     double x(xt::Fixed h) const;
     double y(xt::Fixed v) const;
 };
+
+/// The stroke's dashes for a line style (1 to xt::kMostLineStyle, in multiples of the weight, at least a
+/// point); nothing for a solid line or a style the host does not draw.
+SvgAttributes strokeDashes(uint8_t style, double weight);
 
 /// Draws the item and, for a group or table, its members.
 void drawItem(const PageCanvas& canvas, const model::Item& item);

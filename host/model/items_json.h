@@ -55,6 +55,10 @@ struct ItemData {
     std::vector<xt::Fixed> heights;
     std::vector<xt::Fixed> columnLines;
     std::vector<xt::Fixed> rowLines;
+    // Each grid line's shade, style and colour (its weight is in the lists above); empty when every line
+    // is a plain black one.
+    std::vector<GridLine> columnLooks;
+    std::vector<GridLine> rowLooks;
     std::vector<std::optional<ItemData>> cells; // column by column; empty where a cell was removed
 };
 

@@ -50,6 +50,14 @@ Item* makeTable(const ItemData& data, Layout& layout, RefMap& refs)
         grid.setColumnLine(static_cast<int32_t>(k), data.columnLines[k]);
     for (size_t k = 0; k < data.rowLines.size(); ++k)
         grid.setRowLine(static_cast<int32_t>(k), data.rowLines[k]);
+    const auto withWeight = [](GridLine look, xt::Fixed weight) {
+        look.weight = weight;
+        return look;
+    };
+    for (size_t k = 0; k < data.columnLooks.size(); ++k)
+        grid.setColumnGridLine(static_cast<int32_t>(k), withWeight(data.columnLooks[k], data.columnLines[k]));
+    for (size_t k = 0; k < data.rowLooks.size(); ++k)
+        grid.setRowGridLine(static_cast<int32_t>(k), withWeight(data.rowLooks[k], data.rowLines[k]));
     const std::vector<int32_t> made = grid.cells();
     for (size_t i = 0; i < made.size(); ++i) {
         if (!data.cells[i]) {

@@ -21,7 +21,10 @@ constexpr std::string_view kItemKeys[] = {"ref", "page", "kind", "shape", "rect"
 /// A line's arrowheads by name; the index is the record's bits (xt::kArrowAtFirst, xt::kArrowAtSecond).
 constexpr std::string_view kArrowNames[] = {"none", "first", "second", "both"};
 constexpr std::string_view kPictureKeys[] = {"file", "width", "height"};
-constexpr std::string_view kTableKeys[] = {"widths", "heights", "columnLines", "rowLines", "cells"};
+constexpr std::string_view kTableKeys[] = {"widths", "heights", "columnLines", "rowLines", "columnLineLooks", "rowLineLooks", "cells"};
+constexpr std::string_view kLineLookKeys[] = {"shade", "style", "colour"};
+/// A table has at most this many columns and rows (the grid counts them in 16 bits).
+constexpr size_t kMostTracks = INT16_MAX;
 
 std::optional<std::vector<uint8_t>> fromHex(const Json& value, size_t size)
 {
@@ -81,6 +84,7 @@ private:
     std::optional<int64_t> whole(const Json& object, const std::string& where, const char* key, int64_t low, int64_t high);
     bool lengths(const Json& object, const std::string& where, const char* key, size_t count, bool positive,
         std::vector<xt::Fixed>& into);
+    bool lineLooks(const Json& table, const std::string& where, const char* key, size_t count, std::vector<GridLine>& into);
     bool rect(const Json& object, const std::string& where, xt::FixedRect& into);
 
     size_t m_pageCount;
@@ -111,7 +115,7 @@ bool ItemReader::lengths(const Json& object, const std::string& where, const cha
     if (found == object.end())
         return fail(at, "is missing");
     const std::string what = count ? "must be a list of " + std::to_string(count) + " lengths in points" : "must be a list of lengths in points above 0";
-    if (!found->is_array() || (count ? found->size() != count : found->empty() || found->size() > 255))
+    if (!found->is_array() || (count ? found->size() != count : found->empty() || found->size() > kMostTracks))
         return fail(at, what);
     into.clear();
     for (const Json& value : *found) {
@@ -359,6 +363,44 @@ bool ItemReader::readMembers(const Json& item, const std::string& where, ItemDat
     return true;
 }
 
+/// The optional shade, style and colour of each grid line: `count` objects when given.
+bool ItemReader::lineLooks(const Json& table, const std::string& where, const char* key, size_t count, std::vector<GridLine>& into)
+{
+    const auto found = table.find(key);
+    if (found == table.end())
+        return true;
+    const std::string at = where + "." + key;
+    if (!found->is_array() || found->size() != count)
+        return fail(at, "must be a list of " + std::to_string(count) + " grid lines, each with a shade, a style and a colour");
+    for (size_t k = 0; k < count; ++k) {
+        const Json& look = (*found)[k];
+        const std::string lineAt = at + "[" + std::to_string(k) + "]";
+        if (!look.is_object())
+            return fail(lineAt, "must be a grid line with a shade, a style and a colour");
+        for (const auto& [name, value] : look.items()) {
+            if (std::find(std::begin(kLineLookKeys), std::end(kLineLookKeys), name) == std::end(kLineLookKeys))
+                return fail(lineAt + "." + name, "is not part of a version-1 document");
+        }
+        GridLine line;
+        if (look.contains("shade")) {
+            const auto shade = fixedFromPoints(look["shade"]);
+            if (!shade || *shade < 0 || *shade > xt::kFixedOne)
+                return fail(lineAt + ".shade", "must be a shade from 0 to 1");
+            line.shade = *shade;
+        }
+        if (look.contains("style")) {
+            const auto style = whole(look, lineAt, "style", 0, kDoubleGridLine);
+            if (!style)
+                return false;
+            line.style = static_cast<uint8_t>(*style);
+        }
+        if (!colour(look, lineAt, "colour", line.colour))
+            return false;
+        into.push_back(line);
+    }
+    return true;
+}
+
 bool ItemReader::readTable(const Json& item, const std::string& where, ItemData& data)
 {
     const Json& table = item["table"];
@@ -372,7 +414,9 @@ bool ItemReader::readTable(const Json& item, const std::string& where, ItemData&
     data.isTable = true;
     if (!lengths(table, at, "widths", 0, true, data.widths) || !lengths(table, at, "heights", 0, true, data.heights)
         || !lengths(table, at, "columnLines", data.widths.size() + 1, false, data.columnLines)
-        || !lengths(table, at, "rowLines", data.heights.size() + 1, false, data.rowLines))
+        || !lengths(table, at, "rowLines", data.heights.size() + 1, false, data.rowLines)
+        || !lineLooks(table, at, "columnLineLooks", data.widths.size() + 1, data.columnLooks)
+        || !lineLooks(table, at, "rowLineLooks", data.heights.size() + 1, data.rowLooks))
         return false;
     const auto cells = table.find("cells");
     const size_t count = data.widths.size() * data.heights.size();

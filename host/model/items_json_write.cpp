@@ -71,6 +71,27 @@ void writeGeometry(const Item& item, Json& object)
 
 Json itemJson(const Layout& layout, const Item& item, const PageNumbering& numbering);
 
+/// The shade, style and colour of the `count` + 1 lines, or null when every one is a plain black line.
+template <class LineAt>
+Json lineLooksJson(const Layout& layout, int32_t count, const LineAt& lineAt)
+{
+    const GridLine plain{};
+    bool anyLook = false;
+    for (int32_t k = 0; k <= count && !anyLook; ++k) {
+        const GridLine& line = lineAt(k);
+        anyLook = line.shade != plain.shade || line.style != plain.style || line.colour != plain.colour;
+    }
+    if (!anyLook)
+        return Json();
+    Json looks = Json::array();
+    for (int32_t k = 0; k <= count; ++k) {
+        const GridLine& line = lineAt(k);
+        looks.push_back({{"shade", pointsFromFixed(line.shade)}, {"style", line.style},
+            {"colour", colourReference(layout.colours(), line.colour)}});
+    }
+    return looks;
+}
+
 Json tableJson(const Layout& layout, int32_t tableRef, const PageNumbering& numbering)
 {
     // The store hands out its tables only for change; nothing here changes one.
@@ -82,12 +103,19 @@ Json tableJson(const Layout& layout, int32_t tableRef, const PageNumbering& numb
     for (int32_t k = 0; k <= table.rowCount(); ++k)
         rowLines.push_back(table.rowLine(k));
     Json cells = Json::array();
+    Json columnLooks = lineLooksJson(layout, table.columnCount(), [&](int32_t k) { return table.columnGridLine(k); });
+    Json rowLooks = lineLooksJson(layout, table.rowCount(), [&](int32_t k) { return table.rowGridLine(k); });
     for (int32_t cell : table.cells()) {
         const Item* item = layout.items().find(cell);
         cells.push_back(item ? itemJson(layout, *item, numbering) : Json());
     }
-    return {{"widths", lengthsJson(table.widths())}, {"heights", lengthsJson(table.heights())},
+    Json written = {{"widths", lengthsJson(table.widths())}, {"heights", lengthsJson(table.heights())},
         {"columnLines", lengthsJson(columnLines)}, {"rowLines", lengthsJson(rowLines)}, {"cells", std::move(cells)}};
+    if (!columnLooks.is_null())
+        written["columnLineLooks"] = std::move(columnLooks);
+    if (!rowLooks.is_null())
+        written["rowLineLooks"] = std::move(rowLooks);
+    return written;
 }
 
 Json itemJson(const Layout& layout, const Item& item, const PageNumbering& numbering)

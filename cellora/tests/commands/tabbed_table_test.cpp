@@ -156,13 +156,41 @@ TEST_F(TabbedTableTest, ANewTableIsAGridOfTheFillText)
     textBox("");
     const size_t before = items().size();
     m_probe->createNewTable(m_box);
-    ASSERT_EQ(items().size(), before + 1);
-    const int32_t current = items().current();
-    ASSERT_NE(current, m_box);
-    m_box = current;
+    // The box, a vertical rule between each two columns, and the group that holds them.
+    ASSERT_EQ(items().size(), before + 1 + 2 + 1);
+    const int32_t made = newestTextBox();
+    ASSERT_NE(made, m_box);
+    m_box = made;
     EXPECT_EQ(shownText(), "--|--|--/--|--|--/");
     EXPECT_EQ(row(0).tabs.size(), 3u);
     EXPECT_EQ(boundsOf(m_box).left, pt(42));
+}
+
+TEST_F(TabbedTableTest, CustomColumnsTakeTheirOwnWidthsAndTypesAndWidenTheBox)
+{
+    settings().columnMode = ColumnsCustom;
+    settings().fitBoxToTable = 1;
+    settings().adjustTableWidth = 0;
+    settings().verticalRules = 0;
+    const xt::Fixed widths[] = {100, 140, 120};
+    const int16_t types[] = {TabLeft, TabRight, TabCenter};
+    for (size_t c = 0; c < 3; ++c) {
+        settings().customWidths[c] = widths[c] * xt::kFixedOne;
+        settings().customTabTypes[c] = types[c];
+    }
+    m_probe->useSettingsColumns();
+    // Commas are cells only to the automatic columns: custom columns take the text as it is.
+    textBox("a\tb\tc\rd\te\tf\r", rect(36, 36, 300, 236));
+    convert();
+    const host::model::TabStops& tabs = row(0).tabs;
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(tabs[0].alignment, 0);
+    EXPECT_EQ(tabs[1].alignment, 2);
+    EXPECT_EQ(tabs[2].alignment, 1);
+    EXPECT_EQ(points(tabs[1].position), 100 + 140 - 6) << "a Right stop at its column's right edge less half the gutter";
+    // 360 pt of columns, 12 pt of indents and the insets: the 200-pt box grows to hold them.
+    const xt::Fixed insets = items().find(m_box)->text().insetsAcross[0] + items().find(m_box)->text().insetsAcross[1];
+    EXPECT_EQ(points(boundsOf(m_box).right - boundsOf(m_box).left - insets), 360 + 6 + 6);
 }
 
 } // namespace

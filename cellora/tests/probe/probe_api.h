@@ -18,6 +18,8 @@ struct ProbeApi {
     /// The analysis of the current selection: rows, columns and the first working widths.
     void (*analyse)(int16_t* rows, int16_t* columns, xt::Fixed* widths, int32_t widthCount);
     void (*formatTextAsTable)(int32_t box);
+    /// The working columns (mode, widths, tab types) from the settings record, as a loaded preset sets them.
+    void (*useSettingsColumns)();
     int32_t (*createNewTable)(int32_t box);
 };
 

@@ -38,6 +38,11 @@ void analyse(int16_t* rows, int16_t* columns, xt::Fixed* widths, int32_t widthCo
         widths[column] = cellora::workingColumns().widths[static_cast<size_t>(column)];
 }
 
+void useSettingsColumns()
+{
+    cellora::takeColumnsFrom(cellora::tableSettings());
+}
+
 } // namespace
 
 extern "C" XT_PLUGIN_EXPORT const cellora::probe::ProbeApi XTCelloraProbe{
@@ -46,5 +51,6 @@ extern "C" XT_PLUGIN_EXPORT const cellora::probe::ProbeApi XTCelloraProbe{
     .createSettingsFile = &createSettingsFile,
     .analyse = &analyse,
     .formatTextAsTable = &cellora::FormatTextAsTable,
+    .useSettingsColumns = &useSettingsColumns,
     .createNewTable = &cellora::CreateNewTable,
 };

@@ -2,6 +2,9 @@
 // converts with what the pages say, and "New Table..." builds the grid the new-table dialog asks for.
 #include <cstring>
 
+#include "win32/standin.h"
+#include "win32/windows.h"
+
 #include "cellora/tests/cellora_fixture.h"
 
 namespace cellora::testing {
@@ -92,8 +95,9 @@ TEST_F(MainDialogTest, NewTableBuildsTheGridBesideTheCurrentBox)
     user().setText(FillField, "x");
     user().ok();
     choose();
-    ASSERT_EQ(items().size(), before + 1);
-    m_box = items().current();
+    // The box, a vertical rule between each two of its three columns, and their group.
+    ASSERT_EQ(items().size(), before + 4);
+    m_box = newestTextBox();
     EXPECT_EQ(shownText(), "x|x|x/x|x|x/x|x|x/x|x|x/");
     EXPECT_EQ(settings().newTableRows, 4);
     EXPECT_EQ(settings().newTableColumns, 3);
@@ -123,6 +127,85 @@ TEST_F(MainDialogTest, TheContentToolIsNeededToConvert)
     choose();
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"First, select some text."});
     EXPECT_TRUE(firstRow().tabs.empty());
+}
+
+TEST_F(MainDialogTest, ASelectionOverThreeLinkedBoxesIsFormattedInEachLastBoxFirst)
+{
+    // Six rows in boxes two lines high: the selection runs through all three.
+    textBox("a\tb\tc\rd\te\tf\rg\th\ti\rj\tk\tl\rm\tn\to\rp\tq\tr\r", rect(36, 36, 66, 300));
+    const int32_t first = m_box;
+    const int32_t second = host::model::testdoc::addTextBox(layout(), 0, rect(100, 36, 130, 300)).ref();
+    const int32_t third = host::model::testdoc::addTextBox(layout(), 0, rect(160, 36, 190, 300)).ref();
+    ASSERT_TRUE(host::model::testdoc::linkChain(layout(), {first, second, third}));
+    story().select(0, story().length());
+    user().ok();
+    choose();
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+    const auto groupOf = [&](int32_t box) { return items().find(box)->parent(); };
+    ASSERT_NE(groupOf(first), 0);
+    ASSERT_NE(groupOf(second), 0);
+    ASSERT_NE(groupOf(third), 0);
+    EXPECT_LT(groupOf(third), groupOf(second)) << "the last box's rules were drawn first";
+    EXPECT_LT(groupOf(second), groupOf(first));
+    for (const int32_t box : {first, second, third}) {
+        const xt::FixedRect bounds = boundsOf(box);
+        for (const int32_t member : items().find(groupOf(box))->members()) {
+            const xt::FixedRect line = items().find(member)->rect();
+            EXPECT_GE(line.top, bounds.top) << "each box's rules run down that box only";
+            EXPECT_LE(line.bottom, bounds.bottom);
+        }
+    }
+    EXPECT_EQ(story().paragraphAttributesAt(0).tabs.size(), 3u);
+}
+
+/// The fills of this colour drawn into any window the host made so far.
+size_t fillsOf(COLORREF colour)
+{
+    size_t count = 0;
+    for (intptr_t window = 1; window < 200000; ++window) {
+        for (const win32::DrawnShape& shape : win32::windowDrawing(reinterpret_cast<HWND>(window)))
+            count += shape.kind == win32::DrawnShape::Kind::Fill && shape.colour == colour ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(MainDialogTest, ARemainingWidthBelowNothingStandsOnRed)
+{
+    const COLORREF red = RGB(200, 0, 0);
+    const size_t before = fillsOf(red);
+    textBox("a cell far too wide for the box\tb\tc\rd\te\tf\r", rect(36, 36, 300, 136));
+    user().tab(1);
+    user().cancel();
+    choose();
+    EXPECT_GT(fillsOf(red), before) << "the Columns page painted its figure on red";
+
+    const size_t afterNarrow = fillsOf(red);
+    textBox("a\tb\tc\rd\te\tf\r", rect(36, 36, 300, 536));
+    user().tab(1);
+    user().cancel();
+    choose();
+    EXPECT_EQ(fillsOf(red), afterNarrow) << "room left: the dialog's own background";
+}
+
+TEST_F(MainDialogTest, AColumnsTabTypeIsChosenFromThePopupAtItsRow)
+{
+    enum : int32_t { CustomRadio = 4, ColumnList = 16, RowTabTypePopup = 35 };
+    constexpr int32_t kRightRow = 2;
+    constexpr int32_t kTabTypeColumn = 2;
+    textBox("a\tb\tc\rd\te\tf\r");
+    user().tab(1);
+    user().click(CustomRadio);
+    user().choose(ColumnList, 1, ItemScope::Front, kTabTypeColumn);
+    user().choose(RowTabTypePopup, kRightRow);
+    user().ok();
+    choose();
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_TRUE(dialogs()[0].problems.empty()) << ::testing::PrintToString(dialogs()[0].problems);
+    const host::model::TabStops& tabs = firstRow().tabs;
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(tabs[0].alignment, 0);
+    EXPECT_EQ(tabs[1].alignment, 2) << "the second column, Right";
+    EXPECT_EQ(tabs[2].alignment, 0);
 }
 
 } // namespace

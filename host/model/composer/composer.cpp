@@ -10,6 +10,9 @@
 namespace host::model {
 namespace {
 
+/// How far below a box's top the composer lays lines out (16,384 pt): deeper lines share that place.
+constexpr xt::Fixed kDeepestLine = 0x40000000;
+
 /// Ends a paragraph and sends the text after it to the next box of the chain.
 constexpr char16_t kNextBoxCharacter = 12;
 
@@ -146,7 +149,9 @@ private:
         line.bottom = line.top + broken.height;
         line.baseline = line.bottom - broken.descent;
         m_lines.push_back(line);
-        m_y += p.gap + broken.height;
+        // Overset text goes on below its last box; past this depth its lines stay at it, so that a story
+        // of thousands of overset lines keeps every place a number the record can hold.
+        m_y = std::min(m_y + p.gap + broken.height, kDeepestLine);
         ++m_linesInSlot;
     }
 

@@ -169,4 +169,70 @@ xt::FixedRect unite(const xt::FixedRect& a, const xt::FixedRect& b)
     return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
+std::unique_ptr<Item> Item::clone() const
+{
+    auto copy = std::make_unique<Item>(m_ref, m_pageRef, m_kind, m_shape);
+    if (m_shapeData) {
+        std::optional<ShapeData> outline = ShapeData::create(m_shapeData->rect(), m_shapeData->points());
+        if (!outline)
+            return nullptr;
+        copy->m_shapeData = std::move(outline);
+    }
+    copy->m_groupRole = m_groupRole;
+    copy->m_rect = m_rect;
+    copy->m_angle = m_angle;
+    copy->m_weight = m_weight;
+    copy->m_outsets = m_outsets;
+    copy->m_corner = m_corner;
+    copy->m_flags = m_flags;
+    copy->m_style = m_style;
+    copy->m_content = m_content;
+    if (m_unmodelled)
+        copy->m_unmodelled = std::make_unique<xt::BoxRecord>(*m_unmodelled);
+    copy->m_shadow = m_shadow;
+    copy->m_parent = m_parent;
+    copy->m_members = m_members;
+    copy->m_open = m_open;
+    copy->m_frame = m_frame;
+    copy->m_background = m_background;
+    copy->m_locked = m_locked;
+    copy->m_layer = m_layer;
+    copy->m_name = m_name;
+    if (m_pictureFile)
+        copy->m_pictureFile = std::make_unique<PictureFile>(*m_pictureFile);
+    return copy;
+}
+
+bool Item::sameAs(const Item& other) const
+{
+    // The geometry is compared apart: a shaped item's record holds its outline's block, its own in each.
+    xt::BoxRecord mine = record();
+    xt::BoxRecord theirs = other.record();
+    mine.geometry.rect = xt::FixedRect{};
+    theirs.geometry.rect = xt::FixedRect{};
+    const auto sameRect = [](const xt::FixedRect& a, const xt::FixedRect& b) {
+        return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+    };
+    const auto sameOutline = [&] {
+        if (!m_shapeData || !other.m_shapeData)
+            return !m_shapeData && !other.m_shapeData;
+        const std::vector<xt::FixedPoint> a = m_shapeData->points();
+        const std::vector<xt::FixedPoint> b = other.m_shapeData->points();
+        return sameRect(m_shapeData->rect(), other.m_shapeData->rect())
+            && std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                [](const xt::FixedPoint& p, const xt::FixedPoint& q) { return p.v == q.v && p.h == q.h; });
+    };
+    const auto samePicture = [&] {
+        if (!m_pictureFile || !other.m_pictureFile)
+            return !m_pictureFile && !other.m_pictureFile;
+        return *m_pictureFile == *other.m_pictureFile;
+    };
+    return m_ref == other.m_ref && m_pageRef == other.m_pageRef && m_groupRole == other.m_groupRole
+        && sameRect(m_rect, other.m_rect) && std::memcmp(&mine, &theirs, sizeof mine) == 0 && m_parent == other.m_parent
+        && m_members == other.m_members && m_open == other.m_open && m_frame == other.m_frame
+        && m_background == other.m_background && m_locked == other.m_locked && m_layer == other.m_layer
+        && m_name == other.m_name && m_shadow.has_value() == other.m_shadow.has_value()
+        && (!m_shadow || std::memcmp(&*m_shadow, &*other.m_shadow, sizeof *m_shadow) == 0) && sameOutline() && samePicture();
+}
+
 } // namespace host::model

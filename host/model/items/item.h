@@ -120,6 +120,12 @@ public:
     /// Moves the item's own geometry (not a group's members).
     void moveBy(xt::Fixed dv, xt::Fixed dh);
 
+    /// A copy of every field, for an undo step to put back; null when the host is out of memory for a
+    /// shaped item's outline (the copy has a block of its own).
+    std::unique_ptr<Item> clone() const;
+    /// True when the two would be saved alike (an outline's block aside, which a file does not hold).
+    bool sameAs(const Item& other) const;
+
 private:
     // The store keeps its items by page, so only it moves one to another page.
     friend class ItemStore;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "host/model/items/kept_items.h"
+
 namespace host::model {
 namespace {
 
@@ -29,9 +31,42 @@ int32_t ItemStore::windowRef()
     return m_windowRef;
 }
 
+void ItemStore::keepChangesIn(std::shared_ptr<KeptItems> kept)
+{
+    m_keeping = std::move(kept);
+}
+
+void ItemStore::stopKeeping(const KeptItems* kept)
+{
+    if (m_keeping.get() == kept)
+        m_keeping.reset();
+}
+
+void ItemStore::keep(const Item& item)
+{
+    // A pseudo-group stands for a selection, which no file and no step holds.
+    if (!m_keeping->open || item.groupRole() == GroupRole::Selection)
+        return;
+    auto [at, first] = m_keeping->before.try_emplace(item.ref());
+    if (!first)
+        return;
+    TakenItem copy;
+    copy.item = item.clone();
+    if (!copy.item) {
+        // Out of memory for a copy: the item is left as the step leaves it rather than taken for made.
+        m_keeping->before.erase(at);
+        return;
+    }
+    if (const auto grid = m_tables.find(item.ref()); grid != m_tables.end())
+        copy.table = grid->second;
+    at->second = std::move(copy);
+}
+
 Item& ItemStore::insert(std::unique_ptr<Item> item)
 {
     const int32_t ref = item->ref();
+    if (m_keeping && m_keeping->open)
+        m_keeping->before.try_emplace(ref, std::nullopt);
     assert(ref > 0 && (m_order.empty() || ref > m_order.back()) && "the stacking order is kept in reference order");
     item->setLayer(m_newItemLayer);
     m_order.push_back(ref);
@@ -238,6 +273,10 @@ int32_t ItemStore::named(std::string_view name) const
 
 Table* ItemStore::table(int32_t ref)
 {
+    if (m_keeping) {
+        if (const Item* item = m_items.find(ref))
+            keep(*item);
+    }
     auto found = m_tables.find(ref);
     return found == m_tables.end() ? nullptr : &found->second;
 }
@@ -296,6 +335,58 @@ void ItemStore::moveBy(Item& item, xt::Fixed dv, xt::Fixed dh)
     }
     for (int32_t member : item.members())
         moveBy(*find(member), dv, dh);
+}
+
+namespace {
+
+/// Where each track starts from the table's edge, and where the last one ends.
+std::vector<xt::Fixed> trackStarts(const std::vector<xt::Fixed>& sizes)
+{
+    std::vector<xt::Fixed> starts(sizes.size() + 1, 0);
+    for (size_t i = 0; i < sizes.size(); ++i)
+        starts[i + 1] = starts[i] + sizes[i];
+    return starts;
+}
+
+} // namespace
+
+std::optional<xt::FixedPoint> ItemStore::tableCorner(int32_t tableRef) const
+{
+    const Table* grid = table(tableRef);
+    if (!grid)
+        return std::nullopt;
+    const std::vector<xt::Fixed> lefts = trackStarts(grid->widths());
+    const std::vector<xt::Fixed> tops = trackStarts(grid->heights());
+    for (int32_t c = 0; c < grid->columnCount(); ++c) {
+        for (int32_t r = 0; r < grid->rowCount(); ++r) {
+            if (const Item* cell = m_items.find(grid->cell(c, r)))
+                return xt::FixedPoint{cell->rect().top - tops[static_cast<size_t>(r)], cell->rect().left - lefts[static_cast<size_t>(c)]};
+        }
+    }
+    return std::nullopt;
+}
+
+bool ItemStore::layOutTable(int32_t tableRef)
+{
+    const std::optional<xt::FixedPoint> corner = tableCorner(tableRef);
+    const Table* grid = table(tableRef);
+    if (!grid)
+        return false;
+    if (!corner)
+        return true;
+    const std::vector<xt::Fixed> lefts = trackStarts(grid->widths());
+    const std::vector<xt::Fixed> tops = trackStarts(grid->heights());
+    for (int32_t c = 0; c < grid->columnCount(); ++c) {
+        for (int32_t r = 0; r < grid->rowCount(); ++r) {
+            Item* cell = find(grid->cell(c, r));
+            if (!cell)
+                continue;
+            const auto column = static_cast<size_t>(c);
+            const auto row = static_cast<size_t>(r);
+            cell->setRect({corner->v + tops[row], corner->h + lefts[column], corner->v + tops[row + 1], corner->h + lefts[column + 1]});
+        }
+    }
+    return true;
 }
 
 } // namespace host::model

@@ -18,6 +18,8 @@
 
 namespace host::model {
 
+struct KeptItems;
+
 class ItemStore {
 public:
     explicit ItemStore(ReferenceAllocator& references);
@@ -47,10 +49,23 @@ public:
     /// Puts an item taken out back in its place in the stacking order; false when its reference is in use.
     bool putBack(TakenItem taken);
 
-    Item* find(int32_t ref) { return m_items.find(ref); }
+    /// An item handed out for change: a step that keeps items keeps it first (see keepChangesIn).
+    Item* find(int32_t ref)
+    {
+        Item* item = m_items.find(ref);
+        if (m_keeping && item)
+            keep(*item);
+        return item;
+    }
     const Item* find(int32_t ref) const { return m_items.find(ref); }
     Table* table(int32_t ref);
     const Table* table(int32_t ref) const;
+
+    /// From now on, keeps in `kept` each item as it is before it is first handed out for change (by the
+    /// non-const find and table) and notes each item made, until `kept` is closed or stopKeeping.
+    void keepChangesIn(std::shared_ptr<KeptItems> kept);
+    /// Stops keeping into `kept`, when that is what the store keeps into.
+    void stopKeeping(const KeptItems* kept);
     /// The item whose shape data lives in `handle`, or null.
     Item* ownerOfShapeData(xt::Handle handle);
     size_t size() const { return m_items.size(); }
@@ -79,6 +94,12 @@ public:
     void writeRecordOf(const Item& item, xt::BoxRecord& record) const;
     /// Moves the item, a group's and a table's members with it.
     void moveBy(Item& item, xt::Fixed dv, xt::Fixed dh);
+    /// Puts each cell of the table where its column and row now lie, from where the table's top-left
+    /// corner is; false for an item that is no table.
+    bool layOutTable(int32_t table);
+    /// Where the table's top-left corner is, as its first cell left standing says; empty for an item that
+    /// is no table or a table without cells.
+    std::optional<xt::FixedPoint> tableCorner(int32_t table) const;
 
     // The selection (selection_ops.cpp).
     /// The current item, or 0; a slot that names no item counts as none.
@@ -117,6 +138,7 @@ public:
     void setNewItemLayer(int32_t layer) { m_newItemLayer = layer; }
 
 private:
+    void keep(const Item& item);
     Item& insert(std::unique_ptr<Item> item);
     void forget(int32_t ref);
     void addToPage(int32_t pageRef, int32_t ref);
@@ -140,6 +162,7 @@ private:
     int32_t m_windowRef = 0;
     int32_t m_currentPage = 0;
     bool m_serviceOwnsBoxes = false;
+    std::shared_ptr<KeptItems> m_keeping;
 };
 
 } // namespace host::model

@@ -32,9 +32,9 @@ std::optional<TableCopy> tableCopyOf(const Layout& layout, int32_t ref)
     copy.widths = grid->widths();
     copy.heights = grid->heights();
     for (int32_t k = 0; k <= grid->columnCount(); ++k)
-        copy.columnLines.push_back(grid->columnLine(k));
+        copy.columnLines.push_back(grid->columnGridLine(k));
     for (int32_t k = 0; k <= grid->rowCount(); ++k)
-        copy.rowLines.push_back(grid->rowLine(k));
+        copy.rowLines.push_back(grid->rowGridLine(k));
     for (int32_t cell : grid->cells())
         copy.cells.push_back(cell == 0 ? std::nullopt : snapshotOf(layout.items(), layout.stories(), cell));
     return copy;
@@ -46,9 +46,9 @@ int32_t rebuildTable(Layout& destination, Translation& translation, TableCopy co
     Item& tableItem = items.addTable(pageRef, {0, 0}, copy.widths, copy.heights, 0);
     Table& grid = *items.table(tableItem.ref());
     for (size_t k = 0; k < copy.columnLines.size(); ++k)
-        grid.setColumnLine(static_cast<int32_t>(k), copy.columnLines[k]);
+        grid.setColumnGridLine(static_cast<int32_t>(k), copy.columnLines[k]);
     for (size_t k = 0; k < copy.rowLines.size(); ++k)
-        grid.setRowLine(static_cast<int32_t>(k), copy.rowLines[k]);
+        grid.setRowGridLine(static_cast<int32_t>(k), copy.rowLines[k]);
     const std::vector<int32_t> made = grid.cells();
     for (size_t i = 0; i < made.size() && i < copy.cells.size(); ++i) {
         if (!copy.cells[i]) {

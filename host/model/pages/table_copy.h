@@ -15,8 +15,8 @@ struct TableCopy {
     ItemSnapshot table; ///< the table item's own record, lock and layer
     std::vector<xt::Fixed> widths;
     std::vector<xt::Fixed> heights;
-    std::vector<xt::Fixed> columnLines;
-    std::vector<xt::Fixed> rowLines;
+    std::vector<GridLine> columnLines;
+    std::vector<GridLine> rowLines;
     std::vector<std::optional<ItemSnapshot>> cells; ///< column by column; empty where the table lost a cell
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/model/data_blocks.h"
+#include "host/model/items/kept_items.h"
 #include "host/model/text/story_store.h"
 
 namespace host::model {
@@ -16,6 +17,8 @@ class Layout;
 struct KeptChains {
     KeptStories stories;
     KeptHolders blocks;
+    /// Set for a step that keeps the items it changes, makes and removes besides.
+    std::shared_ptr<KeptItems> items;
 };
 
 /// From now on, keeps in `kept` what the layout's changes touch, until stopKeepingChains.

@@ -1,5 +1,10 @@
 // The "XPTA" table component: tables among items, grid size, track sizes, cells and grid lines.
+#include <nlohmann/json.hpp>
+
+#include "host/model/document_json.h"
+#include "host/model/text/text_boxes.h"
 #include "host/tests/item_fixture.h"
+#include "testing/test_text.h"
 #include "xtapi/ops/groups.h"
 
 namespace host_tests {
@@ -7,6 +12,16 @@ namespace {
 
 using namespace host::model::testdoc;
 namespace component = xt::component;
+
+/// The row lines of a grid, to tell that a refused call left them as they were.
+using GridLineRows = std::vector<host::model::GridLine>;
+GridLineRows rowLinesOf(const host::model::Table& grid)
+{
+    GridLineRows lines;
+    for (int32_t k = 0; k <= grid.rowCount(); ++k)
+        lines.push_back(grid.rowGridLine(k));
+    return lines;
+}
 
 class ItemTableTest : public ItemTest {
 protected:
@@ -152,6 +167,155 @@ TEST_F(ItemTableTest, AnItemThatIsNoTableIsRefusedByTheTableCalls)
     xt::Fixed* heights = nullptr;
     EXPECT_NE(componentOp<component::GetTableTrackSizes>()(box, &widths, &heights), 0);
     EXPECT_EQ(widths, nullptr);
+}
+
+
+/// A text box holding delimited text, its story selected from `start`, as the table-box road finds it.
+class TableFromTextTest : public ItemTableTest {
+protected:
+    int32_t textBox(std::string_view text, int32_t start = 0)
+    {
+        const int32_t box = addTextBox(layout(), 0, rect(200, 40, 400, 340)).ref();
+        host::model::Story& story = setText(layout(), box, text);
+        story.select(start, story.length());
+        return box;
+    }
+
+    std::u16string cellText(int32_t table, int32_t column, int32_t row)
+    {
+        int32_t cell = 0;
+        EXPECT_EQ(componentOp<component::GetTableCell>()(table, column, row, &cell), 0);
+        const host::model::Story* story = host::model::storyOfTextBox(layout(), cell);
+        return story ? story->text() : u"(none)";
+    }
+};
+
+TEST_F(TableFromTextTest, TheSelectedTextIsCutIntoRowsAndCells)
+{
+    struct Case {
+        const char* why;
+        const char* text;
+        int32_t rows;
+        int32_t columns;
+        std::vector<std::u16string> cells;  // row by row
+    };
+    const Case cases[] = {
+        {"rows end at paragraph ends", "a\tb\rc\td\r", 2, 2, {u"a", u"b", u"c", u"d"}},
+        {"a last row without its end is a row", "a\tb\rc\td", 2, 2, {u"a", u"b", u"c", u"d"}},
+        {"short rows leave empty cells", "a\tb\tc\rd\r", 2, 3, {u"a", u"b", u"c", u"d", u"", u""}},
+        {"cells and rows past the counts are left out", "a\tb\tc\rd\te\rf\r", 2, 2, {u"a", u"b", u"d", u"e"}},
+        {"empty cells stay empty", "\t\tx\r", 1, 3, {u"", u"", u"x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const int32_t box = textBox(c.text);
+        int32_t table = 0;
+        ASSERT_EQ(componentOp<component::MakeTableFromText>()(box, c.rows, c.columns, 0, 1, 0, &table), 0);
+        for (int32_t r = 0; r < c.rows; ++r) {
+            for (int32_t col = 0; col < c.columns; ++col)
+                EXPECT_EQ(cellText(table, col, r), c.cells[static_cast<size_t>(r * c.columns + col)]) << r << ", " << col;
+        }
+        EXPECT_EQ(items().bounds(*items().find(table)).left, pt(40)) << "at the box's corner";
+        EXPECT_NE(items().find(box), nullptr) << "the box stays";
+    }
+}
+
+TEST_F(TableFromTextTest, CellsKeepTheirCharactersAttributes)
+{
+    const int32_t box = textBox("plain\tBig\r");
+    host::model::storyOfTextBox(layout(), box)->setCharacterValue({6, 9}, xt::kCharSize, pt(20));
+    int32_t table = 0;
+    ASSERT_EQ(componentOp<component::MakeTableFromText>()(box, 1, 2, 0, 1, 0, &table), 0);
+    int32_t cell = 0;
+    componentOp<component::GetTableCell>()(table, 1, 0, &cell);
+    EXPECT_EQ(host::model::storyOfTextBox(layout(), cell)->characterAttributesAt(0).size, pt(20));
+}
+
+TEST_F(TableFromTextTest, ATableIsRefusedForNoSelectionOrNoSoundCounts)
+{
+    const int32_t box = textBox("a\tb\r");
+    const int32_t picture = addBox(layout(), 0, rect(0, 0, 10, 10)).ref();
+    const auto make = componentOp<component::MakeTableFromText>();
+    const size_t before = items().size();
+    int32_t table = 0;
+    EXPECT_NE(make(picture, 1, 2, 0, 1, 0, &table), 0) << "no text box";
+    EXPECT_NE(make(box, 0, 2, 0, 1, 0, &table), 0) << "no rows";
+    EXPECT_NE(make(box, 1, 0, 0, 1, 0, &table), 0) << "no columns";
+    EXPECT_NE(make(box, 40000, 40, 0, 1, 0, &table), 0) << "more cells than the host makes";
+    host::model::storyOfTextBox(layout(), box)->select(2, 2);
+    EXPECT_NE(make(box, 1, 2, 0, 1, 0, &table), 0) << "nothing selected";
+    EXPECT_EQ(items().size(), before);
+}
+
+TEST_F(ItemTableTest, GridLinesTakeAWeightShadeStyleAndColourByShortNumbers)
+{
+    const auto set = componentOp<component::SetTableGridLines>();
+    const int16_t rows[] = {0, 3};
+    const int16_t columns[] = {1};
+    EXPECT_EQ(set(m_table, 1, 0x8000, rows, columns, 2, 1), 0);
+    EXPECT_EQ(set(m_table, 5, 5, rows, nullptr, 2, 0), 0);
+    EXPECT_EQ(set(m_table, 6, xt::kNoColour, nullptr, columns, 0, 1), 0);
+    EXPECT_EQ(set(m_table, 0, pt(2), rows, nullptr, 1, 0), 0);
+    const host::model::Table& grid = *items().table(m_table);
+    EXPECT_EQ(grid.rowGridLine(0), (host::model::GridLine{pt(2), 0x8000, 5, xt::kBlackColour}));
+    EXPECT_EQ(grid.rowGridLine(3), (host::model::GridLine{pt(1), 0x8000, 5, xt::kBlackColour}));
+    EXPECT_EQ(grid.columnGridLine(1), (host::model::GridLine{pt(1), 0x8000, 0, xt::kNoColour}));
+    EXPECT_EQ(grid.rowGridLine(1), (host::model::GridLine{pt(1)})) << "lines not named stay";
+
+    struct Bad {
+        const char* why;
+        int32_t attribute;
+        xt::Fixed value;
+        int16_t line;
+    };
+    const Bad bad[] = {
+        {"a shade above 100 %", 1, 0x10001, 1},
+        {"a negative weight", 0, -1, 1},
+        {"a style the host does not know", 5, 6, 1},
+        {"a colour the layout lacks", 6, 99, 1},
+        {"an attribute the host does not keep", 2, 0, 1},
+        {"a line past the last", 0, pt(1), 4},
+        {"a negative line", 0, pt(1), -1},
+    };
+    const GridLineRows before = rowLinesOf(grid);
+    for (const Bad& b : bad) {
+        const int16_t line[] = {b.line};
+        EXPECT_NE(set(m_table, b.attribute, b.value, line, nullptr, 1, 0), 0) << b.why;
+    }
+    EXPECT_EQ(rowLinesOf(grid), before);
+}
+
+TEST_F(ItemTableTest, ARowThatGrowsTakesTheRowsBelowAlong)
+{
+    const auto setHeight = componentOp<component::SetTableRowHeight>();
+    EXPECT_EQ(setHeight(m_table, 1, 0, pt(30), 0), 0);
+    EXPECT_EQ(items().find(cell(1, 0))->rect().bottom, pt(130));
+    EXPECT_EQ(items().find(cell(1, 2))->rect().top, pt(142)) << "the last row moved down by 20 pt";
+    EXPECT_EQ(items().find(cell(0, 2))->rect().bottom, pt(156));
+    EXPECT_NE(setHeight(m_table, 1, 3, pt(30), 0), 0) << "no such row";
+    EXPECT_NE(setHeight(m_table, 1, 1, 0, 0), 0) << "no height";
+    EXPECT_NE(setHeight(m_table, 1, 1, pt(4000), 0), 0) << "taller than the host makes rows";
+    EXPECT_EQ(items().table(m_table)->heights()[1], pt(12));
+
+    const xt::Fixed widths[] = {pt(40), pt(10)};
+    const xt::Fixed heights[] = {pt(10), pt(10), pt(10)};
+    EXPECT_EQ(componentOp<component::SetTableTracksLaidOut>()(m_table, widths, heights, 0), 0);
+    EXPECT_EQ(items().find(cell(1, 2))->rect().left, pt(90)) << "each cell follows its column";
+    EXPECT_EQ(items().find(cell(1, 2))->rect().top, pt(120));
+    const xt::Fixed inside[] = {pt(40), 0};
+    EXPECT_NE(componentOp<component::SetTableTracksLaidOut>()(m_table, inside, heights, 0), 0) << "a column of no width";
+}
+
+TEST_F(ItemTableTest, GridLinesLooksAreSavedAndReadBack)
+{
+    const int16_t rows[] = {2};
+    componentOp<component::SetTableGridLines>()(m_table, 5, 5, rows, nullptr, 1, 0);
+    componentOp<component::SetTableGridLines>()(m_table, 6, xt::kNoColour, rows, nullptr, 1, 0);
+    const nlohmann::ordered_json saved = host::model::documentToJson(*host().documents().projectOf(layout()));
+    host::model::DocumentModel model;
+    const host::model::OpenResult read = host::model::documentFromJson(saved, model);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(host::model::documentToJson(*read.project), saved) << "written again as it was read";
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "mockum/engine/common/document_view.h"
 #include "mockum/engine/common/host_failures.h"
 #include "mockum/engine/fill/filler_resource.h"
-#include "mockum/engine/fill/line_records.h"
+#include "foundation/document/line_records.h"
 #include "win32/windows.h"
 
 namespace mockum {
@@ -83,10 +83,10 @@ std::optional<FillOutcome> refusalBeforeFilling(int32_t box)
         return FillOutcome::NotAnEmptyTextBox;
     if (isLocked(box))
         return FillOutcome::Locked;
-    const std::optional<std::vector<LineFacts>> lines = readLineRecords(box);
+    const std::optional<std::vector<foundation::LineFacts>> lines = foundation::readLineRecords(box);
     if (!lines)
         return FillOutcome::Failed;
-    if (lastLineOverflows(*lines))
+    if (foundation::lastLineOverflows(*lines))
         return FillOutcome::AlreadyOverflowing;
     return std::nullopt;
 }
@@ -99,14 +99,14 @@ bool insertUntilFull(int32_t box, int32_t story, const std::u16string& filler, P
     for (int32_t pass = 0; pass < kMaxPasses; ++pass) {
         if (watched(xt::calls::InsertTextChars(story, 0, static_cast<int32_t>(chars.size()), chars.data(), 0)) != 0)
             return false;
-        const std::optional<std::vector<LineFacts>> lines = readLineRecords(box);
+        const std::optional<std::vector<foundation::LineFacts>> lines = foundation::readLineRecords(box);
         const std::optional<BoxText> text = boxText(box);
         if (!lines || !text || !pastTheBox.refresh())
             return false;
         if (mouseButtonDown())
             return true;
         xt::calls::StoryMode1375(kRecompose);
-        if (lastLineOverflows(*lines) || pastTheBox(text->length - 1))
+        if (foundation::lastLineOverflows(*lines) || pastTheBox(text->length - 1))
             return true;
     }
     return true;

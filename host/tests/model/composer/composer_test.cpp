@@ -107,6 +107,20 @@ TEST(Composer, BreaksLinesAndFindsOverflow)
     }
 }
 
+TEST(Composer, ThousandsOfOversetLinesKeepTheirPlacesInOrder)
+{
+    // Six thousand lines of one character each, 12 pt apart: far deeper than a place can say.
+    const Story story = monoStory(std::string(6000, 'w'));
+    const Composition composition = host::model::compose(story, {frame(5, 20)});
+    ASSERT_EQ(composition.lines.size(), 6000u);
+    for (size_t i = 1; i < composition.lines.size(); ++i) {
+        const auto& line = composition.lines[i];
+        ASSERT_GE(line.top, composition.lines[i - 1].top) << "line " << i;
+        ASSERT_GT(line.bottom, line.top) << "line " << i;
+    }
+    EXPECT_TRUE(composition.overflows());
+}
+
 TEST(Composer, AnEmptyStorysLineIsAsHighAsItsType)
 {
     Story story = monoStory("");

@@ -1,14 +1,13 @@
 // Reading the layout probe's line records (CopyTextToHandle2828) with their count checked.
-#include "mockum/engine/fill/line_records.h"
+#include "foundation/document/line_records.h"
 
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
-#include "mockum/engine/common/host_failures.h"
 #include "xtapi/box_record.h"
 #include "xtapi/text_records.h"
 
-namespace mockum {
+namespace foundation {
 
 std::optional<std::vector<LineFacts>> readLineRecords(int32_t box)
 {
@@ -37,4 +36,4 @@ bool lastLineOverflows(const std::vector<LineFacts>& lines)
     return !lines.empty() && !lines.back().fits;
 }
 
-} // namespace mockum
+} // namespace foundation

@@ -1,11 +1,12 @@
-// The host's line records of a box: where each line of its text starts and whether it fits.
+// The host's line records of a box (the layout probe): where each line of its text starts and whether
+// it fits, so that a plug-in can tell a box whose text overflows.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-namespace mockum {
+namespace foundation {
 
 struct LineFacts {
     int32_t start = 0;
@@ -19,4 +20,4 @@ std::optional<std::vector<LineFacts>> readLineRecords(int32_t box);
 /// True when the last record marks a line that does not fit; no records means nothing overflows.
 bool lastLineOverflows(const std::vector<LineFacts>& lines);
 
-} // namespace mockum
+} // namespace foundation

@@ -1,0 +1,119 @@
+// Vertical rules as line items, vertical stripes as boxes, and the group that holds them with the text.
+#include "cellora/commands/vertical_lines.h"
+
+#include <vector>
+
+#include "cellora/engine/table_layout.h"
+#include "foundation/binding/calls/documents.h"
+#include "foundation/binding/calls/groups.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/new_items.h"
+#include "foundation/binding/host_failures.h"
+#include "foundation/document/box_record_lease.h"
+
+namespace cellora {
+namespace {
+
+using namespace xt::calls;
+
+constexpr int32_t kItemTool = 0;
+constexpr int32_t kContentTool = 1;
+/// Bit 0 of the record's byte 4: the box shows no background, so the stripes behind it show.
+constexpr uint8_t kNoBackgroundBit = 0x01;
+
+/// A new item from a blank record that `fill` completes; 0 when the host refused it.
+template <class Fill>
+int32_t insertItem(uint8_t shape, const Fill& fill)
+{
+    void* blank = nullptr;
+    if (NewBoxRecord(0, static_cast<int32_t>(xt::BoxKind::Plain), shape, &blank) != 0 || !blank)
+        return 0;
+    auto* record = static_cast<xt::BoxRecord*>(blank);
+    fill(*record);
+    int16_t id = -1;
+    GetCurrentDocument(&id);
+    int32_t item = 0;
+    const int32_t inserted = InsertBox(GetDocumentRef(id), record, 0, 0, 1, &item);
+    ReleaseBoxRecord(record, 1);
+    return inserted == 0 ? item : 0;
+}
+
+int32_t ruleAt(xt::Fixed x, const TableFrame& frame, const TableSettings& s, xt::Fixed weight)
+{
+    return insertItem(xt::shape::kLineDown, [&](xt::BoxRecord& record) {
+        record.geometry.rect = xt::FixedRect{frame.top, x, frame.bottom, x};
+        record.weight = weight;
+        record.frameColour = s.ruleColour;
+        record.frameShade = s.ruleShade;
+        record.style = 0;  // solid, no arrowheads
+    });
+}
+
+int32_t stripeBetween(xt::Fixed left, xt::Fixed right, const TableFrame& frame, int stripe, const TableSettings& s)
+{
+    return insertItem(xt::shape::kRectangle, [&](xt::BoxRecord& record) {
+        record.geometry.rect = xt::FixedRect{frame.top, left, frame.bottom, right};
+        record.weight = 0;
+        record.backgroundColour = stripe == 1 ? s.stripe1Colour : s.stripe2Colour;
+        record.backgroundShade = stripe == 1 ? s.stripe1Shade : s.stripe2Shade;
+    });
+}
+
+/// The text box lets what lies behind it show.
+bool clearBackground(int32_t box)
+{
+    foundation::BoxRecordLease record = foundation::BoxRecordLease::of(box);
+    if (!record)
+        return false;
+    record->reserved0[4] |= kNoBackgroundBit;
+    return record.store();
+}
+
+/// The items, back to front, made one group.
+bool groupItems(const std::vector<int32_t>& items)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        GetGroupItem(0, items[i], i + 1 == items.size() ? 1 : 0);
+    return XgsOp3970(1, 0) > 0;
+}
+
+} // namespace
+
+bool DrawVerticalLines(int32_t box, const TableFrame& frame, const engine::TableColumns& columns, const TableSettings& s,
+    xt::Fixed ruleWeight, bool stripes)
+{
+    if (frame.bottom <= frame.top || columns.count < 1)
+        return true;
+    SetCurrentTool(kItemTool);
+    std::vector<int32_t> behind;
+    std::vector<int32_t> over;
+    bool sound = true;
+    if (stripes) {
+        sound = clearBackground(box);
+        for (int c = 0; c < columns.count && sound; ++c) {
+            const xt::Fixed left = frame.left + (c == 0 ? 0 : columns.positions[static_cast<size_t>(c - 1)]);
+            const xt::Fixed right = c + 1 == columns.count ? frame.right : frame.left + columns.positions[static_cast<size_t>(c)];
+            const int32_t made = right > left ? stripeBetween(left, right, frame, engine::stripeOf(c, s.stripe1Count, s.stripe2Count), s) : -1;
+            sound = made != 0;
+            if (made > 0)
+                behind.push_back(made);
+        }
+    }
+    for (int c = 1; c < columns.count && ruleWeight > 0 && sound; ++c) {
+        const int32_t made = ruleAt(frame.left + columns.positions[static_cast<size_t>(c - 1)], frame, s, ruleWeight);
+        sound = made != 0;
+        over.push_back(made);
+    }
+    if (sound && !(behind.empty() && over.empty())) {
+        std::vector<int32_t> members = behind;
+        members.push_back(box);
+        members.insert(members.end(), over.begin(), over.end());
+        sound = groupItems(members);
+    }
+    SetCurrentTool(kContentTool);
+    if (!sound)
+        foundation::noteHostFailure();
+    return sound;
+}
+
+} // namespace cellora
