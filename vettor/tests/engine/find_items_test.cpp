@@ -78,6 +78,25 @@ TEST_F(FindItemsTest, FindSameKeepsToTheKindOfTheItemItStartsFrom)
     EXPECT_EQ(currentItem(), otherText) << "the plain and the picture box are passed over";
 }
 
+TEST_F(FindItemsTest, FindSameKeepsToTheShapeToo)
+{
+    const auto ovalTextBox = [&](size_t page) {
+        host::model::Item& box = host::model::testdoc::addBox(layout(), page, rect(100, 100, 200, 300), xt::BoxKind::Text, xt::shape::kOval);
+        box.setBackground({m_signal, xt::kFixedOne});
+        return box.ref();
+    };
+    const int32_t text = textBoxWithBackground(0, 100);
+    const int32_t oval = ovalTextBox(1);
+    const int32_t square = textBoxWithBackground(2, 100);
+    const int32_t otherOval = ovalTextBox(3);
+    select({text});
+    clickFind(kFindSame);
+    EXPECT_EQ(currentItem(), square) << "the oval text box is passed over";
+    select({oval});
+    clickFind(kFindSame);
+    EXPECT_EQ(currentItem(), otherOval);
+}
+
 TEST_F(FindItemsTest, OnMasterPagesTheSearchWalksTheMasterPagesWhileTheyAreShown)
 {
     const int32_t onPage = usedAsBackground(0, 100);
@@ -115,6 +134,18 @@ TEST_F(FindItemsTest, TheViewScrollsOnlyToAnItemOutOfSightAndCentresIt)
     clickFind(kFindAny);
     EXPECT_EQ(currentItem(), start);
     EXPECT_EQ(viewAt(), (xt::ViewPoint{0, 350})) << "600 to 700 lies in 350 to 1118";
+}
+
+TEST_F(FindItemsTest, WithFacingPagesTheViewGoesToTheSpreadThatShowsThePage)
+{
+    // Pages 1 | 2 3 | 4: the fourth page is on the third spread, 2 x 2377 pixels down.
+    host::model::setFacingPages(layout(), true);
+    const int32_t start = usedAsBackground(0, 100);
+    const int32_t fourth = usedAsBackground(3, 100);
+    select({start});
+    clickFind(kFindAny);
+    EXPECT_EQ(currentItem(), fourth);
+    EXPECT_EQ(viewAt(), (xt::ViewPoint{0, 4520}));
 }
 
 TEST_F(FindItemsTest, WithAPlugInsToolCurrentTheButtonsFindNothing)
