@@ -36,7 +36,7 @@ public:
         host::HostOptions options;
         options.systemDirectory = m_folder;
         m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({VETTOR_MODULE_FILE});
+        const auto results = m_host->loadModules({XT_MODULE_FILE});
         if (results.empty() || !results[0].loaded) {
             std::fprintf(stderr, "cannot load Vettor.xnt\n");
             std::abort();

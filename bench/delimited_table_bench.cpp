@@ -34,12 +34,12 @@ public:
         host::HostOptions options;
         options.systemDirectory = m_folder;
         m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({CELLORA_PROBE_FILE});
+        const auto results = m_host->loadModules({XT_PROBE_FILE});
         if (results.empty() || !results[0].loaded) {
             std::fprintf(stderr, "cannot load the Cellora probe\n");
             std::abort();
         }
-        void* library = dlopen(CELLORA_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
+        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
         m_probe = static_cast<const cellora::probe::ProbeApi*>(dlsym(library, cellora::probe::kProbeSymbol));
         dlclose(library);
         m_host->startSession();

@@ -51,12 +51,12 @@ public:
         host::HostOptions options;
         options.systemDirectory = m_folder;
         m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({AMPLEX_PROBE_FILE});
+        const auto results = m_host->loadModules({XT_PROBE_FILE});
         if (results.empty() || !results[0].loaded) {
             std::fprintf(stderr, "cannot load the Amplex probe\n");
             std::abort();
         }
-        void* library = dlopen(AMPLEX_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
+        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
         m_fit = static_cast<const amplex::probe::FitProbeApi*>(dlsym(library, amplex::probe::kFitProbeSymbol));
         dlclose(library);
         m_layout = &m_host->newDocument({.pageCount = 1});

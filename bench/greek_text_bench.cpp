@@ -57,7 +57,7 @@ public:
         host::HostOptions options;
         options.systemDirectory = m_folder;
         m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({MOCKUM_MODULE_FILE});
+        const auto results = m_host->loadModules({XT_MODULE_FILE});
         if (results.empty() || !results[0].loaded) {
             std::fprintf(stderr, "cannot load Mockum9.xnt\n");
             std::abort();

@@ -35,12 +35,12 @@ public:
         host::HostOptions options;
         options.systemDirectory = m_folder;
         m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({DOTWISE_PROBE_FILE});
+        const auto results = m_host->loadModules({XT_PROBE_FILE});
         if (results.empty() || !results[0].loaded) {
             std::fprintf(stderr, "cannot load the Dotwise probe\n");
             std::abort();
         }
-        void* library = dlopen(DOTWISE_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
+        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
         m_probe = static_cast<const dotwise::probe::ProbeApi*>(dlsym(library, dotwise::probe::kProbeSymbol));
         dlclose(library);
         m_layout = &m_host->newDocument({.pageCount = 1});

@@ -36,12 +36,12 @@ public:
         host::HostOptions options;
         options.systemDirectory = m_folder;
         m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({AMPLEX_PROBE_FILE});
+        const auto results = m_host->loadModules({XT_PROBE_FILE});
         if (results.empty() || !results[0].loaded) {
             std::fprintf(stderr, "cannot load the Amplex probe: %s\n", results.empty() ? "" : results[0].message.c_str());
             std::abort();
         }
-        void* library = dlopen(AMPLEX_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
+        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
         m_engine = static_cast<const amplex::probe::DocScaleProbeApi*>(dlsym(library, amplex::probe::kDocScaleProbeSymbol));
         dlclose(library);
         m_layout = &m_host->newDocument();

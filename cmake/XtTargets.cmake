@@ -41,30 +41,33 @@ function(xt_add_module target)
   target_link_options(${target} PRIVATE -Wl,--version-script=${ARG_EXPORTS} -Wl,--no-undefined)
 endfunction()
 
-# xt_add_plugin(<name> OUTPUT <file name without .xnt> SOURCES ... MODULE_SOURCES ...
-#               [PROBE_SOURCES ...] [TESTS ...] [TEST_LIBS ...] [SWEEP_SESSIONS ...] [FUZZERS ...]
-#               [TEST_ONLY])
+# xt_add_plugin(<name> OUTPUT <file name without .xnt> SOURCES ... MODULE_SOURCES ... [LIBS ...]
+#               [PROBE_SOURCES ...] [TESTS ...] [TEST_LIBS ...] [TEST_DEFINITIONS ...] [TEST_DEPENDS ...]
+#               [SWEEP_SESSIONS ...] [FUZZERS ...] [FUZZ_LIBS ...] [BENCHES ...] [TEST_ONLY])
 # Everything a plug-in brings, from its own folder:
-# - <name>_lib, a static library of the plug-in's code, and <name>, the module <OUTPUT>.xnt in
-#   plugins/ (test-plugins/ with TEST_ONLY) that exports only XTActivateCallback and XTResourceTable;
+# - <name>_lib, a static library of the plug-in's code linking LIBS, and <name>, the module <OUTPUT>.xnt
+#   in plugins/ (test-plugins/ with TEST_ONLY) that exports only XTActivateCallback and XTResourceTable;
 # - <name>_probe, the module <OUTPUT>Probe.xnt in test-probes/<name>/: the plug-in with PROBE_SOURCES
 #   added, which also exports every table named XT...Probe, for tests that run the plug-in's code
 #   inside a loaded module (apart from the plug-in folders, so that no folder scan loads it);
 # - <name>_tests from TESTS and TEST_LIBS, with XT_MODULE_FILE and XT_PROBE_FILE naming the two modules,
-#   XT_PLUGIN_SOURCE_DIR its folder and XT_EXAMPLES_DIR its example sessions; they link xt_testing
-#   (testing/) and sweep_testing (tools/sweep/testing/);
+#   XT_PLUGIN_SOURCE_DIR its folder and XT_EXAMPLES_DIR its example sessions, and TEST_DEFINITIONS; they
+#   link xt_testing (testing/) and sweep_testing (tools/sweep/testing/), and are built after TEST_DEPENDS;
 # - a test per example session examples/<name>/<session>.txt, whose printed output must equal
 #   examples/<name>/<session>.expected;
 # - its example sessions and SWEEP_SESSIONS in the fault sweep;
 # - a libFuzzer target fuzz_<stem> per FUZZERS source <folder>/fuzz_<stem>.cpp, seeded from
-#   <folder>/corpus/<stem>/ (in the fuzz preset).
+#   <folder>/corpus/<stem>/ (in the fuzz preset), linking <name>_lib and FUZZ_LIBS;
+# - a Google Benchmark program build/<preset>/bin/<bench> per BENCHES name, from bench/<bench>.cpp, with
+#   XT_MODULE_FILE and XT_PROBE_FILE as for the tests (when Google Benchmark is installed).
 # Its sources (not its tests or fuzzers) may not include a host/ header: a test checks it.
 function(xt_add_plugin name)
   cmake_parse_arguments(ARG "TEST_ONLY" "OUTPUT"
-    "SOURCES;MODULE_SOURCES;PROBE_SOURCES;TESTS;TEST_LIBS;SWEEP_SESSIONS;FUZZERS" ${ARGN})
+    "SOURCES;MODULE_SOURCES;LIBS;PROBE_SOURCES;TESTS;TEST_LIBS;TEST_DEFINITIONS;TEST_DEPENDS;SWEEP_SESSIONS;FUZZERS;FUZZ_LIBS;BENCHES"
+    ${ARGN})
   add_library(${name}_lib STATIC ${ARG_SOURCES})
   set_target_properties(${name}_lib PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_link_libraries(${name}_lib PUBLIC foundation xtapi win32)
+  target_link_libraries(${name}_lib PUBLIC foundation xtapi win32 ${ARG_LIBS})
   target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
 
   set(folder ${XT_PLUGIN_DIR})
@@ -76,6 +79,7 @@ function(xt_add_plugin name)
     return()
   endif()
   set_property(GLOBAL APPEND PROPERTY XT_PLUGIN_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY XT_PLUGIN_TARGETS ${name})
 
   if(ARG_PROBE_SOURCES AND (BUILD_TESTING OR XT_FUZZ))
     xt_add_module(${name}_probe OUTPUT ${ARG_OUTPUT}Probe FOLDER ${CMAKE_BINARY_DIR}/test-probes/${name}
@@ -98,8 +102,8 @@ function(xt_add_plugin name)
     xt_add_test(${name}_tests SOURCES ${ARG_TESTS}
       LIBS ${name}_lib xt_testing sweep_testing ${ARG_TEST_LIBS}
       DEFINITIONS ${module_files} XT_PLUGIN_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-        XT_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples/${name}"
-      DEPENDS ${modules} layout-host)
+        XT_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples/${name}" ${ARG_TEST_DEFINITIONS}
+      DEPENDS ${modules} layout-host ${ARG_TEST_DEPENDS})
   endif()
   if(BUILD_TESTING)
     xt_add_example_sessions(${name})
@@ -114,17 +118,48 @@ function(xt_add_plugin name)
       get_filename_component(stem ${source} NAME_WE)
       get_filename_component(fuzz_folder ${CMAKE_CURRENT_SOURCE_DIR}/${source} DIRECTORY)
       string(REGEX REPLACE "^fuzz_" "" short ${stem})
-      xt_add_fuzzer(${stem} SOURCES ${source} CORPUS ${fuzz_folder}/corpus/${short} LIBS host
-        DEFINITIONS ${module_files} DEPENDS ${modules})
+      xt_add_fuzzer(${stem} SOURCES ${source} CORPUS ${fuzz_folder}/corpus/${short}
+        LIBS host ${name}_lib ${ARG_FUZZ_LIBS} DEFINITIONS ${module_files} DEPENDS ${modules})
     endforeach()
   endif()
+
+  if(benchmark_FOUND)
+    foreach(bench ${ARG_BENCHES})
+      xt_add_bench(${bench} DEFINITIONS ${module_files} DEPENDS ${modules})
+    endforeach()
+  endif()
+endfunction()
+
+# xt_add_bench(<name> [LIBS ...] [DEFINITIONS ...] [DEPENDS ...])
+# A Google Benchmark program from bench/<name>.cpp, driving a host (build the default preset, -O2, to measure).
+function(xt_add_bench name)
+  cmake_parse_arguments(ARG "" "" "LIBS;DEFINITIONS;DEPENDS" ${ARGN})
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/bench/${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} host xt_testing win32 benchmark::benchmark ${CMAKE_DL_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# The globs below run again when a file is added to or removed from these folders: a folder's time changes
+# then, and CMake re-runs. (A glob with CONFIGURE_DEPENDS would re-check at every build and make `ninja -n`
+# always report the build out of date.)
+function(xt_reconfigure_when_files_come_or_go)
+  foreach(folder ${ARGN})
+    if(IS_DIRECTORY ${folder})
+      set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folder})
+    endif()
+  endforeach()
 endfunction()
 
 # A test per example session of the plug-in: each runs in a fresh work folder holding a copy of
 # examples/example-document.json, on an empty system folder (a fresh machine), and must print exactly
 # what <session>.expected holds.
 function(xt_add_example_sessions name)
-  file(GLOB sessions CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/${name}/*.txt)
+  file(GLOB sessions ${PROJECT_SOURCE_DIR}/examples/${name}/*.txt)
+  xt_reconfigure_when_files_come_or_go(${PROJECT_SOURCE_DIR}/examples/${name})
   foreach(session ${sessions})
     get_filename_component(stem ${session} NAME_WE)
     get_filename_component(folder ${session} DIRECTORY)
@@ -163,7 +198,8 @@ endfunction()
 # Called once at the end of the top-level CMakeLists: the targets and tests that take in every plug-in.
 function(xt_add_gathered_targets)
   # The fault sweep's scripts: the host's example session and sweep sessions, then each plug-in's.
-  file(GLOB host_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.txt ${PROJECT_SOURCE_DIR}/tools/sweep/sessions/*.txt)
+  file(GLOB host_scripts ${PROJECT_SOURCE_DIR}/examples/*.txt ${PROJECT_SOURCE_DIR}/tools/sweep/sessions/*.txt)
+  xt_reconfigure_when_files_come_or_go(${PROJECT_SOURCE_DIR}/examples ${PROJECT_SOURCE_DIR}/tools/sweep/sessions)
   get_property(plugin_scripts GLOBAL PROPERTY XT_SWEEP_SCRIPTS)
   set(scripts ${host_scripts} ${plugin_scripts})
   set(stems "")
@@ -177,7 +213,7 @@ function(xt_add_gathered_targets)
   list(JOIN scripts "\n" script_lines)
   file(WRITE ${CMAKE_BINARY_DIR}/sweep-scripts.txt "${script_lines}\n")
   # The plug-ins' own example documents, beside their sessions, go into each run's work folder too.
-  file(GLOB own_documents CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*/*.json)
+  file(GLOB own_documents ${PROJECT_SOURCE_DIR}/examples/*/*.json)
   set(work_files --work-file ${PROJECT_SOURCE_DIR}/examples/example-document.json)
   foreach(document ${own_documents})
     list(APPEND work_files --work-file ${document})
@@ -190,7 +226,7 @@ function(xt_add_gathered_targets)
   endif()
   # The undo check over every example session, the host's and each plug-in's: after each step a session
   # makes, Undo gives back the documents as they were and Redo as the step left them, byte for byte.
-  file(GLOB host_examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.txt)
+  file(GLOB host_examples ${PROJECT_SOURCE_DIR}/examples/*.txt)
   get_property(plugin_examples GLOBAL PROPERTY XT_EXAMPLE_SCRIPTS)
   if(BUILD_TESTING AND TARGET undo-check)
     add_test(NAME undo_check_examples

@@ -44,6 +44,11 @@ int32_t SetItemValue1690(int32_t item, int32_t value)
     return keepSetupValue(item, "item value", value);
 }
 
+int32_t SetDialogItemInt1592(int32_t item, int32_t value)
+{
+    return keepSetupValue(item, "integer", value);
+}
+
 int32_t SetControlState1562(int32_t item, int32_t state)
 {
     return keepSetupValue(item, "control state", state);
@@ -164,6 +169,7 @@ void registerControlOps(OperationRegistry& registry)
     registry.add<xt::op::SetControlAttribute1556, &SetControlAttribute1556>();
     registry.add<xt::op::SetItemStyle, &SetItemStyle>();
     registry.add<xt::op::SetItemValue1690, &SetItemValue1690>();
+    registry.add<xt::op::SetDialogItemInt1592, &SetDialogItemInt1592>();
     registry.add<xt::op::SetControlState1562, &SetControlState1562>();
     registry.add<xt::op::SetStaticText, &SetStaticText>();
     registry.add<xt::op::SetDialogItemMode, &SetDialogItemMode>();

@@ -17,9 +17,6 @@ namespace {
 
 using model::HolderKind;
 
-/// The host's global object; references of documents and items start far above it.
-constexpr int32_t kGlobalObject = 1;
-
 int32_t GetGlobalObject3081(int32_t* object)
 {
     if (!object)

@@ -67,6 +67,17 @@ int32_t XgsOp3970(int32_t requested, int32_t)
     return group != 0 ? group : -1;
 }
 
+/// Closes a real group whose members were being changed (keep open 0); other group-kind items need nothing.
+int32_t PlatformOp1175(int32_t group, uint8_t keepOpen)
+{
+    model::Item* item = findItem(group);
+    if (!item || !item->isGroupKind())
+        return -1;
+    if (item->groupRole() == model::GroupRole::Group && keepOpen == 0)
+        item->setOpen(false);
+    return 0;
+}
+
 int32_t XgsOp3971(int32_t group)
 {
     model::ItemStore* items = currentItems();
@@ -101,6 +112,7 @@ void registerGroupOps(OperationRegistry& registry)
     registry.add<xt::op::XgsOp712, &XgsOp712>();
     registry.add<xt::op::XgsOp3970, &XgsOp3970>();
     registry.add<xt::op::XgsOp3971, &XgsOp3971>();
+    registry.add<xt::op::PlatformOp1175, &PlatformOp1175>();
     registry.add<xt::op::GetGroupItem, &GetGroupItem>();
     registry.add<xt::op::GetGroupItemCount, &GetGroupItemCount>();
     registry.add<xt::op::IsGroup, &IsGroup>();

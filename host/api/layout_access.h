@@ -8,6 +8,9 @@
 
 namespace host::api {
 
+/// The host's global object (GetGlobalObject3081); references of documents and items start far above it.
+constexpr int32_t kGlobalObject = 1;
+
 /// The current layout, or null when no document is open.
 model::Layout* currentLayout();
 /// The current layout's items, or null when no document is open.

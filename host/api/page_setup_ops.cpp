@@ -175,6 +175,17 @@ int32_t XpkOp3141(xt::DocumentRef document, xt::TextObject* text, xt::TextObject
     return *projectName ? 0 : -1;
 }
 
+/// The current project's name: the global object names the project of the layout being worked on.
+int32_t XpkOp3082(int32_t object, xt::TextObject* text)
+{
+    const model::Layout* layout = currentLayout();
+    const model::Project* project = layout ? context().documents().projectOf(*layout) : nullptr;
+    if (object != kGlobalObject || !project || !text)
+        return -1;
+    *text = context().texts().make(project->name());
+    return *text ? 0 : -1;
+}
+
 int32_t XpkOp5070(xt::Fixed height, xt::Fixed width, const xt::Fixed* margins, int32_t facing, int32_t columns,
     xt::Fixed gutter, int32_t, int32_t pageCount, int32_t, void** setup)
 {
@@ -292,6 +303,7 @@ void registerPageSetupOps(OperationRegistry& registry)
     registry.add<xt::op::XpgOp983, &XpgOp983>();
     registry.add<xt::op::XpgOp979, &XpgOp979>();
     registry.add<xt::op::XpkOp3141, &XpkOp3141>();
+    registry.add<xt::op::XpkOp3082, &XpkOp3082>();
     registry.add<xt::op::XpkOp5070, &XpkOp5070, &failXpkOp5070>();
     registry.add<xt::op::XpkOp3146, &XpkOp3146>();
     registry.add<xt::op::XpkOp3183, &XpkOp3183>();

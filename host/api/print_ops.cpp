@@ -41,6 +41,15 @@ int32_t XpsOp1133(int16_t* over)
     return 0;
 }
 
+int32_t XpsOp3558(xt::WindowRef window, int16_t* printing)
+{
+    const model::Layout* layout = layoutShowing(window);
+    if (!layout || !printing)
+        return -1;
+    *printing = context().printer().printing(layout->ref()) ? 1 : 0;
+    return 0;
+}
+
 } // namespace
 
 void registerPrintOps(OperationRegistry& registry)
@@ -49,6 +58,7 @@ void registerPrintOps(OperationRegistry& registry)
     registry.add<xt::op::XpsOp2247, &XpsOp2247>();
     registry.add<xt::op::XpsOp3409, &XpsOp3409>();
     registry.add<xt::op::XpsOp1133, &XpsOp1133>();
+    registry.add<xt::op::XpsOp3558, &XpsOp3558>();
 }
 
 } // namespace host::api

@@ -26,6 +26,8 @@ public:
     /// The waiting job ends (printed or cancelled) and is handed back; nullopt when none waits.
     std::optional<PrintJob> finish() { return std::exchange(m_job, std::nullopt); }
     bool busy() const { return m_job.has_value(); }
+    /// Whether the waiting job prints this layout.
+    bool printing(xt::DocumentRef document) const { return m_job && m_job->document == document; }
 
 private:
     std::optional<PrintJob> m_job;

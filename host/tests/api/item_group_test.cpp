@@ -201,6 +201,19 @@ TEST_F(ItemGroupTest, OpeningAGroupLeavesItsMembersAndAStaleSelectionIsRefused)
     EXPECT_NE(hostOp<xt::op::XgsOp712>()(first, 1), 0) << "only the latest selection is kept";
 }
 
+TEST_F(ItemGroupTest, EndingTheChangesOfAGroupClosesItUnlessKeptOpen)
+{
+    const int32_t group = addGroup(layout(), {m_a, m_b}).ref();
+    ASSERT_EQ(hostOp<xt::op::XgsOp711>()(group), 0);
+    EXPECT_EQ(hostOp<xt::op::PlatformOp1175>()(group, 1), 0);
+    EXPECT_TRUE(items().find(group)->isOpen()) << "kept open";
+    EXPECT_EQ(hostOp<xt::op::PlatformOp1175>()(group, 0), 0);
+    EXPECT_FALSE(items().find(group)->isOpen());
+    EXPECT_EQ(membersOf(group), (std::vector<int32_t>{m_a, m_b}));
+    EXPECT_NE(hostOp<xt::op::PlatformOp1175>()(m_a, 0), 0) << "a box is no group";
+    EXPECT_NE(hostOp<xt::op::PlatformOp1175>()(0, 0), 0);
+}
+
 TEST_F(ItemGroupTest, MovingAGroupMovesEveryMember)
 {
     const int32_t inner = addGroup(layout(), {m_a, m_b}).ref();

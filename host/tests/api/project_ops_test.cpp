@@ -8,7 +8,10 @@
 #include "host/host_context.h"
 #include "host/tests/pages_fixture.h"
 #include "xtapi/file_dialogs.h"
+#include "xtapi/ops/commands.h"
+#include "xtapi/ops/data_blocks.h"
 #include "xtapi/ops/documents.h"
+#include "xtapi/ops/printing.h"
 #include "xtapi/ops/projects.h"
 #include "xtapi/ops/style_sheets.h"
 #include "xtapi/ops/text_objects.h"
@@ -78,6 +81,37 @@ TEST_F(ProjectOpsTest, WindowsListEveryOpenLayoutInOrder)
         ids.push_back(hostOp<xt::op::XgdOp683>()(window));
     EXPECT_EQ(ids, (std::vector<int16_t>{layout().id(), second}));
     EXPECT_NE(hostOp<xt::op::XgdOp675>()(999), 0);
+}
+
+TEST_F(ProjectOpsTest, TheGlobalObjectNamesTheCurrentLayoutsProject)
+{
+    newProject("Made");
+    int32_t global = 0;
+    ASSERT_EQ(hostOp<xt::op::GetGlobalObject3081>()(&global), 0);
+    xt::TextObject name = 0;
+    ASSERT_EQ(hostOp<xt::op::XpkOp3082>()(global, &name), 0);
+    EXPECT_STREQ(hostOp<xt::op::GetTextObjectChars>()(name), "Made");
+    hostOp<xt::op::DisposeTextObject>()(name);
+    EXPECT_NE(hostOp<xt::op::XpkOp3082>()(global + 1, &name), 0) << "only the global object has a project name";
+    EXPECT_NE(hostOp<xt::op::XpkOp3082>()(global, nullptr), 0);
+}
+
+TEST_F(ProjectOpsTest, AWindowSaysWhetherItsLayoutIsPrinting)
+{
+    const int16_t second = newProject("Second");
+    xt::WindowRef mine = 0, other = 0;
+    ASSERT_EQ(hostOp<xt::op::GetDocumentWindow>()(ref(), &mine), 0);
+    ASSERT_EQ(hostOp<xt::op::GetDocumentWindow>()(documents().findById(second)->ref(), &other), 0);
+    ASSERT_EQ(hostOp<xt::op::XpsOp3409>()(ref()), 0);
+    int16_t printing = -1;
+    ASSERT_EQ(hostOp<xt::op::XpsOp3558>()(mine, &printing), 0);
+    EXPECT_EQ(printing, 1);
+    ASSERT_EQ(hostOp<xt::op::XpsOp3558>()(other, &printing), 0);
+    EXPECT_EQ(printing, 0);
+    host::context().printer().finish();
+    ASSERT_EQ(hostOp<xt::op::XpsOp3558>()(mine, &printing), 0);
+    EXPECT_EQ(printing, 0) << "the job ended";
+    EXPECT_NE(hostOp<xt::op::XpsOp3558>()(0, &printing), 0);
 }
 
 TEST_F(ProjectOpsTest, SavingNeverReplacesAFileAndTheFileOpensAgain)
