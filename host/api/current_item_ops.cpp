@@ -65,6 +65,15 @@ int32_t GetCurrentTool()
     return items ? items->selection().tool() : context().tools().toolWithoutLayout();
 }
 
+/// What the current tool works on: the host's tools are numbered by it (0 items, 1 content).
+int32_t XaqOp151(int32_t* mode)
+{
+    if (!mode)
+        return -1;
+    *mode = GetCurrentTool();
+    return 0;
+}
+
 /// Refuses a number that is no tool of the palette.
 int32_t SetCurrentTool(int32_t tool)
 {
@@ -89,6 +98,7 @@ void registerCurrentItemOps(OperationRegistry& registry)
     registry.add<xt::op::ItemOp207, &ItemOp207>();
     registry.add<xt::op::GetCurrentTool, &GetCurrentTool>();
     registry.add<xt::op::SetCurrentTool, &SetCurrentTool>();
+    registry.add<xt::op::XaqOp151, &XaqOp151>();
 }
 
 } // namespace host::api

@@ -146,6 +146,12 @@ int32_t XaqOp142(void* flag)
     return 0;
 }
 
+/// How many modal dialogs are open: 0 when the user is free to work in the documents.
+int32_t PlatformOp1178()
+{
+    return static_cast<int32_t>(context().windows().windowsOfKind(ui::WindowKind::Dialog).size());
+}
+
 int32_t ToolboxOp2071()
 {
     return context().windows().readMouseButton() ? 1 : 0;
@@ -208,6 +214,7 @@ void registerDialogOps(OperationRegistry& registry)
     registry.add<xt::op::WindowOp1542, &WindowOp1542>();
     registry.add<xt::op::WindowMetric1744, &WindowMetric1744>();
     registry.add<xt::op::XaqOp142, &XaqOp142>();
+    registry.add<xt::op::PlatformOp1178, &PlatformOp1178>();
     registry.add<xt::op::ToolboxOp2071, &ToolboxOp2071>();
     registry.add<xt::op::TabOp1680, &TabOp1680>();
     registry.add<xt::op::TabOp1685, &TabOp1685>();

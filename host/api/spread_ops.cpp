@@ -109,6 +109,16 @@ int32_t XsqOp1312(xt::DocumentRef document, void* rect)
     return 0;
 }
 
+/// The last document page's number: the page count, as GetFirstItem numbers the document's pages.
+int32_t XsqOp1309(xt::DocumentRef document, int32_t, int16_t* last)
+{
+    const model::Layout* layout = layoutOfDocument(document);
+    if (!layout || !last)
+        return -1;
+    *last = static_cast<int16_t>(layout->pageCount());
+    return 0;
+}
+
 } // namespace
 
 void registerSpreadOps(OperationRegistry& registry)
@@ -120,6 +130,7 @@ void registerSpreadOps(OperationRegistry& registry)
     registry.add<xt::op::XsqOp1310, &XsqOp1310>();
     registry.add<xt::op::XsqOp1311, &XsqOp1311>();
     registry.add<xt::op::XsqOp1312, &XsqOp1312>();
+    registry.add<xt::op::XsqOp1309, &XsqOp1309>();
 }
 
 } // namespace host::api

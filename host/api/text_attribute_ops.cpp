@@ -92,7 +92,8 @@ int32_t SetStoryValue3094(int32_t story, int32_t code, xt::Fixed value)
     return 0;
 }
 
-/// Writes `count` 8-byte run entries into the caller's block, resizing it.
+/// Writes `count` 8-byte run entries into the caller's block, resizing it. A run's number is the layout's
+/// (model::RunStyles), so TextOp704 and TextOp705 read its attributes with the document alone.
 template <class Value, class StyleId>
 int32_t writeRuns(const model::RunList<Value>& runs, StyleId styleId, int32_t* count, xt::Handle* list)
 {
@@ -115,8 +116,9 @@ int32_t TextOp3095(int32_t story, int32_t* count, xt::Handle* list)
     StoryPlace place = findStory(story);
     if (!place)
         return -1;
-    model::Story& s = *place.story;
-    return writeRuns(s.characterRuns(), [&](const model::CharacterAttributes& a) { return s.characterStyleId(a); }, count, list);
+    model::RunStyles& styles = place.layout->runStyles();
+    return writeRuns(place.story->characterRuns(), [&](const model::CharacterAttributes& a) { return styles.characterNumber(a); },
+        count, list);
 }
 
 int32_t TextOp3096(int32_t story, int32_t* count, xt::Handle* list)
@@ -124,8 +126,9 @@ int32_t TextOp3096(int32_t story, int32_t* count, xt::Handle* list)
     StoryPlace place = findStory(story);
     if (!place)
         return -1;
-    model::Story& s = *place.story;
-    return writeRuns(s.paragraphRuns(), [&](const model::ParagraphAttributes& a) { return s.paragraphStyleId(a); }, count, list);
+    model::RunStyles& styles = place.layout->runStyles();
+    return writeRuns(place.story->paragraphRuns(), [&](const model::ParagraphAttributes& a) { return styles.paragraphNumber(a); },
+        count, list);
 }
 
 /// A paragraph attribute of the paragraphs [start, end) touches (-1 when they differ). Code 0 fills the

@@ -75,4 +75,33 @@ xt::ViewPoint scrollPosition(const model::Layout& layout)
     return {std::clamp(layout.view().scrollX(), 0, geometry.largest.x), std::clamp(layout.view().scrollY(), 0, geometry.largest.y)};
 }
 
+xt::ViewRect viewRectOf(const model::Layout& layout, size_t spread, const xt::FixedRect& rect)
+{
+    const ViewGeometry geometry = viewGeometry(layout);
+    const xt::Fixed scale = layout.view().scale();
+    const int64_t strip = layout.view().showsMasters() ? 0 : static_cast<int64_t>(spread) * geometry.pitch;
+    const auto down = [&](xt::Fixed edge) {
+        return static_cast<int32_t>(std::clamp<int64_t>(strip + nearestPixel(scaled(edge, scale)), INT32_MIN, INT32_MAX));
+    };
+    return {nearestPixel(scaled(rect.left, scale)), down(rect.top), nearestPixel(scaled(rect.right, scale)), down(rect.bottom)};
+}
+
+std::optional<xt::ViewPoint> positionShowing(const model::Layout& layout, const xt::ViewRect& rect, SeenWhen seen)
+{
+    const ViewGeometry geometry = viewGeometry(layout);
+    const xt::ViewPoint at = scrollPosition(layout);
+    const xt::ViewRect visible{at.x, at.y, at.x + geometry.visibleWidth, at.y + geometry.visibleHeight};
+    const bool meets = rect.left <= visible.right && rect.right >= visible.left && rect.top <= visible.bottom
+        && rect.bottom >= visible.top;
+    const bool inside = rect.left >= visible.left && rect.right <= visible.right && rect.top >= visible.top
+        && rect.bottom <= visible.bottom;
+    if (seen == SeenWhen::AnyOfItShows ? meets : inside)
+        return std::nullopt;
+    const auto centred = [](int64_t near, int64_t size, int64_t room, int32_t largest) {
+        return static_cast<int32_t>(std::clamp<int64_t>(near - (room - size) / 2, 0, largest));
+    };
+    return xt::ViewPoint{centred(rect.left, int64_t{rect.right} - rect.left, geometry.visibleWidth, geometry.largest.x),
+        centred(rect.top, int64_t{rect.bottom} - rect.top, geometry.visibleHeight, geometry.largest.y)};
+}
+
 } // namespace host::api

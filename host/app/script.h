@@ -101,7 +101,8 @@ using CommandAction = std::variant<NewDocumentCommand, OpenDocumentCommand, Save
     AnswerCommand, ListMenusCommand, ExpectMessageCommand, EchoCommand, DialogCommand, PaletteCommand, DrawPageCommand,
     SelectAllCommand, UndoCommand, SelectItemsCommand, SelectTextCommand, SelectPageCommand, GoToCommand, LayoutCommand,
     ToolCommand, ClickCommand, MouseCommand, KeyCommand, UnitCommand, ClockCommand, GuideEventCommand, PrintCommand,
-    IdleCommand, ChooserAnswerCommand, DrawWindowCommand, PaletteSizeCommand, WindowSizeCommand, ColourEditCommand>;
+    IdleCommand, ChooserAnswerCommand, DrawWindowCommand, PaletteSizeCommand, WindowSizeCommand, ColourEditCommand,
+    ShowSelectionCommand>;
 
 struct Command {
     int line = 0;

@@ -287,6 +287,7 @@ constexpr CommandSyntax kCommands[] = {
     {"go", parseWith<parseGoCommand>},
     {"layout", parseWith<parseLayoutCommand>},
     {"tool", parseWith<parseToolCommand>},
+    {"show", parseWith<parseShowCommand>},
     {"click", parseWith<parseClickCommand>},
     {"mouse", parseWith<parseMouseCommand>},
     {"key", parseWith<parseKeyCommand>},

@@ -76,6 +76,7 @@ private:
     Failure execute(const GoToCommand& command);
     Failure execute(const LayoutCommand& command);
     Failure execute(const ToolCommand& command);
+    Failure execute(const ShowSelectionCommand& command);
     Failure execute(const ClickCommand& command);
     Failure execute(const MouseCommand& command);
     Failure execute(const KeyCommand& command);

@@ -48,6 +48,12 @@ struct ToolCommand {
     bool operator==(const ToolCommand&) const = default;
 };
 
+/// `show selection`: prints what is selected in the current layout (the current item and its page, the
+/// characters selected in a text box) and where the layout window is scrolled to.
+struct ShowSelectionCommand {
+    bool operator==(const ShowSelectionCommand&) const = default;
+};
+
 /// `click X Y`: the current tool clicks the current page at (X, Y) points from its top-left corner.
 struct ClickCommand {
     double x = 0;

@@ -125,6 +125,13 @@ ParsedCommand parseToolCommand(std::string_view arguments)
     return ToolCommand{std::string(arguments)};
 }
 
+ParsedCommand parseShowCommand(std::string_view arguments)
+{
+    if (arguments != "selection")
+        return std::string("show: expected \"show selection\"");
+    return ShowSelectionCommand{};
+}
+
 ParsedCommand parseClickCommand(std::string_view arguments)
 {
     const auto tokens = words(arguments);

@@ -21,6 +21,7 @@ ParsedCommand parseGoCommand(std::string_view arguments);
 ParsedCommand parseLayoutCommand(std::string_view arguments);
 /// `tool NAME`.
 ParsedCommand parseToolCommand(std::string_view arguments);
+ParsedCommand parseShowCommand(std::string_view arguments);
 /// `click X Y`, in points.
 ParsedCommand parseClickCommand(std::string_view arguments);
 

@@ -1,9 +1,13 @@
-// Running what a user does to the host outside any plug-in: sizing its main window, editing a colour.
+// Running what a user does to the host outside any plug-in: sizing its main window, editing a colour, and
+// looking at what is selected and where the layout window is scrolled to.
 #include "host/app/script_runner.h"
 
 #include <cmath>
 
+#include "host/api/view_geometry.h"
 #include "host/host.h"
+#include "host/model/spread_layout.h"
+#include "host/model/text/text_boxes.h"
 #include "host/ui/dialog_runner.h"
 #include "win32/standin.h"
 
@@ -30,7 +34,35 @@ std::optional<model::ColourValue> editedValue(const ColourEditCommand& command)
     return std::nullopt;
 }
 
+/// "item 14 on page 2 is current", with the characters selected when it is a text box.
+std::string selectionText(model::Layout& layout)
+{
+    const int32_t current = layout.items().current();
+    const model::Item* item = current != 0 ? layout.items().find(current) : nullptr;
+    if (!item)
+        return "nothing is selected";
+    std::string text = "item " + std::to_string(current);
+    if (const auto slot = model::slotOfRef(layout, item->pageRef()))
+        text += (slot->list == model::PageList::Masters ? " on master page " : " on page ") + std::to_string(slot->index + 1);
+    text += " is current";
+    if (const model::Story* story = model::storyOfTextBox(layout, current)) {
+        const model::TextRange selected = story->selection();
+        text += ", characters " + std::to_string(selected.start) + " to " + std::to_string(selected.end) + " selected";
+    }
+    return text;
+}
+
 } // namespace
+
+ScriptRunner::Failure ScriptRunner::execute(const ShowSelectionCommand&)
+{
+    model::Layout* layout = m_host.currentDocument();
+    if (!layout)
+        return std::string("show selection: no document is open");
+    const xt::ViewPoint at = api::scrollPosition(*layout);
+    m_out << "[view] " << selectionText(*layout) << "; the view is at " << at.x << ", " << at.y << "\n";
+    return std::nullopt;
+}
 
 /// The layout window fills the main window, so what it shows and how far it scrolls follow the new size.
 ScriptRunner::Failure ScriptRunner::execute(const WindowSizeCommand& command)

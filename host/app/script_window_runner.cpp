@@ -47,7 +47,7 @@ ScriptRunner::Failure ScriptRunner::execute(const DrawWindowCommand& command)
     if (!window)
         return "draw window: no open window is titled \"" + command.title + "\"";
     const auto& shapes = win32::windowDrawing(window);
-    if (auto problem = writeSvgFile(resolve(command.path), drawWindowSvg(shapes)))
+    if (auto problem = writeSvgFile(resolve(command.path), drawWindowSvg(shapes, m_host.windows().findByTitle(command.title))))
         return "draw window: " + *problem;
     m_out << "[window] drew \"" << command.title << "\" as \"" << command.path << "\": " << shapes.size()
           << (shapes.size() == 1 ? " shape" : " shapes") << "\n";

@@ -29,6 +29,8 @@ constexpr Road kNotUndoable[] = {
     {"menu VORNE > Dotwise...", "Dotwise keeps no undo step: a list is undone by hand (remove the markers, shift back)"},
     {"palette Dotwise", "Dotwise keeps no undo step: a list is undone by hand (remove the markers, shift back)"},
     {"menu VORNE > Twinnel...", "a clone into a layout the user already has, or into a project file, cannot be undone", true},
+    {"colour edit", "the host's own colour dialog keeps no undo step, as its edits of the colour table never have"},
+    {"palette VORNE Vettor", "Vettor switches colours between spot and process as the host's colour dialog does, without an undo step"},
 };
 
 // Every road whose Undo puts back what the command changed but keeps what it added. The check then
@@ -77,6 +79,7 @@ std::string roadOf(const Command& command, Host& host)
                           [](const IdleCommand&) { return std::string("idle"); },
                           [](const GuideEventCommand&) { return std::string("guide event"); },
                           [](const PrintCommand&) { return std::string("print"); },
+                          [](const ColourEditCommand&) { return std::string("colour edit"); },
                           [](const auto&) { return std::string("command"); },
                       },
         command.action);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "host/app/svg_writer.h"
+#include "host/app/window_items_svg.h"
 
 namespace host::app {
 namespace {
@@ -63,15 +64,21 @@ void drawShape(SvgWriter& svg, const win32::DrawnShape& shape)
 
 } // namespace
 
-std::string drawWindowSvg(const std::vector<win32::DrawnShape>& shapes)
+std::string drawWindowSvg(const std::vector<win32::DrawnShape>& shapes, const ui::Window* window)
 {
     LONG width = 1;
     LONG height = 1;
+    if (window) {
+        width = std::max<LONG>(width, window->rect().right - window->rect().left);
+        height = std::max<LONG>(height, window->rect().bottom - window->rect().top);
+    }
     for (const win32::DrawnShape& shape : shapes) {
         width = std::max(width, shape.rect.right);
         height = std::max(height, shape.rect.bottom);
     }
     SvgWriter svg(width, height);
+    if (window)
+        drawWindowItems(svg, *window);
     for (const win32::DrawnShape& shape : shapes)
         drawShape(svg, shape);
     return svg.finish();

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/window_model.h"
 #include "win32/standin.h"
 
 namespace host::app {
 
 /// The shapes in the order they were drawn, on a picture as large as they reach (at least 1 x 1);
-/// hatched brushes show as their colour at half strength.
-std::string drawWindowSvg(const std::vector<win32::DrawnShape>& shapes);
+/// hatched brushes show as their colour at half strength. A host window's own items (a palette's or a
+/// dialog's) are drawn first, under the shapes, and the picture is at least as large as the window.
+std::string drawWindowSvg(const std::vector<win32::DrawnShape>& shapes, const ui::Window* window = nullptr);
 
 } // namespace host::app

@@ -26,6 +26,7 @@
 #include "host/model/reference_allocator.h"
 #include "host/model/spread_view.h"
 #include "host/model/style_sheets.h"
+#include "host/model/text/run_styles.h"
 #include "host/model/text/story_store.h"
 #include "host/model/undo_steps.h"
 #include "xtapi/types.h"
@@ -102,6 +103,8 @@ public:
     /// The layout window: document pages or masters, view scale, recorded view calls.
     SpreadView& view() { return m_view; }
     const SpreadView& view() const { return m_view; }
+    /// The numbers the run lists of the layout's stories give attribute sets.
+    RunStyles& runStyles() { return m_runStyles; }
 
 private:
     int16_t m_id;
@@ -126,6 +129,7 @@ private:
     DocumentSettings m_settings;
     SpreadPageItems m_spreadItems{*m_references};
     SpreadView m_view;
+    RunStyles m_runStyles;
 };
 
 /// A project is one document file; it holds one or more layouts.

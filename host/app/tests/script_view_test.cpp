@@ -25,6 +25,7 @@ TEST(ViewCommandParser, ReadsTheWindowSizeAndTheColourEdits)
         {"color edit \"Harbour Blue\" rgb 10 20.5 30", ColourEditCommand{"Harbour Blue", {10, 20.5, 30}, {}, std::nullopt}},
         {"colour edit Red process", ColourEditCommand{"Red", {}, {}, false}},
         {"colour edit Moss spot rgb 0 50 0", ColourEditCommand{"Moss", {0, 50, 0}, {}, true}}, // in either order
+        {"show selection", ShowSelectionCommand{}},
     };
     for (const auto& c : cases) {
         const ParseResult parsed = parseScript(c.line);
@@ -38,6 +39,7 @@ TEST(ViewCommandParser, RefusesSizesAndEditsNoUserCouldMake)
     const std::string window = "window: expected \"window size W H\" with a width and a height in pixels from 1 to 10000";
     const std::string colour = "colour: expected \"colour edit NAME\" and rgb R G B, cmyk C M Y K (percentages from 0 to "
                                "100), spot or process, like \"colour edit Red cmyk 0 100 100 0 spot\"";
+    const std::string show = "show: expected \"show selection\"";
     struct Case {
         const char* line;
         const std::string& message;
@@ -56,6 +58,8 @@ TEST(ViewCommandParser, RefusesSizesAndEditsNoUserCouldMake)
         {"colour edit Red cmyk 0 0 0 0 sometimes", colour},
         {"colour Red cmyk 0 0 0 0", colour},
         {"colour edit \"Red cmyk 0 0 0 0", colour},       // a quote left open
+        {"show selections", show},
+        {"show", show},
     };
     for (const auto& c : cases) {
         const ParseResult parsed = parseScript(c.line);

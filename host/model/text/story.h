@@ -111,10 +111,6 @@ public:
     int32_t tabReference(const TabStops& tabs);
     const TabStops* tabsOf(int32_t reference) const;
 
-    /// The number a run list entry carries for a run's attributes; equal attributes, equal numbers.
-    int32_t characterStyleId(const CharacterAttributes& attributes);
-    int32_t paragraphStyleId(const ParagraphAttributes& attributes);
-
     // Anchored items: each sits on one kAnchorCharacter of the text.
     /// Inserts an anchor character for `item` at `offset`.
     void insertAnchor(int32_t offset, int32_t item);
@@ -185,8 +181,6 @@ private:
     };
     std::optional<TypingAttributes> m_typing;
     std::vector<TabStops> m_tabSets;
-    std::vector<CharacterAttributes> m_characterStyles;
-    std::vector<ParagraphAttributes> m_paragraphStyles;
     Watch m_watch;
 };
 

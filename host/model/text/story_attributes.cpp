@@ -1,4 +1,4 @@
-// A story's character and paragraph attributes over ranges, tab references and run style numbers.
+// A story's character and paragraph attributes over ranges, and tab references.
 #include "host/model/text/story.h"
 
 #include <algorithm>
@@ -130,16 +130,6 @@ const TabStops* Story::tabsOf(int32_t reference) const
     if (reference < 1 || reference > static_cast<int32_t>(m_tabSets.size()))
         return nullptr;
     return &m_tabSets[static_cast<size_t>(reference - 1)];
-}
-
-int32_t Story::characterStyleId(const CharacterAttributes& attributes)
-{
-    return internedId(m_characterStyles, attributes, [this] { willChange(); });
-}
-
-int32_t Story::paragraphStyleId(const ParagraphAttributes& attributes)
-{
-    return internedId(m_paragraphStyles, attributes, [this] { willChange(); });
 }
 
 } // namespace host::model

@@ -1,6 +1,7 @@
 // Scrolling the layout window and the view's rectangles, through the operations the plug-ins call: where the
 // view is, how far it goes at each scale and window size, what it shows, and the rectangle arithmetic.
 #include "host/tests/pages_fixture.h"
+#include "testing/test_document.h"
 #include "win32/standin.h"
 #include "xtapi/ops/spreads.h"
 #include "xtapi/ops/view.h"
@@ -196,6 +197,54 @@ TEST_F(ViewScrollTest, ARectangleInPointsIsScaledEdgeByEdge)
         EXPECT_EQ(r.bottom, c.scaled.bottom);
         EXPECT_EQ(r.right, c.scaled.right);
     }
+}
+
+TEST_F(ViewScrollTest, ARectangleOfAnItemsSpreadComesToWhereTheViewShowsThatSpread)
+{
+    const int32_t item = host::model::testdoc::addBox(layout(), 1, host::model::testdoc::rect(100, 50, 200, 250)).ref();
+    struct Case {
+        const char* what;
+        xt::Fixed scale;
+        bool masters;
+        ViewRect shown;
+    };
+    const Case cases[] = {
+        {"100 %: the second spread's strip starts 2377 pixels down", xt::kFixedOne, false, {50, 2477, 250, 2577}},
+        {"200 %: 4750 pixels a strip", 2 * xt::kFixedOne, false, {100, 4950, 500, 5150}},
+        {"the master view shows one spread, at the top", xt::kFixedOne, true, {50, 100, 250, 200}},
+    };
+    for (const auto& c : cases) {
+        layout().view().setScale(c.scale);
+        layout().view().showMasterSpread(c.masters ? 1 : 0);
+        xt::FixedRect rect = host::model::testdoc::rect(100, 50, 200, 250);
+        EXPECT_EQ(hostOp<xt::op::BoxOp2973>()(item, &rect), 0) << c.what;
+        EXPECT_EQ(xt::readAt<ViewRect>(&rect), c.shown) << c.what;
+    }
+    xt::FixedRect rect{};
+    EXPECT_NE(hostOp<xt::op::BoxOp2973>()(item + 999, &rect), 0) << "no such item";
+}
+
+TEST_F(ViewScrollTest, ARectangleOutOfSightIsCentredAndOneInSightLeavesTheViewWhereItIs)
+{
+    struct Case {
+        const char* what;
+        ViewRect rect;
+        int32_t mode;
+        ViewPoint after;
+    };
+    const Case cases[] = {
+        {"out of sight: centred, held at 0 on the left", {0, 3000, 100, 3100}, 3, {0, 2666}},
+        {"wholly in sight", {0, 2700, 100, 2800}, 3, {0, 2666}},
+        {"partly in sight, and any of it will do", {0, 3400, 100, 3500}, 2, {0, 2666}},
+        {"partly in sight, all of it wanted", {0, 3400, 100, 3500}, 3, {0, 3066}},
+        {"past the end: held at the largest position", {0, 5000, 100, 5100}, 3, {0, 3986}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hostOp<xt::op::StoryOp1384>()(window(), &c.rect, c.mode), 0) << c.what;
+        EXPECT_EQ(position(), c.after) << c.what;
+    }
+    const ViewRect any{0, 0, 10, 10};
+    EXPECT_NE(hostOp<xt::op::StoryOp1384>()(0, &any, 3), 0) << "no such window";
 }
 
 } // namespace
