@@ -11,29 +11,43 @@ void keepChainsIn(Layout& layout, const std::shared_ptr<KeptChains>& kept)
     kept->stories.withChains = true;
     layout.stories().keepChangesIn(std::shared_ptr<KeptStories>(kept, &kept->stories));
     layout.dataBlocks().keepChangesIn(std::shared_ptr<KeptHolders>(kept, &kept->blocks));
+    layout.items().keepChangesIn(std::shared_ptr<KeptItemFields>(kept, &kept->items));
+    layout.colours().keepChangesIn(std::shared_ptr<KeptColours>(kept, &kept->colours));
 }
 
 void stopKeepingChains(Layout& layout, const KeptChains& kept)
 {
     layout.stories().stopKeeping(&kept.stories);
     layout.dataBlocks().stopKeeping(&kept.blocks);
+    layout.items().stopKeeping(&kept.items);
+    layout.colours().stopKeeping(&kept.colours);
 }
 
 void closeKeptChains(KeptChains& kept)
 {
     kept.stories.open = false;
     kept.blocks.open = false;
+    kept.items.open = false;
+    kept.colours.open = false;
+}
+
+bool overtaken(const KeptChains& kept)
+{
+    return kept.stories.overtaken || kept.items.overtaken || kept.colours.overtaken;
 }
 
 bool sameAsKept(const Layout& layout, const KeptChains& kept)
 {
-    return layout.stories().sameAsKept(kept.stories) && layout.dataBlocks().sameAsKept(kept.blocks);
+    return layout.stories().sameAsKept(kept.stories) && layout.dataBlocks().sameAsKept(kept.blocks)
+        && layout.items().sameAsKept(kept.items) && layout.colours().sameAsKept(kept.colours);
 }
 
 void exchangeKeptChains(Layout& layout, KeptChains& kept)
 {
     const std::vector<int32_t> touched = layout.stories().exchangeChains(kept.stories);
     layout.dataBlocks().exchange(kept.blocks);
+    layout.items().exchange(kept.items);
+    layout.colours().exchange(kept.colours);
     for (int32_t box : touched) {
         if (!layout.items().find(box))
             layout.stories().removeTextBox(box);
