@@ -10,6 +10,7 @@
 #include "foundation/binding/calls/drawing.h"
 #include "foundation/binding/calls/lists.h"
 #include "foundation/binding/calls/windows.h"
+#include "foundation/dialog/item_pictures.h"
 #include "foundation/plugin/skeleton.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/window_callback.h"
@@ -61,20 +62,6 @@ void opened()
     SetPopupMenuResource(kActionPopup, 0, PaletteActionMenu);
 }
 
-/// Shows the pressed picture while the mouse button is held, then the normal one; every press is a click.
-void trackButton(int32_t button)
-{
-    const int32_t picture = g_pictures[static_cast<size_t>(button)];
-    DisposePictureObject(picture);
-    LoadBitmapResource(picture, kBitmapKind, 2, FirstPressedButtonBitmap + button, 0);
-    SetItemPicture(button, picture);
-    while (ToolboxOp2071() != 0) {
-    }
-    DisposePictureObject(picture);
-    LoadBitmapResource(picture, kBitmapKind, 2, FirstButtonBitmap + button, 0);
-    SetItemPicture(button, picture);
-}
-
 void chooseAction()
 {
     int32_t row = -1;
@@ -92,7 +79,8 @@ void chooseAction()
 void itemHit(int32_t item, int32_t detail)
 {
     if (item >= 1 && item <= kButtonCount && detail == xt::PictureClicked) {
-        trackButton(item);
+        foundation::dialog::TrackBitmapButton(item, g_pictures[static_cast<size_t>(item)], FirstButtonBitmap + item,
+            FirstPressedButtonBitmap + item);
         RunListAction(static_cast<int16_t>(item));
         return;
     }

@@ -44,9 +44,16 @@ int32_t answer(const DialogHandlers& handlers, xt::WindowCallbackRecord& record)
         return runIfAny(handlers.cancel);
     case xt::ClosingEvent:
         return runIfAny(handlers.closing);
+    case xt::TimerEvent:
+        if (handlers.timer)
+            return runIfAny(handlers.timer);
+        break;
     default:
-        return std::ranges::find(handlers.quietEvents, record.event) != handlers.quietEvents.end();
+        break;
     }
+    if (handlers.draw && std::ranges::find(kDrawEvents, record.event) != std::end(kDrawEvents))
+        return runIfAny(handlers.draw);
+    return std::ranges::find(handlers.quietEvents, record.event) != handlers.quietEvents.end();
 }
 
 } // namespace

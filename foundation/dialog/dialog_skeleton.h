@@ -34,6 +34,10 @@ struct DialogHandlers {
     OkAnswer (*ok)() = nullptr;
     void (*cancel)() = nullptr;
     void (*closing)() = nullptr;
+    /// The draw passes (kDrawEvents), for a dialog that draws into its window itself.
+    void (*draw)() = nullptr;
+    /// The periodic event of an item object the dialog attached (AttachItemObject1526).
+    void (*timer)() = nullptr;
     /// Events answered as handled with nothing done.
     std::span<const int32_t> quietEvents = {};
 };

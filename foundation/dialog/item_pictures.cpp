@@ -31,6 +31,19 @@ void showItemPicture(int32_t item, int32_t picture)
         xt::calls::SetItemPicture(item, picture);
 }
 
+bool TrackBitmapButton(int32_t item, int32_t picture, int32_t normal, int32_t pressed)
+{
+    xt::calls::DisposePictureObject(picture);
+    xt::calls::LoadBitmapResource(picture, kBitmapFromModule, kBitmapByNumber, pressed, 0);
+    xt::calls::SetItemPicture(item, picture);
+    while (xt::calls::ToolboxOp2071() != 0) {
+    }
+    xt::calls::DisposePictureObject(picture);
+    xt::calls::LoadBitmapResource(picture, kBitmapFromModule, kBitmapByNumber, normal, 0);
+    xt::calls::SetItemPicture(item, picture);
+    return true;
+}
+
 void disposePicture(int32_t& picture)
 {
     if (picture != 0)

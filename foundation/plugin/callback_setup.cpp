@@ -101,6 +101,8 @@ int32_t RegisterCallbacks(xt::RegistrationRecord* record)
     // A window callback under an id the host never reserved would answer some message number instead.
     if (!windowIdsReserved(*description) || !record->registerMessageCallback)
         return xt::kStatusRefused;
+    if (description->beforeHandlers && description->beforeHandlers() != xt::kStatusOk)
+        return xt::kStatusRefused;
     registerHandlers(*description, *record);
     if (description->startUp && description->startUp() != xt::kStatusOk)
         return xt::kStatusRefused;

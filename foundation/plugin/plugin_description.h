@@ -72,6 +72,9 @@ struct PluginDescription {
     /// Registered in this order; the window callbacks follow the message handlers.
     std::span<const MessageEntry> messages{};
     std::span<const WindowEntry> windows{};
+    /// Runs at level 200 once the host is bound, before any handler is registered (a tool the plug-in
+    /// adds to the host's palette); a nonzero result fails the set-up.
+    int32_t (*beforeHandlers)() = nullptr;
     /// Runs at the end of level 200, after every registration; a nonzero result fails the set-up.
     int32_t (*startUp)() = nullptr;
     LibraryEntry libraryEntry = LibraryEntry::Plain;

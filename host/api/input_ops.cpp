@@ -9,14 +9,15 @@
 namespace host::api {
 namespace {
 
-/// A screen point (16-bit vertical, then horizontal) becomes a point of the layout window, which shows
-/// the spread at 100 %: spread coordinates in points.
+/// A screen point (16-bit vertical, then horizontal) becomes a point of the layout window, whose
+/// coordinates are the current spread's, in whole points whatever the view's scale.
 int32_t ToolboxOp1941(int16_t* point)
 {
     if (!point)
         return -1;
-    point[0] = static_cast<int16_t>(point[0] - ui::kSpreadScreenTop);
-    point[1] = static_cast<int16_t>(point[1] - ui::kSpreadScreenLeft);
+    const xt::MousePoint at = ui::windowPointOfScreen(context().documents().current(), POINT{point[1], point[0]});
+    point[0] = at.v;
+    point[1] = at.h;
     return 0;
 }
 

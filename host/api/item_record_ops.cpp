@@ -72,6 +72,7 @@ int16_t BoxRecordOp3010(void* record, int32_t item, int32_t, int32_t)
     const auto& fields = *static_cast<const xt::BoxRecord*>(record);
     if (!acceptable(*target, fields))
         return -1;
+    items.keepFieldsOf(target->ref());
     target->apply(fields);
     return 0;
 }

@@ -16,6 +16,7 @@ int32_t XsiOp1289(xt::Handle handle, const void* from, const void* to)
         return -1;
     const auto oldRect = xt::readAt<xt::FixedRect>(from);
     const auto newRect = xt::readAt<xt::FixedRect>(to);
+    items->keepFieldsOf(owner->ref());
     owner->shapeData()->map(oldRect, newRect);
     return 0;
 }

@@ -49,6 +49,11 @@ struct ListMenusCommand {
     bool operator==(const ListMenusCommand&) const = default;
 };
 
+/// Prints the current layout's colours, the host's fixed ones left out.
+struct ListColoursCommand {
+    bool operator==(const ListColoursCommand&) const = default;
+};
+
 struct ExpectMessageCommand {
     std::string text;
     bool operator==(const ExpectMessageCommand&) const = default;
@@ -102,7 +107,7 @@ using CommandAction = std::variant<NewDocumentCommand, OpenDocumentCommand, Save
     SelectAllCommand, UndoCommand, SelectItemsCommand, SelectTextCommand, SelectPageCommand, GoToCommand, LayoutCommand,
     ToolCommand, ClickCommand, MouseCommand, KeyCommand, UnitCommand, ClockCommand, GuideEventCommand, PrintCommand,
     IdleCommand, ChooserAnswerCommand, DrawWindowCommand, PaletteSizeCommand, WindowSizeCommand, ColourEditCommand,
-    ShowSelectionCommand>;
+    ShowSelectionCommand, ListColoursCommand>;
 
 struct Command {
     int line = 0;

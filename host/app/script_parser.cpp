@@ -164,6 +164,13 @@ LineResult parseListMenus(std::string_view arguments)
     return {ListMenusCommand{}, {}};
 }
 
+LineResult parseListColours(std::string_view arguments)
+{
+    if (!arguments.empty())
+        return refuse("list-colours: takes no argument");
+    return {ListColoursCommand{}, {}};
+}
+
 LineResult parseExpectMessage(std::string_view arguments)
 {
     if (arguments.empty())
@@ -278,6 +285,8 @@ constexpr CommandSyntax kCommands[] = {
     {"menu", parseMenu},
     {"answer", parseAnswer},
     {"list-menus", parseListMenus},
+    {"list-colours", parseListColours},
+    {"list-colors", parseListColours},
     {"expect-message", parseExpectMessage},
     {"echo", parseEcho},
     {"dialog", parseDialog},

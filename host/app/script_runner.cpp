@@ -173,6 +173,41 @@ ScriptRunner::Failure ScriptRunner::execute(const ListMenusCommand&)
     return std::nullopt;
 }
 
+namespace {
+
+/// A colour as a user reads it in the host's colour list: "Name": RGB 255 0 0 (8-bit values) or CMYK 0 100 100 0
+/// (percentages), and its ink.
+std::string colourLine(const model::Colour& colour)
+{
+    const model::ColourValue& value = colour.value();
+    const auto& c = value.components();
+    std::string line = quoted(colour.name()) + ": ";
+    if (value.model() == model::ColourModel::Rgb) {
+        line += "RGB";
+        for (size_t i = 0; i < 3; ++i)
+            line += " " + std::to_string((c[i] + 128) / 257);
+    } else {
+        line += "CMYK";
+        for (size_t i = 0; i < 4; ++i)
+            line += " " + std::to_string(std::lround(c[i] * 100.0 / 0xFFFF));
+    }
+    return line + (colour.isSpot() ? ", spot" : ", process");
+}
+
+} // namespace
+
+ScriptRunner::Failure ScriptRunner::execute(const ListColoursCommand&)
+{
+    const model::Layout* layout = m_host.currentDocument();
+    if (!layout)
+        return std::string("list-colours: no document is open");
+    for (const model::Colour& colour : layout->colours().colours()) {
+        if (!colour.isFixed())
+            m_out << "[colours] " << colourLine(colour) << "\n";
+    }
+    return std::nullopt;
+}
+
 ScriptRunner::Failure ScriptRunner::execute(const ExpectMessageCommand& command)
 {
     const auto& boxes = m_host.messageBoxes();

@@ -50,6 +50,7 @@ private:
     Failure execute(const ChooseMenuCommand& command);
     Failure execute(const AnswerCommand& command);
     Failure execute(const ListMenusCommand& command);
+    Failure execute(const ListColoursCommand& command);
     Failure execute(const ExpectMessageCommand& command);
     Failure execute(const EchoCommand& command);
     Failure execute(const DialogCommand& command);

@@ -119,13 +119,11 @@ void tellMouseHooks(POINT at)
 
 /// The host's mouse event record (XaqOp141) holds the click in the layout window's coordinates at byte 20,
 /// horizontal in the low half.
-void noteClickPoint(POINT at)
+void noteClickPoint(const model::Layout* layout, POINT at)
 {
     constexpr size_t kPointOffset = 20;
-    const auto horizontal = static_cast<uint16_t>(at.x - ui::kSpreadScreenLeft);
-    const auto vertical = static_cast<uint16_t>(at.y - ui::kSpreadScreenTop);
-    const uint32_t packed = horizontal | static_cast<uint32_t>(vertical) << 16;
-    std::memcpy(context().mouseEvent().data() + kPointOffset, &packed, sizeof packed);
+    const xt::MousePoint point = ui::windowPointOfScreen(layout, at);
+    std::memcpy(context().mouseEvent().data() + kPointOffset, &point, sizeof point);
 }
 
 } // namespace
@@ -266,7 +264,7 @@ ScriptRunner::Failure ScriptRunner::execute(const ClickCommand& command)
     if (layout)
         m_out << " on page " << model::numberOf(model::currentSlot(*layout));
     m_out << "\n";
-    noteClickPoint(at);
+    noteClickPoint(layout, at);
     xt::ToolClickBlock block{};
     block.tool = tool->number;
     m_host.sendMessage(xt::ToolClickMessage, &block);

@@ -54,6 +54,9 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Spelled out for the compilers that do not deduce an aggregate's arguments (clang before 17).
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 std::string lastPaletteTitle(Host& host)
 {

@@ -14,6 +14,9 @@ public:
         return m_next++;
     }
 
+    /// The reference the next call will hand out: everything made from now on is at or above it.
+    int32_t upcoming() const { return m_next; }
+
 private:
     // References start well above small numbers so that a stray index is never mistaken for one.
     int32_t m_next = 0x10000;

@@ -71,7 +71,7 @@ namespace {
 
 bool overtaken(const std::optional<UndoStep>& step)
 {
-    return step && step->kept && (step->kept->chains ? step->kept->chains->stories.overtaken : step->kept->stories.overtaken);
+    return step && step->kept && (step->kept->chains ? host::model::overtaken(*step->kept->chains) : step->kept->stories.overtaken);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The screen's pixels, as GetPixel reads them: the layout window's current spread as a page drawing
-// shows it (the paper, and the backgrounds and frames of boxes; text and pictures are not sampled).
+// The screen's pixels, as GetPixel reads them: the layout window's current spread drawn at the view's
+// scale as the page drawing shows it (the pasteboard, the paper, and every item's background, frame,
+// picture and text in front of what lies behind it).
 #pragma once
 
 #include "win32/windows.h"

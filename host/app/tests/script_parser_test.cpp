@@ -46,6 +46,8 @@ const AcceptedLine kAcceptedLines[] = {
     {"answer Yes", AnswerCommand{Answer::Yes}},
     {"answer No", AnswerCommand{Answer::No}},
     {"list-menus", ListMenusCommand{}},
+    {"list-colours", ListColoursCommand{}},
+    {"list-colors", ListColoursCommand{}},
     {"expect-message Sorry, no document is open.", ExpectMessageCommand{"Sorry, no document is open."}},
     {"echo", EchoCommand{""}},
     {"echo hello  # not a comment", EchoCommand{"hello  # not a comment"}},
@@ -119,6 +121,7 @@ const RefusedLine kRefusedLines[] = {
     {"idle 1001", "idle: expected \"idle\" or \"idle N\" with N from 1 to 1000"}, // a slip of the keyboard
     {"idle soon", "idle: expected \"idle\" or \"idle N\" with N from 1 to 1000"},
     {"list-menus now", "list-menus: takes no argument"},
+    {"list-colours Red", "list-colours: takes no argument"},
     {"expect-message", "expect-message: the expected text is missing"},
     {"draw", "draw: expected a page number and a file name, like \"draw 1 page-1.svg\""},
     {"draw 1", "draw: expected a page number and a file name, like \"draw 1 page-1.svg\""},

@@ -10,6 +10,7 @@
 
 #include "host/app/script_parser.h"
 #include "host/host.h"
+#include "host/model/colours/colour_table.h"
 #include "testing/temporary_folder.h"
 #include "testing/test_document.h"
 
@@ -185,6 +186,23 @@ TEST_F(ScriptSession, SelectAllNeedsADocument)
 {
     EXPECT_EQ(run("select all\n"), ExitStatus::Failed);
     EXPECT_EQ(m_err.str(), "session.txt:1: select: no document is open\n");
+}
+
+/// The current layout's colours as a user reads them: the host's fixed ones left out, RGB in 8-bit values,
+/// CMYK in percentages, and the ink.
+TEST_F(ScriptSession, ListColoursPrintsTheLayoutsColours)
+{
+    EXPECT_EQ(run("list-colours\n"), ExitStatus::Failed);
+    EXPECT_EQ(m_err.str(), "session.txt:1: list-colours: no document is open\n");
+    ASSERT_EQ(run("new\n"), ExitStatus::Ok);
+    model::ColourTable& colours = m_host->currentDocument()->colours();
+    ASSERT_TRUE(colours.add("Sea green", model::ColourValue::cmyk({0xFFFF, 0, 0x8000, 0x1999}), model::Ink::Spot));
+    m_out.str("");
+    ASSERT_EQ(run("list-colours\n"), ExitStatus::Ok) << m_err.str();
+    EXPECT_EQ(m_out.str(), "[colours] \"Blue\": RGB 0 0 255, spot\n"
+                           "[colours] \"Red\": RGB 255 0 0, spot\n"
+                           "[colours] \"Green\": RGB 0 255 0, spot\n"
+                           "[colours] \"Sea green\": CMYK 100 0 50 10, spot\n");
 }
 
 TEST_F(ScriptSession, UndoAndRedoFailWhenThereIsNothingToTakeBack)

@@ -79,6 +79,7 @@ ColourTable::Added ColourTable::add(std::string name, const ColourValue& value, 
     if (!id)
         return {xt::kColourEnd, ColourProblem::TableFull};
     m_drafts.erase(*id);
+    willChange();
     put(Colour(*id, std::move(name), value, ink));
     m_changes->note();
     return {*id, std::nullopt};
@@ -100,6 +101,7 @@ std::optional<ColourProblem> ColourTable::rename(int16_t id, std::string name)
         return problem;
     if ((problem = checkName(name, id)))
         return problem;
+    willChange();
     colour->rename(std::move(name));
     m_changes->note();
     return std::nullopt;
@@ -111,6 +113,7 @@ std::optional<ColourProblem> ColourTable::setValue(int16_t id, const ColourValue
     Colour* colour = findToChange(id, problem);
     if (!colour)
         return problem;
+    willChange();
     colour->setValue(value);
     m_changes->note();
     return std::nullopt;
@@ -122,6 +125,7 @@ std::optional<ColourProblem> ColourTable::setInk(int16_t id, Ink ink)
     Colour* colour = findToChange(id, problem);
     if (!colour)
         return problem;
+    willChange();
     colour->setInk(ink);
     m_changes->note();
     return std::nullopt;
@@ -132,6 +136,7 @@ std::optional<ColourProblem> ColourTable::remove(int16_t id)
     std::optional<ColourProblem> problem;
     if (!findToChange(id, problem))
         return problem;
+    willChange();
     std::erase_if(m_colours, [id](const Colour& colour) { return colour.id() == id; });
     m_drafts.erase(id);
     m_changes->note();
@@ -173,6 +178,7 @@ std::optional<ColourProblem> ColourTable::commit(int16_t id)
     m_drafts.erase(found);
     if (const auto problem = checkName(draft.name(), id))
         return problem;
+    willChange();
     put(draft);
     m_changes->note();
     return std::nullopt;
@@ -211,6 +217,49 @@ void ColourTable::put(const Colour& colour)
     else
         m_colours.insert(at, colour);
     m_nextId = std::max<int32_t>(m_nextId, colour.id() + 1);
+}
+
+} // namespace host::model
+
+namespace host::model {
+
+void ColourTable::keepChangesIn(std::shared_ptr<KeptColours> kept)
+{
+    std::erase_if(m_made, [](const std::weak_ptr<KeptColours>& step) { return step.expired(); });
+    m_made.push_back(kept);
+    m_keeping = std::move(kept);
+}
+
+void ColourTable::stopKeeping(const KeptColours* kept)
+{
+    if (m_keeping && m_keeping.get() == kept)
+        m_keeping.reset();
+}
+
+void ColourTable::exchange(KeptColours& kept)
+{
+    if (!kept.colours)
+        return;
+    std::swap(*kept.colours, m_colours);
+    for (const Colour& colour : m_colours)
+        m_nextId = std::max<int32_t>(m_nextId, colour.id() + 1);
+    m_changes->note();
+}
+
+void ColourTable::willChange()
+{
+    // A step left open by a plug-in is closed without stopKeeping; what it kept is complete then.
+    if (m_keeping && !m_keeping->open)
+        m_keeping.reset();
+    if (m_keeping) {
+        if (!m_keeping->colours)
+            m_keeping->colours = m_colours;
+        return;
+    }
+    for (const std::weak_ptr<KeptColours>& step : m_made) {
+        if (const std::shared_ptr<KeptColours> made = step.lock(); made && made->colours)
+            made->overtaken = true;
+    }
 }
 
 } // namespace host::model

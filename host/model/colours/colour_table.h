@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,14 @@ enum class ColourProblem : uint8_t { NoName, NameTooLong, ReservedName, NameTake
 inline constexpr size_t kMaxColourNameLength = 255;
 /// The name that stands for "no colour" in documents; no colour may take it.
 inline constexpr std::string_view kNoColourName = "None";
+
+/// The colours of a table as they were before an undo step first changed them.
+struct KeptColours {
+    std::optional<std::vector<Colour>> colours;
+    bool open = true;
+    /// Set when the table changed after the step was made, outside any step.
+    bool overtaken = false;
+};
 
 class ColourTable {
 public:
@@ -78,7 +87,17 @@ public:
     /// Puts the draft in the table. A draft whose name is empty or taken is dropped with the problem.
     std::optional<ColourProblem> commit(int16_t id);
 
+    /// From now on, keeps in `kept` the colours as they are before the first change, until stopKeeping.
+    void keepChangesIn(std::shared_ptr<KeptColours> kept);
+    void stopKeeping(const KeptColours* kept);
+    /// Undo and Redo alike: the kept colours change places with the table's.
+    void exchange(KeptColours& kept);
+    bool sameAsKept(const KeptColours& kept) const { return !kept.colours || *kept.colours == m_colours; }
+
 private:
+    /// Every committed change passes here first: an open step keeps the colours, and a change outside
+    /// any step overtakes the steps made before that kept them.
+    void willChange();
     std::optional<ColourProblem> checkName(std::string_view name, int16_t id) const;
     Colour* findToChange(int16_t id, std::optional<ColourProblem>& problem);
     void put(const Colour& colour);
@@ -88,6 +107,8 @@ private:
     std::vector<Colour> m_colours;
     std::map<int16_t, Colour> m_drafts;
     int32_t m_nextId = 0;
+    std::shared_ptr<KeptColours> m_keeping;
+    std::vector<std::weak_ptr<KeptColours>> m_made;
 };
 
 } // namespace host::model

@@ -13,6 +13,7 @@
 #include "host/model/items/item.h"
 #include "host/model/items/item_index.h"
 #include "host/model/items/item_session.h"
+#include "host/model/items/kept_item_fields.h"
 #include "host/model/items/table.h"
 #include "host/model/reference_allocator.h"
 
@@ -134,6 +135,18 @@ public:
     bool serviceOwnsBoxes() const { return m_serviceOwnsBoxes; }
     void setServiceOwnsBoxes(bool owns) { m_serviceOwnsBoxes = owns; }
 
+    // What an undo step keeps of the items it changes through records (kept_item_fields.cpp).
+    /// From now on, keeps in `kept` each item `keepFieldsOf` names, before its first change, until stopKeepingFields.
+    void keepFieldsIn(std::shared_ptr<KeptItemFields> kept);
+    void stopKeepingFields(const KeptItemFields* kept);
+    /// An item's record or outline is about to change: an open step keeps it as it is; outside any step,
+    /// a step made earlier that kept it is overtaken (its Undo would throw this change away).
+    void keepFieldsOf(int32_t ref);
+    /// Undo and Redo alike: each kept item's fields change places with the item's own.
+    void exchangeFields(KeptItemFields& kept);
+    /// True when every kept item is as it was kept (an item since removed counts as unchanged).
+    bool sameFieldsAsKept(const KeptItemFields& kept) const;
+
     /// The layer new items go on (the layout's current layer).
     void setNewItemLayer(int32_t layer) { m_newItemLayer = layer; }
 
@@ -163,6 +176,9 @@ private:
     int32_t m_currentPage = 0;
     bool m_serviceOwnsBoxes = false;
     std::shared_ptr<KeptItems> m_keeping;
+    std::shared_ptr<KeptItemFields> m_keepingFields;
+    /// The steps made here that Undo or Redo may still exchange, watched for a change outside them.
+    std::vector<std::weak_ptr<KeptItemFields>> m_made;
 };
 
 } // namespace host::model

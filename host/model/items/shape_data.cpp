@@ -104,6 +104,14 @@ void ShapeData::map(const xt::FixedRect& from, const xt::FixedRect& to)
         xt::writeAt(bytes(), moved[i], xt::kShapeDataPoints + i * sizeof(xt::FixedPoint));
 }
 
+void ShapeData::setOutline(const xt::FixedRect& rect, const std::vector<xt::FixedPoint>& points)
+{
+    xt::writeAt(bytes(), rect, offsetof(xt::ShapeDataHeader, rect));
+    const size_t room = static_cast<size_t>(pointCount());
+    for (size_t i = 0; i < points.size() && i < room; ++i)
+        xt::writeAt(bytes(), points[i], xt::kShapeDataPoints + i * sizeof(xt::FixedPoint));
+}
+
 void ShapeData::moveBy(xt::Fixed dv, xt::Fixed dh)
 {
     const xt::FixedRect from = rect();

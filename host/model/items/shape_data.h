@@ -29,6 +29,9 @@ public:
     /// An empty extent of `from` moves the points along that axis without scaling them.
     void map(const xt::FixedRect& from, const xt::FixedRect& to);
     void moveBy(xt::Fixed dv, xt::Fixed dh);
+    /// Writes the rectangle and the points back as an undo step kept them; points past the block's
+    /// room are left out.
+    void setOutline(const xt::FixedRect& rect, const std::vector<xt::FixedPoint>& points);
 
 private:
     explicit ShapeData(xt::Handle handle) : m_handle(handle) {}

@@ -1,12 +1,15 @@
 // What an undo step around a change of chains keeps of a layout: each story whose text or chain it
-// changes, with the boxes that show it, and each data block holder whose blocks it changes (a record
-// naming the box a chain ran to is one), all as they were before the step first changed them. A
-// command thus keeps what it touches, not the whole layout.
+// changes, with the boxes that show it, each data block holder whose blocks it changes (a record
+// naming the box a chain ran to is one), each item a record is applied to and the layout's colours when
+// it changes them, all as they were before the step first changed them. A command thus keeps what it
+// touches, not the whole layout.
 #pragma once
 
 #include <memory>
 
+#include "host/model/colours/colour_table.h"
 #include "host/model/data_blocks.h"
+#include "host/model/items/kept_item_fields.h"
 #include "host/model/items/kept_items.h"
 #include "host/model/text/story_store.h"
 
@@ -17,9 +20,15 @@ class Layout;
 struct KeptChains {
     KeptStories stories;
     KeptHolders blocks;
-    /// Set for a step that keeps the items it changes, makes and removes besides.
+    /// Set for a step that keeps the items it changes, makes and removes whole; otherwise the step keeps
+    /// the fields of each item a record is applied to.
     std::shared_ptr<KeptItems> items;
+    KeptItemFields fields;
+    KeptColours colours;
 };
+
+/// True when a change made outside any step since touched what the step kept.
+bool overtaken(const KeptChains& kept);
 
 /// From now on, keeps in `kept` what the layout's changes touch, until stopKeepingChains.
 void keepChainsIn(Layout& layout, const std::shared_ptr<KeptChains>& kept);

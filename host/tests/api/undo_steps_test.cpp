@@ -1,5 +1,6 @@
 // Undo steps: nesting and commit, changes that cannot be undone, steps a handler leaves open, and
 // the host's Undo and Redo telling the step's creator.
+#include <cstring>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,13 @@
 #include "host/tests/pages_fixture.h"
 #include "testing/test_text.h"
 #include "win32/standin.h"
+#include "xtapi/box_record.h"
+#include "xtapi/colour_records.h"
 #include "xtapi/messages.h"
+#include "xtapi/ops/colours.h"
+#include "xtapi/ops/items.h"
+#include "xtapi/ops/shapes.h"
+#include "xtapi/ops/text_objects.h"
 #include "xtapi/ops/data_blocks.h"
 #include "xtapi/ops/undo.h"
 
@@ -402,6 +409,81 @@ TEST_F(KeptChainsTest, UndoAndRedoPutBackChainsTextAndBlocks)
         }
         ASSERT_TRUE(host().undo()) << "back to the start for the next case";
     }
+}
+
+/// A chain step keeps the items a record is applied to, and the layout's colours, as they were before it
+/// first changed them: Undo and Redo exchange them with the rest.
+TEST_F(KeptChainsTest, UndoAndRedoPutBackRecordsOutlinesAndColours)
+{
+    namespace testdoc = host::model::testdoc;
+    const int32_t polygon = testdoc::addShape(layout(), 0, {testdoc::point(300, 10), testdoc::point(300, 90), testdoc::point(380, 50)}).ref();
+    const auto newColour = [&](const char* name) {
+        int16_t id = xt::kColourEnd;
+        ASSERT_EQ(hostOp<xt::op::ColorOp350>()(0, 0, &id), 0);
+        const uint16_t components[3] = {0x1000, 0x8000, 0xF000};
+        xt::ColourSpecification specification{};
+        ASSERT_EQ(hostOp<xt::op::XcdOp264>()(xt::kRgbColourModel, components, &specification), 0);
+        ASSERT_EQ(hostOp<xt::op::ColorOp376>()(0, id, 1), 0);
+        ASSERT_EQ(hostOp<xt::op::ColorOp359>()(0, id, 1, xt::kRgbColourModel, &specification), 0);
+        xt::TextObject text = hostOp<xt::op::NewTextObject>()(name, 0, static_cast<int32_t>(std::strlen(name)));
+        ASSERT_EQ(hostOp<xt::op::SetColorNameText>()(0, id, 0, text), 0);
+        hostOp<xt::op::DisposeTextObject>()(text);
+        ASSERT_EQ(hostOp<xt::op::ColorOp390>()(0, id, 0), 0);
+    };
+    const auto applyRecord = [&](int32_t item, const std::function<void(xt::BoxRecord&)>& edit) {
+        void* record = hostOp<xt::op::GetBoxRecord>()(nullptr, item, 0);
+        ASSERT_NE(record, nullptr);
+        edit(*static_cast<xt::BoxRecord*>(record));
+        EXPECT_EQ(hostOp<xt::op::BoxRecordOp3010>()(record, item, 0, 1), 0);
+        hostOp<xt::op::ReleaseBoxRecord>()(record, 1);
+    };
+    const std::string before = state();
+    ASSERT_TRUE(inChainStep([&] {
+        newColour("Lagoon");
+        applyRecord(m_boxes[0], [](xt::BoxRecord& r) {
+            r.backgroundColour = xt::kBlackColour;
+            r.angle = 30 * xt::kFixedOne;
+            r.reserved0[4] |= 1;
+        });
+        // The same item twice: it is kept as it was before the first.
+        applyRecord(m_boxes[0], [](xt::BoxRecord& r) { r.weight = 5 * xt::kFixedOne; });
+        const xt::Handle shape = xt::readAt<xt::Handle>(hostOp<xt::op::GetBoxRecord>()(nullptr, polygon, 0), xt::kRecordTopLeft);
+        const xt::FixedRect from = testdoc::rect(300, 10, 380, 90);
+        const xt::FixedRect to = testdoc::rect(300, 10, 460, 250);
+        ASSERT_EQ(hostOp<xt::op::XsiOp1289>()(shape, &from, &to), 0);
+        newColour("Reef");
+    }));
+    const std::string after = state();
+    ASSERT_NE(after, before);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(host().undo());
+        EXPECT_EQ(state(), before) << "undo, round " << round;
+        ASSERT_TRUE(host().redo());
+        EXPECT_EQ(state(), after) << "redo, round " << round;
+    }
+    EXPECT_NE(layout().colours().findByName("Reef"), nullptr);
+}
+
+/// A record applied, or a colour edited, outside any step after a chain step that kept them would be
+/// thrown away by that step's Undo: the step is withdrawn instead.
+TEST_F(KeptChainsTest, ALaterChangeToAKeptItemOrColourWithdrawsItsUndo)
+{
+    const auto recolour = [&](int16_t colour) {
+        void* record = hostOp<xt::op::GetBoxRecord>()(nullptr, m_boxes[1], 0);
+        static_cast<xt::BoxRecord*>(record)->backgroundColour = colour;
+        EXPECT_EQ(hostOp<xt::op::BoxRecordOp3010>()(record, m_boxes[1], 0, 1), 0);
+        hostOp<xt::op::ReleaseBoxRecord>()(record, 1);
+    };
+    ASSERT_TRUE(inChainStep([&] { recolour(xt::kBlackColour); }));
+    recolour(xt::kCyanColour);
+    EXPECT_EQ(host().undoText(), "");
+    EXPECT_FALSE(host().undo());
+
+    const int16_t red = layout().colours().findByName("Red")->id();
+    ASSERT_TRUE(inChainStep([&] { EXPECT_FALSE(layout().colours().rename(red, "Crimson")); }));
+    EXPECT_FALSE(layout().colours().rename(red, "Scarlet"));
+    EXPECT_FALSE(host().undo()) << "the colour changed since";
+    EXPECT_NE(layout().colours().findByName("Scarlet"), nullptr);
 }
 
 TEST_F(KeptChainsTest, AStepThatChangesNothingSavedKeepsTheUndoBefore)

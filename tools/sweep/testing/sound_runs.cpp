@@ -20,6 +20,11 @@ HostRun runSession(const fs::path& folder, const fs::path& script, const fs::pat
     fs::remove_all(folder / "work");
     fs::create_directories(folder / "work");
     fs::copy_file(XT_EXAMPLE_DOCUMENT, folder / "work" / "example-document.json");
+    // A plug-in's own example documents lie beside its sessions, as the example runs find them.
+    for (const fs::directory_entry& beside : fs::directory_iterator(script.parent_path())) {
+        if (beside.path().extension() == ".json" && !fs::exists(folder / "work" / beside.path().filename()))
+            fs::copy_file(beside.path(), folder / "work" / beside.path().filename());
+    }
     std::vector<std::string> arguments{XT_LAYOUT_HOST, "--plugins", plugins.string(), "--script", script.string(),
         "--work-dir", (folder / "work").string(), "--sweep-report", (folder / "report.json").string()};
     if (!failCall.empty()) {

@@ -17,7 +17,8 @@ struct HostRun {
     nlohmann::json report; // discarded when the run wrote none
 };
 
-/// Runs the script in `folder`/work with the plug-ins of `plugins`; `failCall` ("NewHandle:3") may be empty.
+/// Runs the script in `folder`/work, which holds the example document and the documents beside the script,
+/// with the plug-ins of `plugins`; `failCall` ("NewHandle:3") may be empty.
 HostRun runSession(const std::filesystem::path& folder, const std::filesystem::path& script,
     const std::filesystem::path& plugins, const std::string& failCall);
 

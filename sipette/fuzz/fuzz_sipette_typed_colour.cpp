@@ -1,0 +1,108 @@
+// libFuzzer target: whatever a user types into the Create New Color dialog (the name, the RGB and CMYK
+// values, the dark amount, the harmony count and range), with its radio buttons and check boxes set by the
+// first byte, then a colour pick accepted with it. The pick must end, and every colour made must carry a
+// name the host keeps (at most 255 characters), at most the base, its two variants and 38 harmony colours.
+#include <unistd.h>
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "host/app/script_parser.h"
+#include "host/app/script_runner.h"
+#include "host/host.h"
+#include "host/model/colours/colour_table.h"
+#include "testing/test_document.h"
+
+namespace {
+
+constexpr int32_t kTypedFields[] = {14, 5, 6, 7, 8, 9, 10, 11, 13, 29, 31};
+constexpr size_t kMostNewColours = 3 + 38;
+
+struct Session {
+    std::filesystem::path folder;
+    std::unique_ptr<host::Host> host;
+    host::model::Layout* layout = nullptr;
+    std::unique_ptr<host::app::Script> pick;
+};
+
+Session& session()
+{
+    static Session* made = [] {
+        auto* s = new Session;
+        s->folder = std::filesystem::temp_directory_path() / ("fuzz-sipette-typed-colour-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(s->folder);
+        host::HostOptions options;
+        options.systemDirectory = s->folder;
+        s->host = std::make_unique<host::Host>(options);
+        const auto results = s->host->loadModules({XT_MODULE_FILE});
+        assert(results.size() == 1 && results[0].loaded && "Sipette.xnt did not load");
+        s->host->startSession();
+        s->layout = &s->host->newDocument({.pageCount = 1});
+        namespace testdoc = host::model::testdoc;
+        host::model::Item& box = testdoc::addBox(*s->layout, 0, testdoc::rect(50, 50, 150, 150));
+        box.setBackground({s->layout->colours().findByName("Green")->id(), xt::kFixedOne / 3});
+        auto parsed = host::app::parseScript("tool Sipette\nmouse up after 2 at 100 100\nmouse down after 3\nmouse up after 2\nclick 10 10\n");
+        assert(parsed.script && "the pick's lines do not parse");
+        s->pick = std::make_unique<host::app::Script>(std::move(*parsed.script));
+        return s;
+    }();
+    return *made;
+}
+
+std::vector<std::string> userColours(const host::model::Layout& layout)
+{
+    std::vector<std::string> names;
+    for (const host::model::Colour& colour : layout.colours().colours()) {
+        if (!colour.isFixed())
+            names.push_back(colour.name());
+    }
+    return names;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    Session& s = session();
+    const uint8_t choices = data[0];
+    const std::string_view typed(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string fields[std::size(kTypedFields)];
+    size_t field = 0;
+    for (const char c : typed) {
+        if (c == '\n' && field + 1 < std::size(kTypedFields))
+            ++field;
+        else
+            fields[field].push_back(c);
+    }
+    const size_t before = userColours(*s.layout).size();
+    auto& user = s.host->windows().dialogUser();
+    user.check((choices & 1) != 0 ? 4 : 3, true);
+    user.check(12, (choices & 2) != 0);
+    user.check(27, (choices & 4) != 0);
+    user.check(28, (choices & 8) != 0);
+    user.check(33 + (choices >> 4) % 3, true);
+    for (size_t i = 0; i < std::size(kTypedFields); ++i) {
+        if (!fields[i].empty())
+            user.setText(kTypedFields[i], fields[i]);
+    }
+    user.ok();
+    std::ostringstream out, err;
+    host::app::ScriptRunner runner(*s.host, out, err, s.folder);
+    runner.run(*s.pick, "fuzz.txt");
+    user.clear();
+    const std::vector<std::string> names = userColours(*s.layout);
+    assert(names.size() - before <= kMostNewColours && "more colours than the dialog asks for");
+    for (const std::string& name : names)
+        assert(!name.empty() && name.size() <= 255 && "a colour name the host cannot keep");
+    // Each input starts again from the document's own colours.
+    s.host->undo();
+    return 0;
+}

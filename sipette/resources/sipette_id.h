@@ -1,0 +1,11 @@
+// Sipette's XTension id.
+#pragma once
+
+#include "xtapi/types.h"
+
+namespace sipette {
+
+/// The bytes "BBR" then 0xE8 in memory.
+inline constexpr xt::XTensionId kSipetteId = 0xE8524242;
+
+} // namespace sipette

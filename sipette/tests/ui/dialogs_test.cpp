@@ -1,0 +1,85 @@
+// What the user does in the Create New Color and attribute dialogs, seen in the colours and items made.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/model/colours/colour_table.h"
+#include "sipette/tests/sipette_fixture.h"
+
+namespace sipette::testing {
+namespace {
+
+using host::app::ExitStatus;
+
+class DialogsTest : public SipetteTest {
+protected:
+    void SetUp() override
+    {
+        SipetteTest::SetUp();
+        colourBox(rect(50, 50, 150, 150), addRgbColour("Signal", {255, 0, 0}));
+    }
+
+    std::array<uint16_t, 3> rgbOf(const std::string& name)
+    {
+        const host::model::Colour* found = colour(name);
+        EXPECT_NE(found, nullptr) << name;
+        if (!found)
+            return {};
+        const auto& c = found->value().components();
+        return {c[0], c[1], c[2]};
+    }
+};
+
+/// A name the user typed stays when a value changes afterwards; the values typed are read back whole,
+/// 255 as the full 0xFFFF and 0 as 0.
+TEST_F(DialogsTest, ATypedNameStaysWhenAValueChangesAfterIt)
+{
+    const std::string dialog = "dialog set 14 \"Sea glass\"\ndialog set 6 \"255\"\ndialog set 7 \"12\"\ndialog ok\n";
+    ASSERT_EQ(run(colourPick({100, 100}, false, dialog)), ExitStatus::Ok) << m_err.str();
+    EXPECT_EQ(userColours(), (std::vector<std::string>{"Signal", "Sea glass"}));
+    EXPECT_EQ(rgbOf("Sea glass"), (std::array<uint16_t, 3>{0xFFFF, 0xFFFF, 12 * 256 + 255}));
+}
+
+/// Until a name is typed, the name follows the values and the model; in CMYK each percentage is written as
+/// the host writes it, its percent sign left off.
+TEST_F(DialogsTest, TheNameFollowsTheValuesUntilOneIsTyped)
+{
+    ASSERT_EQ(run(colourPick({100, 100}, false, "dialog set 6 \"40\"\ndialog ok\n")), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(colour("R 255 G 40 B 0"), nullptr) << ::testing::PrintToString(userColours());
+    ASSERT_EQ(run(colourPick({100, 100}, false, "dialog check 4 on\ndialog ok\n")), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(colour("C 0 M 100 Y 100 K 0.39"), nullptr) << ::testing::PrintToString(userColours());
+}
+
+/// Invert turns each value to its complement: red becomes cyan.
+TEST_F(DialogsTest, InvertGivesTheComplement)
+{
+    ASSERT_EQ(run(colourPick({100, 100}, false, "dialog click 26\ndialog ok\n")), ExitStatus::Ok) << m_err.str();
+    EXPECT_EQ(rgbOf("R 0 G 255 B 255"), (std::array<uint16_t, 3>{0, 0xFFFF, 0xFFFF}));
+}
+
+/// The harmony fields take 1 to 36 colours and 1 to 360 degrees, and are offered only with harmony on.
+TEST_F(DialogsTest, HarmonyFieldsKeepToTheirRanges)
+{
+    EXPECT_EQ(run(colourPick({100, 100}, false, "dialog set 29 \"3\"\ndialog ok\n")), ExitStatus::Failed)
+        << "the count is greyed out while harmony colours are off";
+    const std::string dialog = "dialog check 28 on\ndialog set 29 \"37\"\ndialog ok\ndialog set 29 \"36\"\n"
+                               "dialog set 31 \"361\"\ndialog ok\ndialog set 31 \"360\"\ndialog ok\n";
+    ASSERT_EQ(run(colourPick({100, 100}, false, dialog)), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(m_out.str().find("kept open: the host refused item 31 \"361\""), std::string::npos) << m_out.str();
+    EXPECT_NE(m_out.str().find("kept open: the host refused item 29 \"37\""), std::string::npos) << m_out.str();
+    EXPECT_NE(colour("R 255 G 0 B 0 H36"), nullptr) << "36 colours round the whole circle";
+}
+
+/// The attribute dialog offers the text-only attributes for two text boxes alone.
+TEST_F(DialogsTest, TextOnlyAttributesNeedTwoTextBoxes)
+{
+    namespace testdoc = host::model::testdoc;
+    testdoc::addBox(layout(), 0, rect(200, 50, 300, 150));
+    testdoc::addBox(layout(), 0, rect(200, 250, 300, 350));
+    EXPECT_EQ(run(attributePick({100, 250}, {300, 250}, false, "dialog check 12 on\ndialog ok\n")), ExitStatus::Failed);
+    ASSERT_FALSE(dialogs().empty());
+    EXPECT_EQ(dialogs().back().problems, (std::vector<std::string>{"check 12 on: item 12 is disabled"}));
+}
+
+} // namespace
+} // namespace sipette::testing
