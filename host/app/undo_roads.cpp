@@ -29,6 +29,13 @@ constexpr Road kNotUndoable[] = {
     {"menu VORNE > Dotwise...", "Dotwise keeps no undo step: a list is undone by hand (remove the markers, shift back)"},
     {"palette Dotwise", "Dotwise keeps no undo step: a list is undone by hand (remove the markers, shift back)"},
     {"menu VORNE > Twinnel...", "a clone into a layout the user already has, or into a project file, cannot be undone", true},
+    {"menu VORNE > Trimora > Trimora Settings...",
+        "Trimora keeps no undo step: its marks are replaced by applying again and removed with Delete Trimora Items", true},
+    {"menu VORNE > Trimora > Create Trimmed Document", "a new document is added to the open ones, not an edit of one"},
+    {"menu VORNE > Trimora > Create Document from Selection",
+        "a new document is added to the open ones, not an edit of one"},
+    {"menu VORNE > Trimora > Delete Trimora Items",
+        "Trimora keeps no undo step: the marks it deletes are made again by Trimora Settings...", true},
 };
 
 // Every road whose Undo puts back what the command changed but keeps what it added. The check then
