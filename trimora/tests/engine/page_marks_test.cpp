@@ -62,6 +62,8 @@ TEST_F(PageMarksTest, TheRectanglesFollowTheirSizes)
     const Case cases[] = {
         {"a bleed below 64 pt is added on each side", pt(9), pt(18), {81, 531}, {108, 504}},
         {"a bleed of 64 pt or more is the bleed's width", pt(500), pt(18), {56, 556}, {108, 504}},
+        {"a bleed of exactly 64 pt is the bleed's width", pt(64), pt(18), {274, 338}, {108, 504}},
+        {"a safety width of exactly 72 pt is centred", pt(9), pt(72), {81, 531}, {270, 342}},
         {"a safety width of 72 pt or more is centred", pt(9), pt(360), {81, 531}, {126, 486}},
         {"a safety width under 72 pt is an inset", pt(9), pt(36), {81, 531}, {126, 486}},
     };

@@ -137,6 +137,28 @@ TEST_F(ReapplyTest, LockedMarkGuidesAreReplacedLikeTheOthers)
     EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
 }
 
+TEST_F(ReapplyTest, GuidesBeyondThePageGoOnItsSpreadAndAreReplacedThereToo)
+{
+    // A 700 pt bleed on a 612 pt page: its vertical guides at -44 and 656 pt lie beyond the page.
+    CropSet s = settings();
+    s.bleedGuides = 1;
+    s.bleedWidth = pt(700);
+    ASSERT_TRUE(apply(s));
+    const auto onSpread = [this] {
+        std::vector<double> found;
+        for (const ShownGuide& g : guides()) {
+            if (g.onSpread && g.colour == kGuideKindBleed)
+                found.push_back(g.position);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(onSpread(), (std::vector<double>{-44, 656}));
+    s.bleedWidth = pt(680);
+    ASSERT_TRUE(apply(s, ModePageMarks));
+    EXPECT_EQ(onSpread(), (std::vector<double>{-34, 646}));
+}
+
 TEST_F(ReapplyTest, AddToCurrentKeepsTheEarlierMarks)
 {
     ASSERT_TRUE(runSettings(smallTrim()));

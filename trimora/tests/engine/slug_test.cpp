@@ -78,6 +78,7 @@ TEST_F(SlugTest, TheSlugDistanceFollowsTheBleed)
     } cases[] = {
         {9, 720 + 13},      // an amount: 13 pt
         {666, 720 + 9},     // 18 pt taller than the trim: half of it
+        {696, 720 + 24},    // 48 pt taller: 24 pt is still a slug distance
         {748, 720 + 13},    // 100 pt taller: more than 24 pt, so 13 pt
     };
     for (const Case& c : cases) {

@@ -101,6 +101,7 @@ TEST(CropSetBlockTest, TheOldest37ValueLayoutIsConvertedValueByValue)
     v[23] = pt(12);            // fold gutter, for both directions
     v[25] = 0x10000;           // registration marks
     v[34] = 0x10000;           // slug logo, the tenth flag of the run
+    v[35] = 0x10000;           // add to current
     v[36] = 0x10000;           // horizontal folds
     std::vector<uint8_t> bytes(v.size() * 4 + 20, 0xEE);
     std::memcpy(bytes.data(), v.data(), v.size() * 4);
@@ -118,6 +119,7 @@ TEST(CropSetBlockTest, TheOldest37ValueLayoutIsConvertedValueByValue)
     EXPECT_EQ(c.verticalGutter, pt(12));
     EXPECT_EQ(c.registrationMarks, 1);
     EXPECT_EQ(c.slugLogo, 1);
+    EXPECT_EQ(c.addToCurrent, 1);
     EXPECT_EQ(c.evenHorizontalFolds, 1);
     EXPECT_EQ(c.evenVerticalFolds, 0);
     EXPECT_STREQ(c.trimColor, "Registration");

@@ -8,7 +8,9 @@
 
 #include "host/resources/resource_file_codec.h"
 #include "testing/temporary_folder.h"
+#include "host/host_context.h"
 #include "trimora/resources/resources.h"
+#include "trimora/resources/trimora_id.h"
 #include "trimora/tests/trimora_fixture.h"
 
 namespace trimora::testing {
@@ -140,6 +142,26 @@ TEST_F(PresetsTest, ThePresetNamedDefaultIsTheStartUpSettings)
         DialogAction::setText(NameField, "Default"), DialogAction::click(SaveButton)});
     restart();
     EXPECT_EQ(m_probe->working()->trimWidth, pt(250));
+}
+
+TEST_F(PresetsTest, AGuideColourPickedOnTheCropsPageIsShownAndKeptAcrossARestart)
+{
+    m_host->windows().chooserUser().queue({host::ui::ChooserKind::Colour, "#ff8000", "#ff8000"});
+    user().queue(DialogAction::click(22));  // the trim guides' swatch
+    user().cancel();
+    m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings...");
+    const auto& colours = m_host->context().documents().guideColours().registered();
+    ASSERT_TRUE(colours.count(kGuideKindTrim));
+    EXPECT_EQ(colours.at(kGuideKindTrim).red, 0xFFFF);
+    EXPECT_EQ(colours.at(kGuideKindBoxTrim).green, 0x8080);
+    restart();
+    const auto& again = m_host->context().documents().guideColours().registered();
+    EXPECT_EQ(again.at(kGuideKindTrim).red, 0xFFFF);
+    EXPECT_EQ(again.at(kGuideKindTrim).green, 0x8080);
+    EXPECT_EQ(again.at(kGuideKindTrim).blue, 0);
+    // The other kinds keep their seed colours.
+    EXPECT_EQ(again.at(kGuideKindBleed).red, 0xFFFF);
+    EXPECT_EQ(again.at(kGuideKindBleed).green, 0);
 }
 
 TEST_F(PresetsTest, AFileTheHostCannotReadIsRefusedAndKeptUntilTheUserSaves)
