@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "trimora/tests/trimora_fixture.h"
+#include "testing/temporary_folder.h"
 #include "win32/standin.h"
 
 namespace trimora::testing {
@@ -144,6 +145,50 @@ TEST_F(SlugTest, AnOddFoldCountMovesTheCentreMarksOffTheFold)
     ASSERT_EQ(centres.size(), 4u);
     for (const auto& [x, y] : centres)
         EXPECT_NE(x, 306) << "a mark stands on the fold at (" << x << ", " << y << ")";
+}
+
+TEST_F(SlugTest, TheLogoAndTheColourBarStandBesideTheMarksWithTheirPictures)
+{
+    using namespace std::string_literals;
+    std::string png = "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR"s;
+    for (const uint32_t side : {30u, 600u})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += static_cast<char>(side >> shift & 0xFF);
+    png += "\x08\x06\0\0\0"s;
+    xt_testing::writeFile(realPath("logo.png"), png);
+    xt_testing::writeFile(realPath("colours.png"), png);
+    CropSet s = settings();
+    s.slugLogo = 1;
+    setText(s.logoFile, realPath("logo.png").string());
+    s.slugColorbar = 1;
+    setText(s.colorbarFile, realPath("colours.png").string());
+    ASSERT_TRUE(apply(s));
+    std::vector<std::vector<double>> pictures;
+    for (const Mark& m : marksOfKind(MarkSlug)) {
+        ASSERT_EQ(m.kind, xt::BoxKind::Picture);
+        ASSERT_NE(item(m.ref).pictureFile(), nullptr);
+        pictures.push_back({m.rect.left / 65536.0, m.rect.top / 65536.0, m.rect.right / 65536.0, m.rect.bottom / 65536.0});
+    }
+    // The logo's left edge 34 pt left of the trim at 90, the colour bar 4 pt right of it at 522; both from
+    // 4 pt below the top to 4 pt above the bottom.
+    EXPECT_EQ(pictures, (std::vector<std::vector<double>>{{56, 76, 86, 716}, {526, 76, 556, 716}}));
+    // With the logo on, the trim arrow across the height moves out of its way.
+    startSessionWithDocument(1);
+    s.trimArrows = 1;
+    s.slugColorbar = 0;
+    ASSERT_TRUE(apply(s));
+    const auto arrows = lineEnds(MarkArrow);
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_EQ(arrows[1][0], 522 + 9 + 43.5);
+}
+
+TEST_F(SlugTest, ALogoFileThatIsGoneIsToldAndTheOtherMarksStay)
+{
+    CropSet s = settings();
+    s.slugLogo = 1;
+    setText(s.logoFile, realPath("gone.png").string());
+    EXPECT_FALSE(apply(s));
+    EXPECT_FALSE(lineEnds(MarkCrop).empty());
 }
 
 } // namespace
