@@ -136,6 +136,15 @@ TEST_F(PresetsTest, NamesAreUniqueWithoutRegardToCaseAndCutTo31Characters)
     EXPECT_EQ(presetNames(), (std::vector<std::string>{std::string(31, 'L'), "POSTER"}));
 }
 
+TEST_F(PresetsTest, RevertAllGoesBackToThePresetsTheDialogOpenedWith)
+{
+    onPresetsPage({DialogAction::setText(NameField, "Kept"), DialogAction::click(SaveButton)});
+    onPresetsPage({DialogAction::setText(NameField, "Dropped"), DialogAction::click(SaveButton),
+        DialogAction::choose(PresetRows, 1), DialogAction::click(DeleteButton), DialogAction::click(8)});
+    restart();
+    EXPECT_EQ(presetNames(), (std::vector<std::string>{"Kept"}));
+}
+
 TEST_F(PresetsTest, ThePresetNamedDefaultIsTheStartUpSettings)
 {
     onPresetsPage({DialogAction::tab(0), DialogAction::setText(18, "250"), DialogAction::tab(kPresetsTab),
@@ -166,21 +175,33 @@ TEST_F(PresetsTest, AGuideColourPickedOnTheCropsPageIsShownAndKeptAcrossARestart
 
 TEST_F(PresetsTest, AFileTheHostCannotReadIsRefusedAndKeptUntilTheUserSaves)
 {
-    m_host->quit();
-    const std::string damaged = "RSRC this is not a resource file of the host's";
-    xt_testing::writeFile(realPath(kPreferences), damaged);
-    startSessionWithDocument(1);
-    resolveTable(probe::kProbeSymbol, m_probe);
-    ASSERT_FALSE(messageTexts().empty());
-    EXPECT_NE(messageTexts().back().find("Trimora(tm) Preferences"), std::string::npos) << messageTexts().back();
-    EXPECT_EQ(m_probe->working()->trimWidth, pt(612));
-    // A session that changes no preset leaves the file as it was.
-    m_host->quit();
-    EXPECT_EQ(xt_testing::readFile(realPath(kPreferences)), damaged);
-    startSessionWithDocument(1);
-    onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
-    restart();
-    EXPECT_EQ(presetNames(), (std::vector<std::string>{"Poster"}));
+    const std::string whole = xt_testing::readFile(realPath(kPreferences));
+    ASSERT_FALSE(whole.empty());
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a file of another kind", "RSRC this is not a resource file of the host's"},
+        {"a file cut short", whole.substr(0, whole.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_host->quit();
+        xt_testing::writeFile(realPath(kPreferences), c.bytes);
+        startSessionWithDocument(1);
+        resolveTable(probe::kProbeSymbol, m_probe);
+        ASSERT_FALSE(messageTexts().empty());
+        EXPECT_NE(messageTexts().back().find("Trimora(tm) Preferences"), std::string::npos) << messageTexts().back();
+        EXPECT_EQ(m_probe->working()->trimWidth, pt(612));
+        // A session that changes no preset leaves the file as it was.
+        m_host->quit();
+        EXPECT_EQ(xt_testing::readFile(realPath(kPreferences)), c.bytes);
+        // The user's first save makes the file anew.
+        startSessionWithDocument(1);
+        onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
+        restart();
+        EXPECT_EQ(presetNames(), (std::vector<std::string>{"Poster"}));
+    }
 }
 
 } // namespace
