@@ -1,6 +1,9 @@
 // Even and custom folds.
 #include "trimora/engine/folds.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "trimora/engine/edge_marks.h"
 
 namespace trimora {
@@ -69,13 +72,17 @@ std::vector<Fixed> evenFoldPositions(Fixed start, Fixed span, int count)
 
 std::vector<Fixed> customFoldPositions(Fixed start, const Fixed (&values)[kFoldSlots], bool relative)
 {
+    // Six relative folds of the longest length add up past the Fixed range: the sums are taken wide and
+    // held at the largest page the host has.
+    constexpr int64_t kFarthest = 32767LL * xt::kFixedOne;
     std::vector<Fixed> positions;
-    Fixed sum = 0;
+    int64_t sum = 0;
     for (const Fixed value : values) {
         if (value == 0)
             continue;
         sum += value;
-        positions.push_back(start + (relative ? sum : value));
+        const int64_t position = static_cast<int64_t>(start) + (relative ? sum : value);
+        positions.push_back(static_cast<Fixed>(std::clamp(position, -kFarthest, kFarthest)));
     }
     return positions;
 }

@@ -2,6 +2,8 @@
 #include "trimora/engine/mark_run.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "foundation/binding/calls/commands.h"
 #include "foundation/binding/calls/documents.h"
@@ -63,6 +65,30 @@ Fixed half(Fixed value)
     return value / 2;
 }
 
+constexpr Fixed kLongestLength = 0x270F0000;   // 9999 pt, the most a settings field takes
+constexpr Fixed kLongestMark = 1000 * xt::kFixedOne;
+
+void holdWithin(Fixed& value, Fixed least, Fixed most)
+{
+    value = std::clamp(value, least, most);
+}
+
+/// Settings read from a document or a preset file may hold any numbers: each length is held within what
+/// its field takes (the marks' own sizes within 1000 pt), so that no sum of them leaves the Fixed range.
+void holdLengths(CropSet& s)
+{
+    for (Fixed* length : {&s.bleedWidth, &s.bleedHeight, &s.trimWidth, &s.trimHeight, &s.safetyWidth, &s.safetyHeight,
+             &s.verticalPosition, &s.horizontalPosition, &s.verticalGutter, &s.horizontalGutter,
+             &s.customHorizontalGutter, &s.customVerticalGutter, &s.scalePageLength, &s.scaleRealLength})
+        holdWithin(*length, 0, kLongestLength);
+    for (Fixed* mark : {&s.markSpacing, &s.markThickness, &s.markLength})
+        holdWithin(*mark, 0, kLongestMark);
+    for (Fixed& fold : s.customHorizontalFolds)
+        holdWithin(fold, -kLongestLength, kLongestLength);
+    for (Fixed& fold : s.customVerticalFolds)
+        holdWithin(fold, -kLongestLength, kLongestLength);
+}
+
 } // namespace
 
 bool MarkRun::boxMode() const
@@ -74,7 +100,12 @@ xt::FixedPoint MarkRun::toSpread(Fixed x, Fixed y) const
 {
     if (inSpread)
         return {y, x};
-    return {y + place.pageTop, x + place.pageLeft};
+    // Marks far off a page far along its spread stop at the Fixed range rather than wrap round.
+    const auto add = [](Fixed a, Fixed b) {
+        const int64_t sum = static_cast<int64_t>(a) + b;
+        return static_cast<Fixed>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    };
+    return {add(y, place.pageTop), add(x, place.pageLeft)};
 }
 
 std::string_view MarkRun::colourName() const
@@ -124,6 +155,7 @@ std::optional<MarkRun> startRun(const CropSet& settings, int16_t mode, int32_t b
 {
     MarkRun run;
     run.s = settings;
+    holdLengths(run.s);
     run.mode = mode;
     run.box = run.boxMode() ? box : 0;
     run.document = document;

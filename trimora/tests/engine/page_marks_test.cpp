@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "host/model/spread_layout.h"
 #include "trimora/resources/trimora_id.h"
@@ -248,6 +249,31 @@ TEST_F(PageMarksTest, LockedGuidesAreMadeLocked)
     ASSERT_FALSE(shown.empty());
     for (const ShownGuide& g : shown)
         EXPECT_TRUE(g.locked);
+}
+
+TEST_F(PageMarksTest, SettingsOfAnyNumbersAreHeldWithinWhatTheirFieldsTake)
+{
+    // Settings as a damaged document or preset may hold them: the run neither wraps round nor stops.
+    for (const Fixed extreme : {INT32_MAX, INT32_MIN}) {
+        startSessionWithDocument(1);
+        CropSet s = settings();
+        for (Fixed* length : {&s.bleedWidth, &s.bleedHeight, &s.trimWidth, &s.trimHeight, &s.safetyWidth,
+                 &s.verticalPosition, &s.horizontalPosition, &s.markSpacing, &s.markLength, &s.verticalGutter})
+            *length = extreme;
+        s.bleedCropMarks = s.bleedArrows = s.trimArrows = s.safetyArrows = 1;
+        s.foldMode = 1;
+        s.relativeFolds = 1;
+        s.foldArrows = 1;
+        for (Fixed& fold : s.customVerticalFolds)
+            fold = extreme;
+        s.registrationMarks = s.regCenters = 1;
+        s.slugDateTime = 1;
+        apply(s);
+        for (const auto& line : lineEnds(MarkCrop)) {
+            EXPECT_GE(line[0], 0);
+            EXPECT_LE(line[2], 609);
+        }
+    }
 }
 
 TEST_F(PageMarksTest, MarksGoOnTheTrimoraLayerWhenAskedAndTheCurrentLayerComesBack)
