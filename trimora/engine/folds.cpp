@@ -73,8 +73,8 @@ std::vector<Fixed> evenFoldPositions(Fixed start, Fixed span, int count)
 std::vector<Fixed> customFoldPositions(Fixed start, const Fixed (&values)[kFoldSlots], bool relative)
 {
     // Six relative folds of the longest length add up past the Fixed range: the sums are taken wide and
-    // held at the largest page the host has.
-    constexpr int64_t kFarthest = 32767LL * xt::kFixedOne;
+    // held at half of it, well beyond any page, so that a gutter or an arrow beside a fold still fits.
+    constexpr int64_t kFarthest = 16000LL * xt::kFixedOne;
     std::vector<Fixed> positions;
     int64_t sum = 0;
     for (const Fixed value : values) {

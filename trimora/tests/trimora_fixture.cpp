@@ -33,7 +33,13 @@ std::optional<std::vector<uint8_t>> blockOf(const host::model::Layout& layout, h
 void TrimoraTest::SetUp()
 {
     ProbeHostTest::SetUp();
-    startSessionWithDocument(2);
+    restartWithDocument(2);
+}
+
+void TrimoraTest::restartWithDocument(int32_t pages)
+{
+    m_probe = nullptr;
+    startSessionWithDocument(pages);
     resolveTable(probe::kProbeSymbol, m_probe);
 }
 

@@ -49,6 +49,9 @@ protected:
 
     void SetUp() override;
 
+    /// A new host and document, the probe's table found again in the module the new host loaded.
+    void restartWithDocument(int32_t pages);
+
     /// The built-in settings with a trim area smaller than the page, so that the marks stand on it.
     static CropSet settings(double trimWidth = 432, double trimHeight = 648);
 

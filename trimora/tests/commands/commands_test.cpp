@@ -21,8 +21,7 @@ protected:
     void SetUp() override
     {
         ProbeHostTest::SetUp();
-        startSessionWithDocument(1);
-        resolveTable(probe::kProbeSymbol, m_probe);
+        restartWithDocument(1);
     }
 
     bool runSettings(const std::vector<DialogAction>& actions)

@@ -70,7 +70,7 @@ TEST_F(PageMarksTest, TheRectanglesFollowTheirSizes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        startSessionWithDocument(1);
+        restartWithDocument(1);
         CropSet s = settings();
         s.bleedGuides = 1;
         s.bleedWidth = c.bleed;
@@ -109,7 +109,7 @@ TEST_F(PageMarksTest, ACropMarkPastTheSpreadStopsAtItsEdgeAndOneLeftWithNoLength
             EXPECT_TRUE(x >= 0 && x <= 609) << x;
     }
     // A trim as wide as the page leaves its side marks no room at all: none is made, and the run succeeds.
-    startSessionWithDocument(1);
+    restartWithDocument(1);
     ASSERT_TRUE(apply(settings(612, 648)));
     for (const auto& line : lineEnds(MarkCrop))
         EXPECT_FALSE(line[0] == line[2] && line[1] == line[3]);
@@ -136,7 +136,7 @@ TEST_F(PageMarksTest, FoldsSplitTheTrimAndCustomFoldsCountFromTheTrimEdgeOrFromE
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        startSessionWithDocument(1);
+        restartWithDocument(1);
         CropSet s = settings(600, 648);  // trim from 6 to 606
         c.set(s);
         ASSERT_TRUE(apply(s));
@@ -202,7 +202,7 @@ TEST_F(PageMarksTest, AScaledLabelShowsTheRealLengthInTheScaleUnit)
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"12 m", "18 m"}));
     // A stored scale of no page length cannot divide: the plain measurement is shown instead.
-    startSessionWithDocument(1);
+    restartWithDocument(1);
     s.scalePageLength = 0;
     ASSERT_TRUE(apply(s));
     labels.clear();
@@ -255,7 +255,7 @@ TEST_F(PageMarksTest, SettingsOfAnyNumbersAreHeldWithinWhatTheirFieldsTake)
 {
     // Settings as a damaged document or preset may hold them: the run neither wraps round nor stops.
     for (const Fixed extreme : {INT32_MAX, INT32_MIN}) {
-        startSessionWithDocument(1);
+        restartWithDocument(1);
         CropSet s = settings();
         for (Fixed* length : {&s.bleedWidth, &s.bleedHeight, &s.trimWidth, &s.trimHeight, &s.safetyWidth,
                  &s.verticalPosition, &s.horizontalPosition, &s.markSpacing, &s.markLength, &s.verticalGutter})

@@ -84,7 +84,7 @@ TEST_F(SlugTest, TheSlugDistanceFollowsTheBleed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bleedHeight);
-        startSessionWithDocument(1);
+        restartWithDocument(1);
         CropSet s = settings();
         s.slugDateTime = 1;
         s.bleedHeight = pt(c.bleedHeight);
@@ -173,7 +173,7 @@ TEST_F(SlugTest, TheLogoAndTheColourBarStandBesideTheMarksWithTheirPictures)
     // 4 pt below the top to 4 pt above the bottom.
     EXPECT_EQ(pictures, (std::vector<std::vector<double>>{{56, 76, 86, 716}, {526, 76, 556, 716}}));
     // With the logo on, the trim arrow across the height moves out of its way.
-    startSessionWithDocument(1);
+    restartWithDocument(1);
     s.trimArrows = 1;
     s.slugColorbar = 0;
     ASSERT_TRUE(apply(s));

@@ -49,8 +49,7 @@ protected:
     void restart()
     {
         m_host->quit();
-        startSessionWithDocument(1);
-        resolveTable(probe::kProbeSymbol, m_probe);
+        restartWithDocument(1);
     }
 
     /// The presets in the file, by name, with their trim width in points.
@@ -188,8 +187,7 @@ TEST_F(PresetsTest, AFileTheHostCannotReadIsRefusedAndKeptUntilTheUserSaves)
         SCOPED_TRACE(c.what);
         m_host->quit();
         xt_testing::writeFile(realPath(kPreferences), c.bytes);
-        startSessionWithDocument(1);
-        resolveTable(probe::kProbeSymbol, m_probe);
+        restartWithDocument(1);
         ASSERT_FALSE(messageTexts().empty());
         EXPECT_NE(messageTexts().back().find("Trimora(tm) Preferences"), std::string::npos) << messageTexts().back();
         EXPECT_EQ(m_probe->working()->trimWidth, pt(612));
@@ -197,7 +195,7 @@ TEST_F(PresetsTest, AFileTheHostCannotReadIsRefusedAndKeptUntilTheUserSaves)
         m_host->quit();
         EXPECT_EQ(xt_testing::readFile(realPath(kPreferences)), c.bytes);
         // The user's first save makes the file anew.
-        startSessionWithDocument(1);
+        restartWithDocument(1);
         onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
         restart();
         EXPECT_EQ(presetNames(), (std::vector<std::string>{"Poster"}));

@@ -141,8 +141,7 @@ TEST_F(SettingsDialogTest, EachItemGivesBackItsField)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        startSessionWithDocument(1);
-        resolveTable(probe::kProbeSymbol, m_probe);
+        restartWithDocument(1);
         EXPECT_TRUE(c.holds(applied(c.actions)));
     }
 }
