@@ -75,6 +75,12 @@ OkAnswer onOk()
     return OkAnswer::Close;
 }
 
+/// Cancel keeps nothing of what the pages read: the settings are those the dialog opened with.
+void onCancel()
+{
+    state().working = state().opened;
+}
+
 void onClosing()
 {
     int32_t tab = 0;
@@ -93,6 +99,7 @@ constexpr DialogHandlers kMainDialog{
     .opened = onOpened,
     .itemHit = onItemHit,
     .ok = onOk,
+    .cancel = onCancel,
     .closing = onClosing,
     .quietEvents = kQuietEvents,
 };

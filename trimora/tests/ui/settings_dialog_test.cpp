@@ -173,6 +173,19 @@ TEST_F(SettingsDialogTest, PlusAndMinusNudgeTheLastFoldFieldByHalfAPicaOrAMillim
     EXPECT_NEAR(s.customVerticalFolds[1], pt(100) - 185771, 64);
 }
 
+TEST_F(SettingsDialogTest, CancelKeepsNothingOfWhatThePagesRead)
+{
+    user().queue(DialogAction::check(35, true));
+    user().queue(DialogAction::setText(15, "Bleed"));
+    user().queue(DialogAction::tab(1));  // the Crops page gives up its values as it goes to the back
+    user().cancel();
+    m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings...");
+    EXPECT_FALSE(pageBlock());
+    const CropSet next = applied({});
+    EXPECT_EQ(next.noCrops, 0);
+    EXPECT_STREQ(next.bleedLabel, "");
+}
+
 TEST_F(SettingsDialogTest, TheLastPopupEntryPutsBackTheSettingsTheDialogOpenedWith)
 {
     const CropSet stored = unusual();
