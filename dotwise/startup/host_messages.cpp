@@ -4,7 +4,7 @@
 #include "dotwise/startup/handlers.h"
 #include "dotwise/startup/menus.h"
 #include "dotwise/startup/preference_file.h"
-#include "dotwise/ui/font_menu.h"
+#include "foundation/text/font_menu.h"
 #include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/menus.h"
@@ -58,7 +58,7 @@ int32_t OnQuit(void*)
     const DotwiseMenus& menus = dotwiseMenus();
     if (menus.showHideItem != 0)
         xt::calls::DisableMenuItem(menus.hostMenu, menus.showHideItem);
-    ui::freeFontNames();
+    foundation::freeFontNames();
     return 0;
 }
 

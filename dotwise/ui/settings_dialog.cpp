@@ -9,7 +9,7 @@
 #include "dotwise/settings/settings_file.h"
 #include "dotwise/startup/handlers.h"
 #include "dotwise/ui/dialog_items.h"
-#include "dotwise/ui/font_menu.h"
+#include "foundation/text/font_menu.h"
 #include "dotwise/ui/settings_form.h"
 #include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/documents.h"
@@ -90,7 +90,7 @@ void fillFontPopup(const ListSettings& settings)
 {
     HMENU menu = CreateMenu();
     if (menu) {
-        BuildFontMenu(menu);
+        foundation::BuildFontMenu(menu);
         SetPopupMenuResource(FontPopup, menu, 0);
         DestroyMenu(menu);
         insertPopupRow(FontPopup, 0, kSameFont);

@@ -6,6 +6,7 @@
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/pages.h"
+#include "foundation/binding/host_failures.h"
 
 namespace foundation {
 namespace {
@@ -67,11 +68,19 @@ xt::Handle GetXtData(int32_t object, int16_t level, xt::FourLetterCode id, ZeroO
         return nullptr;
     uint8_t present = 0;
     xt::calls::HasXtDataBlock(holder, id, &present);
+    // A failed question reads as "no block": an absence is confirmed by asking again, so that a block
+    // the host has is not taken for none.
+    if (present != 1)
+        xt::calls::HasXtDataBlock(holder, id, &present);
     if (present != 1)
         return nullptr;
     xt::Handle block = nullptr;
-    if (xt::calls::GetXtDataBlock(holder, id, &block) != 0)
+    // The host said the block is there: a copy it cannot give is a failure, not the absence of a block,
+    // and the caller's watch is told so.
+    if (xt::calls::GetXtDataBlock(holder, id, &block) != 0 || !block) {
+        foundation::noteHostFailure();
         return nullptr;
+    }
     return block;
 }
 

@@ -64,6 +64,20 @@ int32_t SetStaticText(int32_t item, xt::TextObject text)
     return 0;
 }
 
+/// The title of a button, check box or radio button; other items have none to set.
+int32_t SetControlTitle(int32_t item, xt::TextObject text)
+{
+    ui::WindowItem* found = targetItem(item);
+    const std::string* chars = context().texts().find(text);
+    if (!found || !chars)
+        return -1;
+    const ui::ItemKind kind = found->kind();
+    if (kind != ui::ItemKind::Button && kind != ui::ItemKind::CheckBox && kind != ui::ItemKind::RadioButton)
+        return -1;
+    found->setText(*chars);
+    return 0;
+}
+
 /// Mode 1 disables the item's whole radio group (the item alone when it is in none).
 int32_t SetDialogItemMode(int32_t item, int32_t mode)
 {
@@ -172,6 +186,7 @@ void registerControlOps(OperationRegistry& registry)
     registry.add<xt::op::SetDialogItemInt1592, &SetDialogItemInt1592>();
     registry.add<xt::op::SetControlState1562, &SetControlState1562>();
     registry.add<xt::op::SetStaticText, &SetStaticText>();
+    registry.add<xt::op::SetControlTitle, &SetControlTitle>();
     registry.add<xt::op::SetDialogItemMode, &SetDialogItemMode>();
     registry.add<xt::op::SetControlValue, &SetControlValue>();
     registry.add<xt::op::GetControlValue, &GetControlValue>();

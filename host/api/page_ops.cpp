@@ -1,5 +1,6 @@
 // Pages: the layout's page structure, the window's current page, refresh notices, and pages
 // added and deleted.
+#include <algorithm>
 #include <vector>
 
 #include "host/api/layout_access.h"
@@ -67,6 +68,23 @@ int32_t recordNotice(xt::DocumentRef document, const char* operation, int32_t fi
     if (!layout)
         return -1;
     layout->view().record(operation, first, second);
+    return 0;
+}
+
+/// (spread from 0, 1, first page, last page) of the current layout: a notice that those pages of the
+/// spread are to be drawn again, refused when the spread does not hold them.
+int32_t PageOp813(int32_t spread, int32_t, int32_t first, int32_t last)
+{
+    model::Layout* layout = currentLayout();
+    if (!layout || spread < 0 || static_cast<size_t>(spread) >= model::spreadCount(*layout) || first > last)
+        return -1;
+    const std::vector<size_t> pages = model::pagesOfSpread(*layout, static_cast<size_t>(spread));
+    const auto holds = [&pages](int32_t number) {
+        return number >= 1 && std::find(pages.begin(), pages.end(), static_cast<size_t>(number - 1)) != pages.end();
+    };
+    if (!holds(first) || !holds(last))
+        return -1;
+    layout->view().record("PageOp813", first, last);
     return 0;
 }
 
@@ -168,6 +186,7 @@ void registerPageOps(OperationRegistry& registry)
     registry.add<xt::op::GetPageInfo, &GetPageInfo>();
     registry.add<xt::op::GetWindowValue3563, &GetWindowValue3563>();
     registry.add<xt::op::DocumentOp868, &DocumentOp868>();
+    registry.add<xt::op::PageOp813, &PageOp813>();
     registry.add<xt::op::DocumentOp870, &DocumentOp870>();
     registry.add<xt::op::DocumentOp455, &DocumentOp455>();
     registry.add<xt::op::DocumentOp459, &DocumentOp459>();

@@ -31,6 +31,13 @@ constexpr Road kNotUndoable[] = {
     {"menu VORNE > Twinnel...", "a clone into a layout the user already has, or into a project file, cannot be undone", true},
     {"colour edit", "the host's own colour dialog keeps no undo step, as its edits of the colour table never have"},
     {"palette VORNE Vettor", "Vettor switches colours between spot and process as the host's colour dialog does, without an undo step"},
+    {"menu VORNE > Trimora > Trimora Settings...",
+        "Trimora keeps no undo step: its marks are replaced by applying again and removed with Delete Trimora Items", true},
+    {"menu VORNE > Trimora > Create Trimmed Document", "a new document is added to the open ones, not an edit of one"},
+    {"menu VORNE > Trimora > Create Document from Selection",
+        "a new document is added to the open ones, not an edit of one"},
+    {"menu VORNE > Trimora > Delete Trimora Items",
+        "Trimora keeps no undo step: the marks it deletes are made again by Trimora Settings...", true},
 };
 
 // Every road whose Undo puts back what the command changed but keeps what it added. The check then

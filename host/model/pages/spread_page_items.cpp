@@ -10,16 +10,14 @@ int32_t SpreadPageItems::itemOf(SpreadKey spread)
         return found->second;
     const int32_t item = m_references->next();
     m_items.emplace(spread, item);
+    m_spreads.emplace(item, spread);
     return item;
 }
 
 std::optional<SpreadKey> SpreadPageItems::spreadOf(int32_t item) const
 {
-    for (const auto& [spread, ref] : m_items) {
-        if (ref == item)
-            return spread;
-    }
-    return std::nullopt;
+    const auto found = m_spreads.find(item);
+    return found == m_spreads.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<SpreadKey> SpreadPageItems::recordOf(const void* record) const

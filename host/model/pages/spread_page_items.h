@@ -33,6 +33,9 @@ public:
 private:
     ReferenceAllocator* m_references;
     std::map<SpreadKey, int32_t> m_items;
+    /// The same pairs by item: every item record asked for is first looked up here, so the look-up
+    /// must not grow with the spreads whose page items were asked for.
+    std::map<int32_t, SpreadKey> m_spreads;
     std::map<const void*, SpreadKey> m_records;
 };
 

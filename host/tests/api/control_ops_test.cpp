@@ -2,6 +2,7 @@
 // (or that is being drawn into), and refused for an item that window lacks.
 #include "host/tests/host_fixture.h"
 #include "xtapi/ops/dialogs.h"
+#include "xtapi/ops/text_objects.h"
 
 namespace host_tests {
 namespace {
@@ -33,6 +34,22 @@ TEST_F(HostTest, ItemSetUpValuesAreKeptOnTheCallbacksWindowByName)
     host().windows().leaveCallback();
     for (const SetupCase& c : kSetupCases)
         EXPECT_NE(c.set(4, 1), 0) << c.name << ": no window's callback runs";
+}
+
+TEST_F(HostTest, AControlsTitleIsSetOnButtonsAndCheckBoxesOnly)
+{
+    host::ui::Window& window = host().windows().open(502, 7);
+    window.addItem(17, ItemKind::Button);
+    window.addItem(3, ItemKind::StaticText);
+    host().windows().enterCallback(window.ref());
+    xt::TextObject title = hostOp<xt::op::NewTextObject>()("logo.eps", 0, 8);
+    EXPECT_EQ(hostOp<xt::op::SetControlTitle>()(17, title), 0);
+    EXPECT_EQ(window.item(17)->text(), "logo.eps");
+    EXPECT_NE(hostOp<xt::op::SetControlTitle>()(3, title), 0) << "a static text has no title";
+    EXPECT_NE(hostOp<xt::op::SetControlTitle>()(9, title), 0) << "the window has no item 9";
+    EXPECT_NE(hostOp<xt::op::SetControlTitle>()(17, nullptr), 0) << "no text";
+    hostOp<xt::op::DisposeTextObject>()(title);
+    host().windows().leaveCallback();
 }
 
 } // namespace

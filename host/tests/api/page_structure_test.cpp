@@ -31,6 +31,17 @@ TEST_F(PagesTest, PageInfoCountsPagesAndMastersAndTellsFacing)
     EXPECT_NE(hostOp<xt::op::GetPageInfo>()(ref() + 999, &info), 0) << "no such document";
 }
 
+TEST_F(PagesTest, APageRedrawNoticeNamesPagesOfItsSpread)
+{
+    host::model::setFacingPages(layout(), true);  // spread 0: page 1; spread 1: pages 2 and 3
+    layout().appendPage({});
+    EXPECT_EQ(hostOp<xt::op::PageOp813>()(0, 1, 1, 1), 0);
+    EXPECT_EQ(hostOp<xt::op::PageOp813>()(1, 1, 2, 3), 0);
+    EXPECT_NE(hostOp<xt::op::PageOp813>()(1, 1, 1, 1), 0) << "page 1 is on spread 0";
+    EXPECT_NE(hostOp<xt::op::PageOp813>()(2, 1, 4, 4), 0) << "no spread 2";
+    EXPECT_NE(hostOp<xt::op::PageOp813>()(1, 1, 3, 2), 0) << "the last page before the first";
+}
+
 TEST_F(PagesTest, FacingPagesPairUpAfterTheFirstPage)
 {
     host::model::setFacingPages(layout(), true);

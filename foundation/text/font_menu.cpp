@@ -1,28 +1,27 @@
-// Enumerating the font families the host offers into a Windows menu, for the settings dialog's bullet
-// font popup.
-#include "dotwise/ui/font_menu.h"
+// Enumerating the font families the host offers into a Windows menu.
+#include "foundation/text/font_menu.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "foundation/binding/calls/dialogs.h"
 
-namespace dotwise::ui {
+namespace foundation {
 namespace {
 
 constexpr int kNameCopySize = 255;
 
 std::vector<FontName> g_names;
 
-/// One entry of the temporary menu per family; raster fonts cannot be scaled for a bullet.
+/// One entry of the temporary menu per family; raster fonts cannot be scaled. A failed append ends
+/// the enumeration, as the menu can take no more.
 int AddFontFamilyToMenu(const LOGFONTA* font, const TEXTMETRICA*, DWORD fontType, LPARAM data)
 {
     if (!font || (fontType & RASTER_FONTTYPE) != 0)
         return 1;
     char name[LF_FACESIZE + 1] = {};
     std::memcpy(name, font->lfFaceName, strnlen(font->lfFaceName, LF_FACESIZE));
-    AppendMenuA(reinterpret_cast<HMENU>(data), MF_STRING, 0, name);
-    return 1;
+    return AppendMenuA(reinterpret_cast<HMENU>(data), MF_STRING, 0, name) ? 1 : 0;
 }
 
 void enumerateFamilies(HMENU into)
@@ -37,6 +36,12 @@ void enumerateFamilies(HMENU into)
 
 } // namespace
 
+void SortFontNames(std::vector<FontName>& names)
+{
+    std::stable_sort(names.begin(), names.end(),
+        [](const FontName& a, const FontName& b) { return lstrcmpA(a.data(), b.data()) < 0; });
+}
+
 void BuildFontMenu(HMENU menu)
 {
     HMENU families = CreateMenu();
@@ -48,7 +53,7 @@ void BuildFontMenu(HMENU menu)
     for (int i = 0; i < count; ++i)
         GetMenuStringA(families, static_cast<UINT>(i), g_names[static_cast<size_t>(i)].data(), kNameCopySize, MF_BYPOSITION);
     DestroyMenu(families);
-    std::sort(g_names.begin(), g_names.end(), [](const FontName& a, const FontName& b) { return lstrcmpA(a.data(), b.data()) < 0; });
+    SortFontNames(g_names);
     for (const FontName& name : g_names)
         AppendMenuA(menu, MF_STRING, 0, name.data());
 }
@@ -64,4 +69,4 @@ void freeFontNames()
     g_names.shrink_to_fit();
 }
 
-} // namespace dotwise::ui
+} // namespace foundation

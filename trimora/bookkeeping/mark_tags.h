@@ -1,0 +1,40 @@
+// Telling Trimora's marks and guides from everything else on a page: the tag tests of the item walks
+// that delete earlier marks, the guide-kind tests, and the walks themselves.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "trimora/settings/crop_blocks.h"
+#include "xtapi/types.h"
+
+namespace trimora {
+
+/// Which marks a deletion takes: those of one page (0: any page) and, for box marks, of one stamp
+/// (empty: every box's).
+struct MarkFilter {
+    int32_t page = 0;
+    Stamp stamp{};
+};
+
+/// Page marks and untagged-size 'CRBB' items: what re-applying page marks replaces.
+bool isPageMarkItem(int32_t item, const MarkFilter& filter);
+/// Box marks of the filter's stamp: what re-applying a box's marks replaces.
+bool isBoxMarkItem(int32_t item, const MarkFilter& filter);
+
+/// The item walk's deletions: every item on `page` (a page number from 1) that `accepts`, deleted;
+/// returns how many went.
+int32_t deleteMarkItems(xt::DocumentRef document, int32_t page, const MarkFilter& filter,
+    bool (*accepts)(int32_t item, const MarkFilter& filter));
+
+bool IsNotBoxGuideKind(xt::FourLetterCode kind);
+bool IsOwnGuideKind(xt::FourLetterCode kind);
+/// Trimora's page-mode kinds, 'PTM1' to 'PTM3': what re-applying page marks replaces.
+bool isPageGuideKind(xt::FourLetterCode kind);
+
+/// Removes the guides of a page's list (set 0, `page` its number) or its spread's (set 1) whose kind
+/// `removes`, horizontal ones first, each list from its last guide to its first. A locked guide of
+/// Trimora's is unlocked first, so a re-run replaces it as it replaces the others.
+void removeGuides(xt::DocumentRef document, int32_t page, int32_t set, bool (*removes)(xt::FourLetterCode kind));
+
+} // namespace trimora

@@ -1,0 +1,56 @@
+// "Delete Trimora Items": every mark, every guide of Trimora's six kinds and the "Trimora" layer of the
+// current document, whichever session made them; nothing of the user's.
+#include "foundation/binding/calls/item_walk.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/component_calls.h"
+#include "foundation/binding/host_failures.h"
+#include "foundation/text/text_helpers.h"
+#include "trimora/bookkeeping/mark_tags.h"
+#include "trimora/commands/not_undoable.h"
+#include "trimora/commands/trimora_commands.h"
+#include "trimora/engine/apply_marks.h"
+#include "trimora/settings/trimora_state.h"
+#include "xtapi/components.h"
+#include "xtapi/page_records.h"
+
+namespace trimora {
+namespace {
+
+bool isAnyMarkItem(int32_t item, const MarkFilter& filter)
+{
+    return isPageMarkItem(item, filter) || isBoxMarkItem(item, filter);
+}
+
+/// The layer by its name in this document, not one a run in another document found; what is still on
+/// it (a user's item moved there) goes to the default layer rather than with it.
+void removeTrimoraLayer(xt::DocumentRef document)
+{
+    int32_t layer = 0;
+    if (xt::calls::FindLayer(document, kTrimoraLayerName, &layer) != 0 || layer == xt::kDefaultLayerId)
+        return;
+    foundation::watched(xt::calls::DeleteLayerOp(document, layer, xt::kDefaultLayerId));
+}
+
+} // namespace
+
+void DeleteMarkItems()
+{
+    const xt::DocumentRef document = state().document;
+    if (document == 0)
+        return;
+    foundation::HostFailureWatch watch;
+    {
+        NotUndoable bracket;
+        const int16_t pages = xt::calls::GetCount1305(document);
+        for (int32_t page = 1; page <= pages; ++page) {
+            deleteMarkItems(document, page, MarkFilter{page, {}}, &isAnyMarkItem);
+            removeGuides(document, page, xt::kGuideSpreadSet, &IsOwnGuideKind);
+            removeGuides(document, page, xt::kGuidePageSet, &IsOwnGuideKind);
+        }
+        removeTrimoraLayer(document);
+    }
+    if (watch.failed())
+        foundation::WarningBox(kDeleteRefused);
+}
+
+} // namespace trimora

@@ -1,0 +1,126 @@
+// Even and custom folds.
+#include "trimora/engine/folds.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "trimora/engine/edge_marks.h"
+
+namespace trimora {
+namespace {
+
+struct FoldAxis {
+    Edge edge;              // the edge a fold of this axis stands on
+    Fixed start;            // the trim edge the folds count from
+    Fixed end;              // the opposite trim edge
+    Fixed gutter;
+    Fixed arrowLine;        // where the arrows between the folds run
+};
+
+void addFold(MarkRun& run, const FoldAxis& axis, Fixed position)
+{
+    run.markClass = MarkClass::Trim;
+    AddEdgeMarks(run, position, axis.edge);
+    if (axis.gutter == 0)
+        return;
+    run.markClass = MarkClass::Safety;
+    AddEdgeMarks(run, position - axis.gutter / 2, axis.edge);
+    AddEdgeMarks(run, position + axis.gutter / 2, axis.edge);
+}
+
+void addFoldArrow(MarkRun& run, const FoldAxis& axis, Fixed from, Fixed to)
+{
+    run.markClass = MarkClass::Trim;
+    if (axis.edge == Edge::Vertical)
+        AddDimensionArrow(run, from, axis.arrowLine, to, axis.arrowLine, true);
+    else
+        AddDimensionArrow(run, axis.arrowLine, from, axis.arrowLine, to, true);
+}
+
+void addFoldSet(MarkRun& run, const FoldAxis& axis, const std::vector<Fixed>& positions)
+{
+    for (const Fixed position : positions)
+        addFold(run, axis, position);
+    if (run.s.foldArrows == 0 || positions.empty())
+        return;
+    Fixed from = axis.start;
+    for (const Fixed position : positions) {
+        addFoldArrow(run, axis, from, position);
+        from = position;
+    }
+    addFoldArrow(run, axis, from, axis.end);
+}
+
+/// The arrows of folds run beside the trim, past the crop marks and, with bleed crop marks, the bleed.
+Fixed arrowOffset(const MarkRun& run, Fixed trim, Fixed bleed)
+{
+    Fixed offset = run.s.markSpacing + run.s.markLength / 2;
+    if (run.s.bleedCropMarks != 0)
+        offset += bleedAmount(trim, bleed);
+    return offset;
+}
+
+} // namespace
+
+std::vector<Fixed> evenFoldPositions(Fixed start, Fixed span, int count)
+{
+    std::vector<Fixed> positions;
+    for (int k = 1; k <= count; ++k)
+        positions.push_back(start + static_cast<Fixed>(static_cast<int64_t>(span) * k / (count + 1)));
+    return positions;
+}
+
+std::vector<Fixed> customFoldPositions(Fixed start, const Fixed (&values)[kFoldSlots], bool relative)
+{
+    // Six relative folds of the longest length add up past the Fixed range: the sums are taken wide and
+    // held at half of it, well beyond any page, so that a gutter or an arrow beside a fold still fits.
+    constexpr int64_t kFarthest = 16000LL * xt::kFixedOne;
+    std::vector<Fixed> positions;
+    int64_t sum = 0;
+    for (const Fixed value : values) {
+        if (value == 0)
+            continue;
+        sum += value;
+        const int64_t position = static_cast<int64_t>(start) + (relative ? sum : value);
+        positions.push_back(static_cast<Fixed>(std::clamp(position, -kFarthest, kFarthest)));
+    }
+    return positions;
+}
+
+void AddFolds(MarkRun& run)
+{
+    const CropSet& s = run.s;
+    run.folds = true;
+    run.crops = true;
+    run.guides = true;
+    const FoldAxis across{Edge::Vertical, run.trimLeft(), run.trimRight(), 0,
+        run.trimBottom() + arrowOffset(run, s.trimHeight, s.bleedHeight)};
+    const FoldAxis down{Edge::Horizontal, run.trimTop(), run.trimBottom(), 0,
+        run.trimLeft() - arrowOffset(run, s.trimWidth, s.bleedWidth)};
+    if (s.foldMode == 0) {
+        if (s.evenVerticalFolds != 0 && s.verticalFoldCount > 0 && run.trimLeft() != 0 && run.trimRight() != 0) {
+            FoldAxis axis = across;
+            axis.gutter = s.verticalGutter;
+            addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimWidth, s.verticalFoldCount));
+        }
+        if (s.evenHorizontalFolds != 0 && s.horizontalFoldCount > 0 && run.trimTop() != 0 && run.trimBottom() != 0) {
+            FoldAxis axis = down;
+            axis.gutter = s.horizontalGutter;
+            addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimHeight, s.horizontalFoldCount));
+        }
+    } else {
+        if (run.trimLeft() != 0) {
+            FoldAxis axis = across;
+            axis.gutter = s.customVerticalGutter;
+            addFoldSet(run, axis, customFoldPositions(axis.start, s.customVerticalFolds, s.relativeFolds != 0));
+        }
+        if (run.trimTop() != 0) {
+            FoldAxis axis = down;
+            axis.gutter = s.customHorizontalGutter;
+            addFoldSet(run, axis, customFoldPositions(axis.start, s.customHorizontalFolds, s.relativeFolds != 0));
+        }
+    }
+    run.folds = false;
+}
+
+} // namespace trimora

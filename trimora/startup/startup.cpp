@@ -1,0 +1,36 @@
+// Trimora's set-up beyond the skeleton, and its quit.
+#include "foundation/binding/calls/resources.h"
+#include "foundation/text/font_menu.h"
+#include "trimora/settings/preferences.h"
+#include "trimora/settings/trimora_state.h"
+#include "trimora/startup/font_menu_state.h"
+#include "trimora/startup/handlers.h"
+#include "trimora/startup/menus.h"
+
+namespace trimora {
+
+int32_t trimoraStartUp()
+{
+    TrimoraState& kept = state();
+    // A host may set the module up again after an earlier one quit: nothing of that session stays.
+    kept = TrimoraState{};
+    xt::calls::GetCurrentResourceFile();
+    SetDefaultCropSet(kept.startUp);
+    kept.working = kept.startUp;
+    OpenPreferences();
+    LoadPresets();
+    kept.remembered = rememberedSizesOf(kept.startUp);
+    applyGuideColors(kept.guideColors);
+    buildTrimoraFontMenu();
+    return 0;
+}
+
+int32_t OnQuit(void*)
+{
+    SavePresets();
+    disableCommands();
+    freeTrimoraFontMenu();
+    return 0;
+}
+
+} // namespace trimora

@@ -1,0 +1,206 @@
+// Presets and guide colours in "Trimora(tm) Preferences", as a user keeps them through the Presets page:
+// saved, renamed, replaced and deleted, kept across a restart of the host; a file the host cannot read is
+// refused with a message, the built-in settings are used, and the file stays as it was until the user
+// saves something.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/resources/resource_file_codec.h"
+#include "testing/temporary_folder.h"
+#include "host/host_context.h"
+#include "trimora/resources/resources.h"
+#include "trimora/resources/trimora_id.h"
+#include "trimora/tests/trimora_fixture.h"
+
+namespace trimora::testing {
+namespace {
+
+using host::ui::DialogAction;
+
+constexpr char kPreferences[] = "Trimora(tm) Preferences";
+
+enum PresetsItem : int32_t { PresetRows = 1, NameField = 3, ReplaceButton = 4, DeleteButton = 5, SaveButton = 6, RenameButton = 7 };
+constexpr int32_t kPresetsTab = 4;
+
+class PresetsTest : public TrimoraTest {
+protected:
+    /// The Presets page opened through "Trimora Settings...", the actions done, the dialog cancelled
+    /// (preset changes stay either way).
+    void onPresetsPage(const std::vector<DialogAction>& actions)
+    {
+        user().queue(DialogAction::tab(kPresetsTab));
+        for (const auto& action : actions)
+            user().queue(action);
+        user().cancel();
+        m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings...");
+    }
+
+    /// The names the Presets page lists, read through the same page.
+    std::vector<std::string> presetNames()
+    {
+        std::vector<std::string> names;
+        for (const auto& record : savedPresets())
+            names.push_back(record.first);
+        return names;
+    }
+
+    /// Quits and starts the host again on the same system folder, with a document.
+    void restart()
+    {
+        m_host->quit();
+        restartWithDocument(1);
+    }
+
+    /// The presets in the file, by name, with their trim width in points.
+    std::vector<std::pair<std::string, double>> savedPresets()
+    {
+        std::vector<std::pair<std::string, double>> found;
+        const std::string bytes = xt_testing::readFile(realPath(kPreferences));
+        const auto decoded = host::resources::decodeResourceFile(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        if (!decoded.contents)
+            return found;
+        for (const auto& resource : decoded.contents->resources) {
+            if (resource.type != kPresetResource || resource.data.size() != sizeof(CropSet))
+                continue;
+            CropSet preset{};
+            std::memcpy(&preset, resource.data.data(), sizeof preset);
+            found.emplace_back(preset.name, preset.trimWidth / 65536.0);
+        }
+        return found;
+    }
+
+    std::vector<std::pair<xt::FourLetterCode, size_t>> resourcesInFile()
+    {
+        std::vector<std::pair<xt::FourLetterCode, size_t>> found;
+        const std::string bytes = xt_testing::readFile(realPath(kPreferences));
+        const auto decoded = host::resources::decodeResourceFile(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        if (decoded.contents) {
+            for (const auto& resource : decoded.contents->resources)
+                found.emplace_back(resource.type, resource.data.size());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+TEST_F(PresetsTest, AFirstStartMakesTheFileWithItsSeedsAndLeavesTheSeedPresetOut)
+{
+    const auto resources = resourcesInFile();
+    const std::vector<std::pair<xt::FourLetterCode, size_t>> expected = {
+        {kGuideColoursResource, 18}, {kPresetResource, 584}, {xt::kResourceVersion, 50}};
+    std::vector<std::pair<xt::FourLetterCode, size_t>> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    // The seed preset is no CropSet of today's size: the first load takes it out of the file.
+    std::erase_if(sorted, [](const auto& r) { return r.first == kPresetResource; });
+    EXPECT_EQ(resources, sorted);
+    EXPECT_TRUE(savedPresets().empty());
+}
+
+TEST_F(PresetsTest, PresetsAreSavedRenamedReplacedAndDeletedAndKeptAcrossARestart)
+{
+    onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
+    onPresetsPage({DialogAction::tab(0), DialogAction::setText(18, "300"), DialogAction::tab(kPresetsTab),
+        DialogAction::setText(NameField, "Card"), DialogAction::click(SaveButton)});
+    restart();
+    EXPECT_EQ(savedPresets(), (std::vector<std::pair<std::string, double>>{{"Card", 300}, {"Poster", 612}}));
+
+    // Rename Card (row 0) to "Flyer"; replace Poster (row 1, after the rename) with a 500 pt trim.
+    onPresetsPage({DialogAction::choose(PresetRows, 0), DialogAction::setText(NameField, "Flyer"),
+        DialogAction::click(RenameButton)});
+    onPresetsPage({DialogAction::tab(0), DialogAction::setText(18, "500"), DialogAction::tab(kPresetsTab),
+        DialogAction::choose(PresetRows, 1), DialogAction::click(ReplaceButton)});
+    restart();
+    EXPECT_EQ(savedPresets(), (std::vector<std::pair<std::string, double>>{{"Flyer", 300}, {"Poster", 500}}));
+
+    onPresetsPage({DialogAction::choose(PresetRows, 0), DialogAction::click(DeleteButton)});
+    restart();
+    EXPECT_EQ(savedPresets(), (std::vector<std::pair<std::string, double>>{{"Poster", 500}}));
+}
+
+TEST_F(PresetsTest, NamesAreUniqueWithoutRegardToCaseAndCutTo31Characters)
+{
+    onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton),
+        DialogAction::setText(NameField, "poster"), DialogAction::click(SaveButton),
+        DialogAction::setText(NameField, std::string(40, 'L')), DialogAction::click(SaveButton)});
+    // The second save was refused: nothing was added under "poster".
+    restart();
+    EXPECT_EQ(presetNames(), (std::vector<std::string>{std::string(31, 'L'), "Poster"}));
+    // Renaming a preset to its own name in another case is no clash.
+    onPresetsPage({DialogAction::choose(PresetRows, 1), DialogAction::setText(NameField, "POSTER"),
+        DialogAction::click(RenameButton)});
+    restart();
+    EXPECT_EQ(presetNames(), (std::vector<std::string>{std::string(31, 'L'), "POSTER"}));
+}
+
+TEST_F(PresetsTest, RevertAllGoesBackToThePresetsTheDialogOpenedWith)
+{
+    onPresetsPage({DialogAction::setText(NameField, "Kept"), DialogAction::click(SaveButton)});
+    onPresetsPage({DialogAction::setText(NameField, "Dropped"), DialogAction::click(SaveButton),
+        DialogAction::choose(PresetRows, 1), DialogAction::click(DeleteButton), DialogAction::click(8)});
+    restart();
+    EXPECT_EQ(presetNames(), (std::vector<std::string>{"Kept"}));
+}
+
+TEST_F(PresetsTest, ThePresetNamedDefaultIsTheStartUpSettings)
+{
+    onPresetsPage({DialogAction::tab(0), DialogAction::setText(18, "250"), DialogAction::tab(kPresetsTab),
+        DialogAction::setText(NameField, "Default"), DialogAction::click(SaveButton)});
+    restart();
+    EXPECT_EQ(m_probe->working()->trimWidth, pt(250));
+}
+
+TEST_F(PresetsTest, AGuideColourPickedOnTheCropsPageIsShownAndKeptAcrossARestart)
+{
+    m_host->windows().chooserUser().queue({host::ui::ChooserKind::Colour, "#ff8000", "#ff8000"});
+    user().queue(DialogAction::click(22));  // the trim guides' swatch
+    user().cancel();
+    m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings...");
+    const auto& colours = m_host->context().documents().guideColours().registered();
+    ASSERT_TRUE(colours.count(kGuideKindTrim));
+    EXPECT_EQ(colours.at(kGuideKindTrim).red, 0xFFFF);
+    EXPECT_EQ(colours.at(kGuideKindBoxTrim).green, 0x8080);
+    restart();
+    const auto& again = m_host->context().documents().guideColours().registered();
+    EXPECT_EQ(again.at(kGuideKindTrim).red, 0xFFFF);
+    EXPECT_EQ(again.at(kGuideKindTrim).green, 0x8080);
+    EXPECT_EQ(again.at(kGuideKindTrim).blue, 0);
+    // The other kinds keep their seed colours.
+    EXPECT_EQ(again.at(kGuideKindBleed).red, 0xFFFF);
+    EXPECT_EQ(again.at(kGuideKindBleed).green, 0);
+}
+
+TEST_F(PresetsTest, AFileTheHostCannotReadIsRefusedAndKeptUntilTheUserSaves)
+{
+    const std::string whole = xt_testing::readFile(realPath(kPreferences));
+    ASSERT_FALSE(whole.empty());
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a file of another kind", "RSRC this is not a resource file of the host's"},
+        {"a file cut short", whole.substr(0, whole.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_host->quit();
+        xt_testing::writeFile(realPath(kPreferences), c.bytes);
+        restartWithDocument(1);
+        ASSERT_FALSE(messageTexts().empty());
+        EXPECT_NE(messageTexts().back().find("Trimora(tm) Preferences"), std::string::npos) << messageTexts().back();
+        EXPECT_EQ(m_probe->working()->trimWidth, pt(612));
+        // A session that changes no preset leaves the file as it was.
+        m_host->quit();
+        EXPECT_EQ(xt_testing::readFile(realPath(kPreferences)), c.bytes);
+        // The user's first save makes the file anew.
+        restartWithDocument(1);
+        onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
+        restart();
+        EXPECT_EQ(presetNames(), (std::vector<std::string>{"Poster"}));
+    }
+}
+
+} // namespace
+} // namespace trimora::testing

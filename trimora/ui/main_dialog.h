@@ -1,0 +1,9 @@
+// Running the settings dialog.
+#pragma once
+
+namespace trimora::ui {
+
+/// Opens "Trimora"; true when it closed with OK, the working settings then being the ones to apply.
+bool runSettingsDialog();
+
+} // namespace trimora::ui
