@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/text/text_helpers.h"
+#include "xtapi/types.h"
 
 namespace foundation::dialog {
 
@@ -20,5 +21,32 @@ void setFieldText(int32_t item, std::string_view text);
 bool isChecked(int32_t item, bool kept = false);
 /// Enables or greys out an item.
 void setEnabled(int32_t item, bool enabled);
+/// Turns a check box or radio button on or off.
+void setChecked(int32_t item, bool on);
+
+/// Gives a numeric field its unit and range (the host's field flags 0x1A).
+void setUpNumberField(int32_t item, int32_t unit, xt::Fixed minimum, xt::Fixed maximum);
+/// Shows a value in a numeric field, in the field's unit.
+void showNumber(int32_t item, xt::Fixed value);
+/// The field's number, or `kept` when it holds none within its range.
+xt::Fixed readNumber(int32_t item, xt::Fixed kept);
+
+/// The chosen row of a popup or list, or `kept` when none is chosen.
+int32_t chosenRow(int32_t item, int32_t kept);
+void chooseRow(int32_t item, int32_t row);
+
+/// Item calls go to `window` while the scope lives, whichever window's callback runs; a window of 0
+/// (a tab page never shown) makes the scope inactive, and its item calls are not to be made.
+class WindowScope {
+public:
+    explicit WindowScope(xt::WindowRef window);
+    ~WindowScope();
+    WindowScope(const WindowScope&) = delete;
+    WindowScope& operator=(const WindowScope&) = delete;
+    bool active() const { return m_active; }
+
+private:
+    bool m_active = false;
+};
 
 } // namespace foundation::dialog

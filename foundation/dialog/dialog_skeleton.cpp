@@ -45,7 +45,9 @@ int32_t answer(const DialogHandlers& handlers, xt::WindowCallbackRecord& record)
     case xt::ClosingEvent:
         return runIfAny(handlers.closing);
     default:
-        return std::ranges::find(handlers.quietEvents, record.event) != handlers.quietEvents.end();
+        if (std::ranges::find(handlers.quietEvents, record.event) != handlers.quietEvents.end())
+            return 1;
+        return handlers.otherEvent && handlers.otherEvent(record);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/pages.h"
+#include "foundation/binding/host_failures.h"
 
 namespace foundation {
 namespace {
@@ -70,8 +71,11 @@ xt::Handle GetXtData(int32_t object, int16_t level, xt::FourLetterCode id, ZeroO
     if (present != 1)
         return nullptr;
     xt::Handle block = nullptr;
-    if (xt::calls::GetXtDataBlock(holder, id, &block) != 0)
+    if (xt::calls::GetXtDataBlock(holder, id, &block) != 0 || !block) {
+        // The holder said it has the block: not getting it is a failure, not an answer.
+        noteHostFailure();
         return nullptr;
+    }
     return block;
 }
 
