@@ -13,6 +13,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "host/model/spread_layout.h"
 #include "rulora/tests/probe/probe_api.h"
 
 namespace {
@@ -38,7 +39,7 @@ public:
         m_probe = static_cast<const rulora::probe::ProbeApi*>(dlsym(library, rulora::probe::kProbeSymbol));
         dlclose(library);
         m_host->startSession();
-        m_host->newDocument({.pageCount = pages});
+        m_layout = &m_host->newDocument({.pageCount = pages});
         // The working settings hold their factory values after the menu set-up: 72 pt margins on a
         // 612 x 792 pt page leave 468 pt for 12 columns and 648 pt for 20 rows, with 12 pt gutters.
         rulora::GridSettings& s = *m_probe->settings();
@@ -63,25 +64,39 @@ public:
 
     void run() { benchmark::DoNotOptimize(m_probe->runGrid()); }
 
+    /// The guides the last page holds, to show that the run reached it.
+    size_t guidesOnLastPage() const
+    {
+        const auto key = host::model::guideListOf(*m_layout, static_cast<int32_t>(m_layout->pageCount()), 0);
+        if (!key)
+            return 0;
+        return m_layout->guides().count(*key, host::model::GuideKind::Horizontal)
+            + m_layout->guides().count(*key, host::model::GuideKind::Vertical);
+    }
+
 private:
     std::filesystem::path m_folder;
     std::unique_ptr<host::Host> m_host;
     const rulora::probe::ProbeApi* m_probe = nullptr;
+    host::model::Layout* m_layout = nullptr;
 };
 
 void gridOnEveryPage(benchmark::State& state)
 {
     const int pages = static_cast<int>(state.range(0));
+    size_t guides = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto document = std::make_unique<LongDocument>(pages);
         state.ResumeTiming();
         document->run();
         state.PauseTiming();
+        guides = document->guidesOnLastPage();
         document.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * pages);
+    state.counters["guides_on_last_page"] = static_cast<double>(guides);
     state.counters["pages_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()) * pages,
         benchmark::Counter::kIsRate);
 }
