@@ -50,10 +50,14 @@ void addRow(int32_t item, const ColourEntry& entry, int32_t picture)
 
 void fillColourList(int32_t item, ColourTable table)
 {
+    const int16_t count = table == ColourTable::Grid ? kGridColourEntries : kGuideColourEntries;
+    // The tables do not change while Rulora runs: a list that holds them already stays as it is.
+    int32_t rows = 0;
+    if (GetListCount(item, &rows) == 0 && rows == count)
+        return;
     ListOp1600(item, 0);
     emptyList(item);
     const int32_t picture = NewPictureObject();
-    const int16_t count = table == ColourTable::Grid ? kGridColourEntries : kGuideColourEntries;
     for (int16_t i = 0; i < count; ++i)
         addRow(item, table == ColourTable::Grid ? gridColour(i) : guideColour(i), picture);
     if (picture > 0)

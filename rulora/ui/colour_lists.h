@@ -7,8 +7,8 @@ namespace rulora::ui {
 
 enum class ColourTable : uint8_t { Grid, Guide };
 
-/// Empties the list or popup `item` of the window whose items are being set and fills it with the
-/// table's entries in index order.
+/// Fills the list or popup `item` of the window whose items are being set with the table's entries in
+/// index order, unless it holds them already.
 void fillColourList(int32_t item, ColourTable table);
 
 } // namespace rulora::ui

@@ -248,6 +248,7 @@ void onClosing()
         picture = 0;
     }
     state.gridsTab = 0;
+    state.separatorRow = -1;
 }
 
 constexpr int32_t kQuietEvents[] = {xt::DrawEvent14, xt::AcceptEvent, xt::CancelEvent, xt::TabEvent22};

@@ -12,6 +12,7 @@
 #include "foundation/presets/preset_entry.h"
 #include "foundation/presets/presets.h"
 #include "foundation/memory/handle_array.h"
+#include "rulora/engine/grids/auto_fit.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/settings/grid_settings.h"
 #include "rulora/ui/colour_lists.h"
@@ -32,6 +33,7 @@ using foundation::dialog::showNumber;
 using foundation::dialog::WindowScope;
 
 constexpr char kSeparatorRow[] = "*******************";
+constexpr int32_t kAutoFitRows = 4;
 
 /// One grid's items and fields.
 struct GridItems {
@@ -120,6 +122,13 @@ void appendRow(int32_t item, const std::string& text)
     xt::calls::DisposeTextObject(label);
 }
 
+/// The popup's rows: the block rows, the separator, then the presets.
+int32_t presetRowCount()
+{
+    const xt::Handle list = foundation::presetList();
+    return kBlockPresetCount + 2 + (list ? foundation::HandleArrayCount(list) : 0);
+}
+
 void fillPresetRows()
 {
     GridsWindowState& state = gridsWindow();
@@ -138,6 +147,14 @@ void fillPresetRows()
         }
     }
     xt::calls::ListOp1600(GridPresetPopup, 1);
+}
+
+/// A popup's rows from its menu resource, unless it holds them already.
+void fillFromMenu(int32_t popup, int32_t menu, int32_t rows)
+{
+    int32_t held = 0;
+    if (xt::calls::GetListCount(popup, &held) != 0 || held != rows)
+        xt::calls::SetPopupMenuResource(popup, nullptr, menu);
 }
 
 void drawKeepButton(int32_t item, int32_t picture, bool kept, bool manual)
@@ -174,10 +191,13 @@ void WriteGridsTab()
     if (!scope.active())
         return;
     GridSettings& s = gridSettings();
-    xt::calls::SetPopupMenuResource(AutoFitPopup, nullptr, AutoFitMenu);
+    fillFromMenu(AutoFitPopup, AutoFitMenu, kAutoFitRows);
     fillColourList(RowColourPopup, ColourTable::Grid);
     fillColourList(ColumnColourPopup, ColourTable::Grid);
-    fillPresetRows();
+    // The preset rows change only with the preset list, which refills them itself (FillPresetPopup).
+    int32_t rows = 0;
+    if (xt::calls::GetListCount(GridPresetPopup, &rows) != 0 || rows != presetRowCount() || state.separatorRow < 0)
+        fillPresetRows();
     chooseRow(AutoFitPopup, s.AutoFit);
     chooseRow(GridPresetPopup, s.GridPreset);
     writeGridSwitches(kRows, s);

@@ -33,6 +33,7 @@ constexpr int32_t kHorizontalUnit = 0x73;
 constexpr int32_t kVerticalUnit = 0x74;
 constexpr int32_t kCountUnit = 100;
 constexpr int32_t kWholeUnit = 0x6B;
+constexpr int32_t kOffsetFromRows = 3;
 
 struct Check {
     int32_t item;
@@ -246,7 +247,9 @@ void FillGuidesTab()
     setEnabled(OffsetFromPopup, !(box && s.distributeAcross != 0 && s.distributeDown != 0));
     fillColourList(GuideColourList, ColourTable::Guide);
     chooseRow(GuideColourList, s.guideColor);
-    xt::calls::SetPopupMenuResource(OffsetFromPopup, nullptr, OffsetFromMenu);
+    int32_t offsetRows = 0;
+    if (xt::calls::GetListCount(OffsetFromPopup, &offsetRows) != 0 || offsetRows != kOffsetFromRows)
+        xt::calls::SetPopupMenuResource(OffsetFromPopup, nullptr, OffsetFromMenu);
     chooseRow(OffsetFromPopup, s.offsetFrom);
 }
 
