@@ -3,7 +3,8 @@
 set(XT_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # xt_add_test(<name> SOURCES ... LIBS ... [DEFINITIONS ...] [DEPENDS ...])
-# One gtest binary per component; ctest lists its cases one by one (<name>.<Suite>.<Case>).
+# One gtest binary per component; ctest lists its cases one by one (<name>.<Suite>.<Case>). Its files
+# are compiled eight to a unit (XT_UNITY_TESTS).
 function(xt_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -12,6 +13,9 @@ function(xt_add_test name)
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  if(XT_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
@@ -59,7 +63,8 @@ endfunction()
 # - a libFuzzer target fuzz_<stem> per FUZZERS source <folder>/fuzz_<stem>.cpp, seeded from
 #   <folder>/corpus/<stem>/ (in the fuzz preset), linking <name>_lib and FUZZ_LIBS;
 # - a Google Benchmark program build/<preset>/bin/<bench> per BENCHES name, from bench/<bench>.cpp, with
-#   XT_MODULE_FILE and XT_PROBE_FILE as for the tests (when Google Benchmark is installed).
+#   XT_MODULE_FILE and XT_PROBE_FILE as for the tests (when Google Benchmark is installed; not in the
+#   sanitizer or fuzz builds).
 # Its sources (not its tests or fuzzers) may not include a host/ header: a test checks it.
 function(xt_add_plugin name)
   cmake_parse_arguments(ARG "TEST_ONLY" "OUTPUT"
@@ -123,7 +128,7 @@ function(xt_add_plugin name)
     endforeach()
   endif()
 
-  if(benchmark_FOUND)
+  if(XT_BENCHES)
     foreach(bench ${ARG_BENCHES})
       xt_add_bench(${bench} DEFINITIONS ${module_files} DEPENDS ${modules})
     endforeach()

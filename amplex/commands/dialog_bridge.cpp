@@ -2,9 +2,9 @@
 #include "amplex/commands/dialog_bridge.h"
 
 #include "amplex/commands/command_state.h"
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
-#include "amplex/engine/common/scale_warning.h"
-#include "amplex/engine/document/document_run.h"
+#include "amplex/messages/scale_warning.h"
 #include "amplex/resources/window_ids.h"
 #include "amplex/ui/dialog_state.h"
 #include "foundation/binding/calls/dialogs.h"

@@ -4,10 +4,10 @@
 
 #include "amplex/engine/common/after_scale.h"
 #include "amplex/engine/document/document_scale.h"
+#include "amplex/engine/document/step_repeat.h"
 #include "amplex/engine/fitting/fit_box.h"
 #include "amplex/engine/fitting/fit_picture.h"
 #include "amplex/engine/fitting/fit_text.h"
-#include "amplex/engine/selection/step_repeat.h"
 
 namespace amplex {
 

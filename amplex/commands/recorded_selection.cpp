@@ -1,7 +1,7 @@
 // Opening and closing the groups of the last scale around its undo and redo.
 #include "amplex/commands/recorded_selection.h"
 
-#include "amplex/engine/scalers/group_members.h"
+#include "amplex/engine/common/group_members.h"
 #include "amplex/undo/undo_list.h"
 #include "foundation/binding/calls/groups.h"
 #include "foundation/binding/calls/items.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "amplex/commands/command_state.h"
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/layout_limits.h"
-#include "amplex/engine/common/scale_warning.h"
-#include "amplex/engine/document/document_run.h"
+#include "amplex/messages/scale_warning.h"
 #include "amplex/settings/settings.h"
 #include "foundation/binding/calls/page_setup.h"
 #include "foundation/numbers/fixed_math.h"

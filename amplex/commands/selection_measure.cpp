@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "amplex/commands/command_state.h"
-#include "amplex/engine/scalers/group_members.h"
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
-#include "amplex/engine/document/document_run.h"
+#include "amplex/engine/common/group_members.h"
 #include "amplex/settings/settings.h"
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"

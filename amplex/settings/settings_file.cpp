@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "amplex/engine/common/scale_warning.h"
+#include "amplex/messages/scale_warning.h"
 #include "amplex/resources/strings.h"
 
 namespace amplex {

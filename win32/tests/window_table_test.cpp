@@ -12,8 +12,8 @@
 namespace {
 
 const xt::DialogResource<1> kSampling = {{120, 40, 1, 0, "Sampling", ""}, {{1, xt::DialogItemKind::StaticText, 0, 0, 0, 10, 10, 0, {}}}};
-const xt::Resource kResources[] = {{xt::kResourceDialog, 9987, &kSampling, sizeof kSampling}};
-const xt::ModuleImage kImage = {xt::kModuleImageVersion, nullptr, kResources, 1};
+const xt::Resource kWindowResources[] = {{xt::kResourceDialog, 9987, &kSampling, sizeof kSampling}};
+const xt::ModuleImage kWindowImage = {xt::kModuleImageVersion, nullptr, kWindowResources, 1};
 
 std::vector<std::string> g_messages;
 
@@ -35,7 +35,7 @@ class WindowTableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        win32::registerModule(&kImage);
+        win32::registerModule(&kWindowImage);
         g_messages.clear();
     }
     void TearDown() override { win32::resetStandIn(); }
@@ -58,7 +58,7 @@ TEST_F(WindowTableTest, TheHostWindowHasASizeATestCanSet)
 
 TEST_F(WindowTableTest, AModelessDialogIsMadeMovedShownPaintedAndDestroyed)
 {
-    const HWND window = CreateDialogParamA(&kImage, MAKEINTRESOURCE(9987), win32::hostWindow(), &samplingProc, 7);
+    const HWND window = CreateDialogParamA(&kWindowImage, MAKEINTRESOURCE(9987), win32::hostWindow(), &samplingProc, 7);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(g_messages, std::vector<std::string>{"init 7"});
     EXPECT_FALSE(win32::windowState(window)->visible) << "hidden until shown";
@@ -82,7 +82,7 @@ TEST_F(WindowTableTest, AModelessDialogIsMadeMovedShownPaintedAndDestroyed)
 
 TEST_F(WindowTableTest, AMissingDialogResourceOrUnknownWindowIsRefused)
 {
-    EXPECT_EQ(CreateDialogParamA(&kImage, MAKEINTRESOURCE(1), nullptr, &samplingProc, 0), nullptr);
+    EXPECT_EQ(CreateDialogParamA(&kWindowImage, MAKEINTRESOURCE(1), nullptr, &samplingProc, 0), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
     const HWND stranger = reinterpret_cast<HWND>(0x77);
     RECT rect{};
@@ -96,7 +96,7 @@ TEST_F(WindowTableTest, AMissingDialogResourceOrUnknownWindowIsRefused)
 
 TEST_F(WindowTableTest, ALockedWindowPaintsWhenUnlocked)
 {
-    const HWND window = CreateDialogParamA(&kImage, MAKEINTRESOURCE(9987), nullptr, &samplingProc, 0);
+    const HWND window = CreateDialogParamA(&kWindowImage, MAKEINTRESOURCE(9987), nullptr, &samplingProc, 0);
     ShowWindow(window, SW_SHOW);
     ASSERT_TRUE(LockWindowUpdate(window));
     EXPECT_FALSE(LockWindowUpdate(win32::hostWindow())) << "one window at a time";
@@ -112,7 +112,7 @@ TEST_F(WindowTableTest, FocusMovesAndReportsThePreviousWindow)
     const HWND host = win32::hostWindow();
     EXPECT_EQ(SetFocus(host), nullptr);
     EXPECT_EQ(GetFocus(), host);
-    const HWND window = CreateDialogParamA(&kImage, MAKEINTRESOURCE(9987), nullptr, &samplingProc, 0);
+    const HWND window = CreateDialogParamA(&kWindowImage, MAKEINTRESOURCE(9987), nullptr, &samplingProc, 0);
     EXPECT_EQ(SetFocus(window), host);
     DestroyWindow(window);
     EXPECT_EQ(GetFocus(), nullptr) << "a destroyed window loses the focus";

@@ -1,7 +1,7 @@
 // The after-scale adjustment of the layout window's view values.
 #include "amplex/engine/common/after_scale.h"
 
-#include "amplex/engine/document/document_run.h"
+#include "amplex/engine/common/document_run.h"
 #include "foundation/binding/calls/commands.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/view.h"

@@ -3,7 +3,6 @@
 
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/engine/common/scale_factors.h"
-#include "amplex/engine/scalers/drop_shadow.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/component_calls.h"
@@ -11,14 +10,6 @@
 #include "foundation/document/box_record_lease.h"
 
 namespace amplex {
-
-void scaleShadowIfPresent(int32_t item)
-{
-    uint8_t hasShadow = 0;
-    xt::calls::DropShadowOp8(item, &hasShadow, 0);
-    if (hasShadow)
-        ScaleDropShadow(item);
-}
 
 void keepScaledItemPlace(int32_t item)
 {

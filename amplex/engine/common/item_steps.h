@@ -1,5 +1,5 @@
-// Small steps that every scaler takes: the drop shadow, and putting back the tool and the current
-// item that a scaler changes on its way.
+// Small steps that every scaler takes: putting back the tool and the current item that a scaler
+// changes on its way.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,6 @@
 #include "xtapi/box_record.h"
 
 namespace amplex {
-
-/// Scales the item's drop shadow when it has one.
-void scaleShadowIfPresent(int32_t item);
 
 /// Keeps where the item lies (`ScaledItemPlace`) for step and repeat.
 void keepScaledItemPlace(int32_t item);

@@ -1,7 +1,7 @@
 // Minimum-size warnings.
 #include "amplex/engine/common/size_warning.h"
 
-#include "amplex/engine/common/scale_warning.h"
+#include "amplex/messages/scale_warning.h"
 #include "amplex/resources/strings.h"
 #include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/text_objects.h"

@@ -2,14 +2,14 @@
 // items scale and the page size, masters and style sheets handled after them.
 #include "amplex/engine/document/document_scale.h"
 
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/host_command.h"
-#include "amplex/engine/common/scale_warning.h"
-#include "amplex/engine/document/document_run.h"
+#include "amplex/engine/common/scale_page_range.h"
 #include "amplex/engine/document/document_steps.h"
 #include "amplex/engine/document/master_scale.h"
 #include "amplex/engine/document/page_setup_scale.h"
 #include "amplex/engine/document/page_walk.h"
-#include "amplex/engine/document/scale_page_range.h"
+#include "amplex/messages/scale_warning.h"
 #include "foundation/binding/calls/cursor.h"
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"

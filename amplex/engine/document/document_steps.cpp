@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
-#include "amplex/engine/common/scale_warning.h"
 #include "amplex/engine/common/scaled_page.h"
-#include "amplex/engine/document/document_run.h"
 #include "amplex/engine/document/guide_scale.h"
 #include "amplex/engine/document/page_walk.h"
 #include "amplex/engine/document/style_sheet_scale.h"
+#include "amplex/messages/scale_warning.h"
 #include "amplex/resources/strings.h"
 #include "amplex/settings/settings.h"
 #include "foundation/binding/calls/commands.h"

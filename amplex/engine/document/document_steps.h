@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "amplex/engine/document/document_run.h"
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/document/page_setup_scale.h"
 
 namespace amplex {

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "amplex/engine/common/after_scale.h"
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
-#include "amplex/engine/document/document_run.h"
 #include "amplex/settings/settings.h"
 #include "foundation/binding/calls/commands.h"
 #include "foundation/binding/calls/cursor.h"

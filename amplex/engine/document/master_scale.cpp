@@ -1,9 +1,9 @@
 // The master-page walk of a document scale.
 #include "amplex/engine/document/master_scale.h"
 
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/engine/common/scaled_page.h"
-#include "amplex/engine/document/document_run.h"
 #include "amplex/engine/document/guide_scale.h"
 #include "amplex/engine/document/page_walk.h"
 #include "amplex/settings/settings.h"

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "amplex/engine/document/document_run.h"
+#include "amplex/engine/common/document_run.h"
 #include "amplex/settings/settings.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/page_setup.h"

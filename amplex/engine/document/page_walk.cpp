@@ -1,9 +1,9 @@
 // Page steps shared by the document and master page walks of a document scale.
 #include "amplex/engine/document/page_walk.h"
 
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/engine/common/host_command.h"
-#include "amplex/engine/document/document_run.h"
 #include "amplex/engine/selection/scale_selection.h"
 #include "foundation/binding/calls/commands.h"
 #include "foundation/binding/calls/items.h"

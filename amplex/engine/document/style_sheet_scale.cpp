@@ -5,7 +5,7 @@
 #include <cstring>
 #include <span>
 
-#include "amplex/engine/document/document_run.h"
+#include "amplex/engine/common/document_run.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/style_sheets.h"
 #include "xtapi/page_records.h"

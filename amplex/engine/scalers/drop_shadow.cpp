@@ -5,6 +5,7 @@
 
 #include "amplex/settings/settings.h"
 #include "foundation/binding/calls/memory.h"
+#include "foundation/binding/component_calls.h"
 #include "foundation/plugin/skeleton.h"
 
 namespace amplex {
@@ -42,6 +43,14 @@ void ScaleDropShadow(int32_t item)
     shadow.offsetAcross = xt::calls::FixedMultiply(shadow.offsetAcross, factor);
     shadow.offsetDown = xt::calls::FixedMultiply(shadow.offsetDown, factor);
     setShadow(item, &shadow);
+}
+
+void scaleShadowIfPresent(int32_t item)
+{
+    uint8_t hasShadow = 0;
+    xt::calls::DropShadowOp8(item, &hasShadow, 0);
+    if (hasShadow)
+        ScaleDropShadow(item);
 }
 
 } // namespace amplex

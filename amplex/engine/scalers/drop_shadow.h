@@ -14,4 +14,7 @@ xt::Fixed shadowFactor(xt::Fixed horizontal, xt::Fixed vertical);
 /// through the host's drop-shadow component. An item the component cannot read is left alone.
 void ScaleDropShadow(int32_t item);
 
+/// Scales the item's drop shadow when it has one.
+void scaleShadowIfPresent(int32_t item);
+
 } // namespace amplex

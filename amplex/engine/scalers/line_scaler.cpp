@@ -5,6 +5,7 @@
 #include "amplex/engine/common/item_steps.h"
 #include "amplex/engine/common/scale_factors.h"
 #include "amplex/engine/common/scaled_page.h"
+#include "amplex/engine/scalers/drop_shadow.h"
 #include "amplex/engine/scalers/item_bounds.h"
 #include "foundation/binding/calls/commands.h"
 #include "foundation/binding/calls/items.h"

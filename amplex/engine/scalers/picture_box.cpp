@@ -1,5 +1,6 @@
 // ScalePictureBox: a framed picture box, its frame and outsets, and the picture inside it.
 #include "amplex/engine/scalers/box_content_scalers.h"
+#include "amplex/engine/scalers/drop_shadow.h"
 
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/engine/common/item_steps.h"
@@ -7,7 +8,7 @@
 #include "amplex/engine/common/scaled_page.h"
 #include "amplex/engine/scalers/bezier_picture.h"
 #include "amplex/engine/scalers/box_origin.h"
-#include "amplex/engine/selection/item_routes.h"
+#include "amplex/engine/scalers/item_routes.h"
 #include "amplex/resources/strings.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"

@@ -1,4 +1,5 @@
 // ScalePlainBox.
+#include "amplex/engine/scalers/drop_shadow.h"
 #include "amplex/engine/scalers/plain_box_scaler.h"
 
 #include "amplex/engine/common/engine_state.h"

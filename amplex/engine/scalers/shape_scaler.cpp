@@ -7,6 +7,7 @@
 #include "amplex/engine/common/scaled_page.h"
 #include "amplex/engine/common/size_warning.h"
 #include "amplex/engine/scalers/bezier_picture.h"
+#include "amplex/engine/scalers/drop_shadow.h"
 #include "amplex/resources/strings.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "amplex/engine/common/engine_state.h"
+#include "amplex/engine/common/group_members.h"
 #include "amplex/engine/common/item_steps.h"
 #include "amplex/engine/common/scale_factors.h"
 #include "amplex/engine/scalers/box_content_scalers.h"
-#include "amplex/engine/scalers/group_members.h"
+#include "amplex/engine/scalers/drop_shadow.h"
 #include "amplex/engine/text/text_scale_range.h"
 #include "amplex/undo/record_item.h"
 #include "amplex/undo/undo_list.h"

@@ -1,5 +1,6 @@
 // ScaleTextBox: a text item's text, its spacing fields and its geometry by shape.
 #include "amplex/engine/scalers/box_content_scalers.h"
+#include "amplex/engine/scalers/drop_shadow.h"
 
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/engine/common/item_steps.h"
@@ -8,6 +9,7 @@
 #include "amplex/engine/scalers/box_origin.h"
 #include "amplex/engine/scalers/item_bounds.h"
 #include "amplex/engine/scalers/line_scaler.h"
+#include "amplex/engine/scalers/scale_single_item.h"
 #include "amplex/engine/scalers/text_box_fields.h"
 #include "amplex/engine/text/text_attributes.h"
 #include "foundation/binding/calls/documents.h"
@@ -137,7 +139,7 @@ void ScaleTextBox(int32_t box)
     if (!IsOnScaledPage())
         return;
     ToolKeeper tool;
-    ScaleTextAttributes();
+    ScaleTextAttributes(&ScaleSingleItem);
 
     const Factors plain = settingsFactors();
     foundation::BoxRecordLease record = foundation::BoxRecordLease::ofCurrentItem();

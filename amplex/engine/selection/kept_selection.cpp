@@ -2,7 +2,7 @@
 #include "amplex/engine/selection/kept_selection.h"
 
 #include "amplex/engine/common/engine_state.h"
-#include "amplex/engine/scalers/group_members.h"
+#include "amplex/engine/common/group_members.h"
 #include "foundation/binding/calls/groups.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/host_failures.h"

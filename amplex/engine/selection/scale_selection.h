@@ -1,4 +1,4 @@
-// The scaling engine's two entries: the current item of a scale, and an item anchored in a story.
+// The scaling engine's entry: the current item of a scale.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,5 @@ namespace amplex {
 /// give, recording it for undo first when the selection is being scaled. Does nothing without a
 /// current item.
 void ScaleSelection();
-
-/// Scales an item anchored in a story about its own upper left. The current item, the origin and
-/// the "Keep Proportional" switches are as before afterwards.
-void ScaleSingleItem(int32_t item);
 
 } // namespace amplex

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "amplex/engine/common/group_members.h"
 #include "amplex/engine/common/item_steps.h"
-#include "amplex/engine/common/scale_warning.h"
-#include "amplex/engine/scalers/group_members.h"
+#include "amplex/messages/scale_warning.h"
 #include "foundation/binding/calls/groups.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/text.h"

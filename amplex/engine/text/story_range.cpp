@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "amplex/engine/document/scale_page_range.h"
+#include "amplex/engine/common/scale_page_range.h"
 #include "amplex/engine/text/text_done_marker.h"
 #include "amplex/engine/text/text_scale_range.h"
 #include "amplex/settings/settings.h"

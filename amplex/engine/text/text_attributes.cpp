@@ -5,7 +5,6 @@
 
 #include "amplex/engine/common/item_steps.h"
 #include "amplex/engine/common/scaled_page.h"
-#include "amplex/engine/selection/scale_selection.h"
 #include "amplex/engine/text/text_passes.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
@@ -30,7 +29,7 @@ int32_t storyLength(int32_t box, int32_t known)
 
 /// Each item anchored in the range scales about its own corner. The search goes on from the next
 /// character, so anchors side by side are all reached.
-void scaleAnchoredItems(int32_t box, int32_t story, const StoryRange& range)
+void scaleAnchoredItems(int32_t box, int32_t story, const StoryRange& range, AnchoredItemScaler scaleAnchored)
 {
     int32_t position = range.start;
     uint8_t found = 0;
@@ -38,7 +37,7 @@ void scaleAnchoredItems(int32_t box, int32_t story, const StoryRange& range)
     while (found != 0 && position != -1 && position < range.end) {
         const int32_t item = xt::calls::GetAnchoredItem(story, position, box);
         if (item > 0)
-            ScaleSingleItem(item);
+            scaleAnchored(item);
         else if (item < 0)
             foundation::noteHostFailure();  // 0 is an anchor whose item is gone; -1 the host failing
         xt::calls::SetCurrentTool(xt::kContentTool);
@@ -74,7 +73,7 @@ TextFactors textFactors()
     return {plain, text, ratio};
 }
 
-void ScaleTextAttributes()
+void ScaleTextAttributes(AnchoredItemScaler scaleAnchored)
 {
     xt::calls::SetCurrentTool(xt::kContentTool);
     const int32_t box = currentItem();
@@ -94,7 +93,7 @@ void ScaleTextAttributes()
 
     const ScaleSettings& settings = currentSettings();
     if (settings.ScaleRunaround) {
-        scaleAnchoredItems(box, story, *range);
+        scaleAnchoredItems(box, story, *range, scaleAnchored);
         length = storyLength(box, length);
     }
     const StoryRange part = clampTo(*range, length);

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "amplex/engine/common/scale_warning.h"
 #include "amplex/engine/text/font_size_rounding.h"
 #include "amplex/engine/text/text_passes.h"
+#include "amplex/messages/scale_warning.h"
 #include "amplex/resources/strings.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"

@@ -1,9 +1,9 @@
 // The probe's table of Amplex's document engines (see docscale_probe_api.h).
 #include "amplex/engine/common/after_scale.h"
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
-#include "amplex/engine/document/document_run.h"
 #include "amplex/engine/document/guide_scale.h"
-#include "amplex/engine/selection/step_repeat.h"
+#include "amplex/engine/document/step_repeat.h"
 #include "amplex/tests/probe/docscale_probe_api.h"
 #include "amplex/undo/undo_list.h"
 #include "foundation/binding/calls/documents.h"

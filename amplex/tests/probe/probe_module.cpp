@@ -1,8 +1,8 @@
 // The probe's table of Amplex's own calls: settings files, warnings, palette and menus (see probe_api.h).
 #include <cstring>
 
-#include "amplex/engine/common/scale_warning.h"
 #include "amplex/engine/common/scaled_page.h"
+#include "amplex/messages/scale_warning.h"
 #include "amplex/settings/palette_state.h"
 #include "amplex/settings/settings_file.h"
 #include "amplex/startup/menus.h"

@@ -1,7 +1,7 @@
 // The probe's table of Amplex's text and picture-box scalers (see text_probe_api.h).
 #include "amplex/engine/common/engine_state.h"
+#include "amplex/engine/common/scale_page_range.h"
 #include "amplex/engine/common/scaled_page.h"
-#include "amplex/engine/document/scale_page_range.h"
 #include "amplex/engine/scalers/box_content_scalers.h"
 #include "amplex/engine/selection/scale_selection.h"
 #include "amplex/engine/text/text_done_marker.h"

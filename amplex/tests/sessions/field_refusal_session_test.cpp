@@ -23,9 +23,8 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
-const std::vector<std::string> kHalf{"dialog set 19 \"50%\"", "dialog set 20 \"50%\""};
 
-const RefusalCase kCases[] = {
+const RefusalCase kRefusalCases[] = {
     {"letters", {}, 19, "abc", kPercent, kHalf},
     {"nothing", {}, 19, "", kPercent, kHalf},
     {"decimal_comma", {}, 20, "1,5%", kPercent, {"dialog set 20 \"50%\"", "dialog set 19 \"50%\""}},
@@ -64,7 +63,7 @@ TEST_P(FieldRefusalSession, TheHostRefusesTheTextAndTheScaleTakesWhatTheUserType
     EXPECT_EQ(box, nlohmann::json::parse("[100, 100, 125, 150]")) << "half size from the upper left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, FieldRefusalSession, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Fields, FieldRefusalSession, ::testing::ValuesIn(kRefusalCases),
     [](const ::testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
 
 class PageFieldSession : public AmplexSessionTest {};

@@ -15,6 +15,9 @@
 
 namespace amplex::testing {
 
+/// The dialog lines that set both scale fields to 50 %.
+inline const std::vector<std::string> kHalf{"dialog set 19 \"50%\"", "dialog set 20 \"50%\""};
+
 /// What one session did: its exit code, what it printed, and the files it saved.
 struct SessionOutcome {
     int exitCode = -1;

@@ -77,10 +77,9 @@ void table(host::model::Layout& layout)
 
 void oneBox(host::model::Layout& layout) { addBox(layout, 0, rect(100, 100, 150, 200)); }
 
-const std::vector<std::string> kHalf{"dialog set 19 \"50%\"", "dialog set 20 \"50%\""};
 const std::vector<std::string> kUneven{"dialog check 6 off", "dialog set 19 \"50%\"", "dialog set 20 \"200%\""};
 
-const ScaleCase kCases[] = {
+const ScaleCase kScaleCases[] = {
     {"anchored-boxes", textWithAnchoredBoxes, kHalf,
         [](const Json& scaled) {
             // Each scaled once, with its text: not a quarter of its size.
@@ -111,7 +110,7 @@ TEST_P(UndoRedoSession, UndoGivesBackTheDocumentBeforeAndRedoTheDocumentAfter)
         c.expect(outcome.document("scaled.json"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, UndoRedoSession, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Scales, UndoRedoSession, ::testing::ValuesIn(kScaleCases),
     [](const ::testing::TestParamInfo<ScaleCase>& param) {
         std::string name = param.param.name;
         std::replace(name.begin(), name.end(), '-', '_');

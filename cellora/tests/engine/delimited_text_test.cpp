@@ -5,14 +5,10 @@
 #include <string>
 
 #include "cellora/engine/delimited_text.h"
+#include "cellora/tests/engine/points.h"
 
 namespace cellora::engine {
 namespace {
-
-constexpr xt::Fixed pt(int32_t points)
-{
-    return points * xt::kFixedOne;
-}
 
 /// Every character five points wide, whatever its code.
 xt::Fixed fivePoints(int32_t, char16_t)

@@ -2,14 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "cellora/engine/table_layout.h"
+#include "cellora/tests/engine/points.h"
 
 namespace cellora::engine {
 namespace {
-
-constexpr xt::Fixed pt(int32_t points)
-{
-    return points * xt::kFixedOne;
-}
 
 TableColumns threeColumns(int16_t type)
 {

@@ -20,7 +20,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using namespace testdoc;
 
-constexpr xt::FourLetterCode kPluginBlock = xt::fourCC("VRN1");
+constexpr xt::FourLetterCode kMasterBlock = xt::fourCC("VRN1");
 
 std::u16string textOf(Layout& layout, int32_t box)
 {
@@ -58,8 +58,8 @@ protected:
         Item& table = items.addTable(m_master, point(600, 36), {pt(50), pt(60)}, {pt(20)}, pt(1));
         m_table = table.ref();
         setText(*m_layout, items.table(m_table)->cell(1, 0), "Contents");
-        m_layout->dataBlocks().holder(m_layout->dataBlocks().holderRef(HolderKind::Box, m_head))->set(kPluginBlock, {1, 2});
-        m_layout->dataBlocks().holder(m_layout->dataBlocks().holderRef(HolderKind::Page, m_master))->set(kPluginBlock, {3});
+        m_layout->dataBlocks().holder(m_layout->dataBlocks().holderRef(HolderKind::Box, m_head))->set(kMasterBlock, {1, 2});
+        m_layout->dataBlocks().holder(m_layout->dataBlocks().holderRef(HolderKind::Page, m_master))->set(kMasterBlock, {3});
         // A document page item with text of its own, so both lists meet in one file.
         const int32_t body = addTextBox(*m_layout, 0, rect(100, 36, 500, 576)).ref();
         setText(*m_layout, body, "Body text");
@@ -143,10 +143,10 @@ TEST_F(MasterItemsFile, ReopenedTheMasterPageHoldsTheSameItemsTextAndBlocks)
 
     const DataBlockHolder* boxBlocks = layout.dataBlocks().holder(HolderKind::Box, head.ref());
     ASSERT_NE(boxBlocks, nullptr);
-    EXPECT_EQ(*boxBlocks->find(kPluginBlock), (DataBlock{1, 2}));
+    EXPECT_EQ(*boxBlocks->find(kMasterBlock), (DataBlock{1, 2}));
     const DataBlockHolder* pageBlocks = layout.dataBlocks().holder(HolderKind::Page, master);
     ASSERT_NE(pageBlocks, nullptr);
-    EXPECT_EQ(*pageBlocks->find(kPluginBlock), (DataBlock{3}));
+    EXPECT_EQ(*pageBlocks->find(kMasterBlock), (DataBlock{3}));
     ASSERT_EQ(layout.items().topLevelOnPage(layout.page(0).ref()).size(), 1u);
     EXPECT_EQ(textOf(layout, layout.items().topLevelOnPage(layout.page(0).ref())[0]), u"Body text");
 

@@ -6,12 +6,12 @@
 namespace host::app {
 namespace {
 
-struct AcceptedLine {
+struct AcceptedUserLine {
     const char* text;
     CommandAction expected;
 };
 
-const AcceptedLine kAcceptedLines[] = {
+const AcceptedUserLine kAcceptedUserLines[] = {
     {"select 12", SelectItemsCommand{{"12"}}},
     {"select 12 9 30", SelectItemsCommand{{"12", "9", "30"}}}, // the order given is kept
     {"select \"Title box\" 9", SelectItemsCommand{{"Title box", "9"}}},
@@ -51,7 +51,7 @@ const AcceptedLine kAcceptedLines[] = {
 
 TEST(ScriptUserWords, AcceptsEachForm)
 {
-    for (const auto& row : kAcceptedLines) {
+    for (const auto& row : kAcceptedUserLines) {
         SCOPED_TRACE(row.text);
         const ParseResult result = parseScript(row.text);
         ASSERT_TRUE(result.script) << (result.errors.empty() ? "" : result.errors.front().message);
@@ -60,7 +60,7 @@ TEST(ScriptUserWords, AcceptsEachForm)
     }
 }
 
-struct RefusedLine {
+struct RefusedUserLine {
     const char* text;
     const char* message;
 };
@@ -75,7 +75,7 @@ const char* const kUnit = "unit: expected one of inches, mm, picas, points, deci
 const char* const kClock = "clock: expected a date and a time like \"clock 2026-12-11 09:30\"";
 const char* const kGuide = "guide: expected \"guide event vertical|horizontal INDEX [spread]\", INDEX from 0";
 
-const RefusedLine kRefusedLines[] = {
+const RefusedUserLine kRefusedUserLines[] = {
     {"select \"Title box", "select: a quoted item name is not closed"},
     {"select \"Title\"box", "select: a quoted item name is not closed"}, // the quote must end the word
     {"select 12 \"\"", "select: an item name is empty"},
@@ -135,7 +135,7 @@ const RefusedLine kRefusedLines[] = {
 
 TEST(ScriptUserWords, RefusesBadLinesWithAReason)
 {
-    for (const auto& row : kRefusedLines) {
+    for (const auto& row : kRefusedUserLines) {
         SCOPED_TRACE(row.text);
         const ParseResult result = parseScript(row.text);
         EXPECT_FALSE(result.script);

@@ -23,7 +23,7 @@ constexpr FieldFormat kPageNumber{xt::UnitPlainNumber, 0, 1000 * kOne};
 constexpr FieldFormat kIncrement{xt::UnitPoints, 0, 1000 * kOne};
 constexpr FieldFormat kFreeText{xt::UnitText, 0, 0};
 
-struct Case {
+struct FieldCase {
     const char* what;
     FieldFormat format;
     const char* text;
@@ -32,7 +32,7 @@ struct Case {
     const char* message; // nullptr: the field takes its text
 };
 
-const Case kCases[] = {
+const FieldCase kCases[] = {
     {"letters in a percentage", kAnyPercent, "abc", true, true,
         "\"abc\" is not a value this field takes. Enter a percentage, such as 75%."},
     {"an empty percentage", kAnyPercent, "", true, true,
@@ -58,7 +58,7 @@ const Case kCases[] = {
 
 TEST(FieldCheckTest, TypedTextIsRefusedWhenTheFieldCannotTakeIt)
 {
-    for (const Case& c : kCases) {
+    for (const FieldCase& c : kCases) {
         SCOPED_TRACE(c.what);
         WindowItem field(ItemKind::EditText);
         field.setFieldFormat(c.format);

@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const WindowRect& r)
 namespace host_tests {
 namespace {
 
-constexpr int32_t kPalette = 3;
+constexpr int32_t kPaletteWindow = 3;
 
 /// The probe's palette open, its window the one item calls act on.
 class ItemRectTest : public DialogTest {
@@ -34,7 +34,7 @@ protected:
     {
         DialogTest::SetUp();
         m_record = win32::newHandle(42);
-        ASSERT_EQ(hostOp<xt::op::OpenPalette>()(windowId(kPalette), m_record, &m_palette), 0);
+        ASSERT_EQ(hostOp<xt::op::OpenPalette>()(windowId(kPaletteWindow), m_record, &m_palette), 0);
         ASSERT_EQ(hostOp<xt::op::BeginWindowDrawing>()(m_palette), 0);
     }
     void TearDown() override

@@ -54,7 +54,7 @@ TEST_F(ChainQuestionTest, GroupAsksOnlyWhenItsChainLeavesIt)
 
 TEST_F(ChainQuestionTest, ChainedTextBoxIsAskedForAndLeftAloneOnNo)
 {
-    struct BoxCase {
+    struct ChainedBoxCase {
         int16_t scaleWhat;
         host::ui::Button answer;
         bool asked;

@@ -1,5 +1,5 @@
 // Member lists of groups.
-#include "amplex/engine/scalers/group_members.h"
+#include "amplex/engine/common/group_members.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,21 +1,21 @@
 // Step and repeat with scaling, inside one host undo step; the factors and the host's offsets are
 // changed while copies are made and put back at the end.
-#include "amplex/engine/selection/step_repeat.h"
+#include "amplex/engine/document/step_repeat.h"
 
 #include <cstdint>
 #include <limits>
 #include <optional>
 
 #include "amplex/engine/common/after_scale.h"
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/engine/common/host_command.h"
 #include "amplex/engine/common/item_steps.h"
 #include "amplex/engine/common/scale_factors.h"
 #include "amplex/engine/common/scaled_page.h"
-#include "amplex/engine/document/document_run.h"
+#include "amplex/engine/document/page_label.h"
 #include "amplex/engine/document/page_walk.h"
 #include "amplex/engine/selection/kept_selection.h"
-#include "amplex/engine/selection/page_label.h"
 #include "amplex/engine/selection/scale_selection.h"
 #include "amplex/settings/settings.h"
 #include "foundation/binding/calls/commands.h"

@@ -1,5 +1,5 @@
 // The dispatch tables of the engine.
-#include "amplex/engine/selection/item_routes.h"
+#include "amplex/engine/scalers/item_routes.h"
 
 #include <array>
 #include <cassert>

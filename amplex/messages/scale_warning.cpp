@@ -1,5 +1,5 @@
 // The scaling engine's warning box and its linked-chain question.
-#include "amplex/engine/common/scale_warning.h"
+#include "amplex/messages/scale_warning.h"
 
 #include "foundation/binding/calls/cursor.h"
 #include "win32/windows.h"

@@ -50,7 +50,7 @@ TEST_F(SingleItemScaleTest, AnchoredGroupScalesWithItsSwitchesForcedAndPutBack)
 
 TEST_F(SingleItemScaleTest, AnchoredBoxScalesAboutItsOwnCorner)
 {
-    struct BoxCase {
+    struct AnchoredCase {
         uint8_t keepAnchored;
         xt::FixedRect expected;
     } cases[] = {

@@ -1,5 +1,5 @@
 // The page range of a "From page" scale.
-#include "amplex/engine/document/scale_page_range.h"
+#include "amplex/engine/common/scale_page_range.h"
 
 namespace amplex {
 namespace {

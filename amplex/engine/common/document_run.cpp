@@ -1,5 +1,5 @@
 // The run state that the scale commands hand the document engines.
-#include "amplex/engine/document/document_run.h"
+#include "amplex/engine/common/document_run.h"
 
 namespace amplex {
 

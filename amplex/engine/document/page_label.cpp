@@ -1,10 +1,10 @@
 // The factor label of a page added by step and repeat.
-#include "amplex/engine/selection/page_label.h"
+#include "amplex/engine/document/page_label.h"
 
 #include <string>
 #include <vector>
 
-#include "amplex/engine/document/document_run.h"
+#include "amplex/engine/common/document_run.h"
 #include "amplex/engine/document/page_walk.h"
 #include "foundation/binding/calls/commands.h"
 #include "foundation/binding/calls/dialogs.h"
