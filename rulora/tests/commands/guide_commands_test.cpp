@@ -5,7 +5,7 @@
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
-namespace {
+namespace guide_commands_test {
 
 using host::model::GuideKind;
 using host::ui::ItemScope;
@@ -182,5 +182,5 @@ TEST_F(GuideCommandsTest, CancelledEditGuidesChangesNothing)
     EXPECT_EQ(saved(), before);
 }
 
-} // namespace
+} // namespace guide_commands_test
 } // namespace rulora::testing

@@ -8,7 +8,7 @@
 #include "rulora/engine/grids/auto_fit.h"
 
 namespace rulora {
-namespace {
+namespace auto_fit_test {
 
 constexpr Fixed kPt = 0x10000;
 constexpr PageSize kPortrait{612 * kPt, 792 * kPt};
@@ -166,5 +166,5 @@ TEST(AutoFitTest, ABlockPresetOutsideTheTenRowsChangesNothing)
     EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
 }
 
-} // namespace
+} // namespace auto_fit_test
 } // namespace rulora

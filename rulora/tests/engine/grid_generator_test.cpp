@@ -5,7 +5,7 @@
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
-namespace {
+namespace grid_generator_test {
 
 using host::model::GuideKind;
 
@@ -284,5 +284,5 @@ TEST_F(GridGeneratorTest, ApplyMarginsWritesThemIntoThePagesMaster)
     EXPECT_EQ(margins.right, 30 * kPt);
 }
 
-} // namespace
+} // namespace grid_generator_test
 } // namespace rulora::testing

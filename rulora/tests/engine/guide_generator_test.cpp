@@ -4,7 +4,7 @@
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
-namespace {
+namespace guide_generator_test {
 
 using host::model::GuideKind;
 
@@ -230,5 +230,5 @@ TEST_F(GuideGeneratorTest, GuideClassesFollowTheirColour)
     EXPECT_EQ(m_probe->guideClassOf(0x50544D31), 4) << "a colour none of Rulora's: Trimora's";
 }
 
-} // namespace
+} // namespace guide_generator_test
 } // namespace rulora::testing

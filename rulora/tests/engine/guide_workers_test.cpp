@@ -3,7 +3,7 @@
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
-namespace {
+namespace guide_workers_test {
 
 using host::model::GuideKind;
 
@@ -124,5 +124,5 @@ TEST_F(GuideWorkersTest, DeleteOverTheWholeDocumentAsksFirst)
     EXPECT_TRUE(rows(1).empty());
 }
 
-} // namespace
+} // namespace guide_workers_test
 } // namespace rulora::testing

@@ -4,7 +4,7 @@
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
-namespace {
+namespace guides_and_colours_test {
 
 using host::model::GuideKind;
 
@@ -111,5 +111,5 @@ TEST_F(ColourTablesTest, RuloraRegistersItsOwnGuideKindsOnly)
     EXPECT_EQ(registered.at(0x47524436), red);
 }
 
-} // namespace
+} // namespace guides_and_colours_test
 } // namespace rulora::testing

@@ -10,7 +10,7 @@
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
-namespace {
+namespace guides_file_test {
 
 using host::model::GuideKind;
 
@@ -90,7 +90,7 @@ TEST(GuidesFileFormatTest, ADamagedFileIsRefusedWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto read = readGuidesFile(c.text, testing::read);
+        const auto read = readGuidesFile(c.text, guides_file_test::read);
         ASSERT_TRUE(std::holds_alternative<GuidesFileProblem>(read));
         EXPECT_NE(std::get<GuidesFileProblem>(read).what.find(c.problem), std::string::npos) << std::get<GuidesFileProblem>(read).what;
     }
@@ -171,5 +171,5 @@ TEST_F(GuidesFileTest, OpeningKeepsTheMeasurementLabels)
     EXPECT_NE(items().find(label), nullptr);
 }
 
-} // namespace
+} // namespace guides_file_test
 } // namespace rulora::testing

@@ -8,7 +8,7 @@
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
-namespace {
+namespace settings_file_test {
 
 constexpr Fixed kPt = 0x10000;
 constexpr char kLoadFailed[] = "Sorry, problems loading settings!";
@@ -121,5 +121,5 @@ TEST_F(SettingsFileTest, DefaultPrfIsReadWhenTheMenusAreBuilt)
     EXPECT_EQ(settings().HRepeat, 11);
 }
 
-} // namespace
+} // namespace settings_file_test
 } // namespace rulora::testing

@@ -4,7 +4,7 @@
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
-namespace {
+namespace startup_test {
 
 bool hasLine(const std::vector<std::string>& lines, const std::string& line)
 {
@@ -28,5 +28,5 @@ TEST_F(StartupTest, WithoutADocumentTheCommandDoesNothing)
     EXPECT_TRUE(dialogs().empty());
 }
 
-} // namespace
+} // namespace startup_test
 } // namespace rulora::testing

@@ -4,7 +4,7 @@
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
-namespace {
+namespace grids_window_test {
 
 using host::model::GuideKind;
 using host::ui::ItemScope;
@@ -257,5 +257,5 @@ TEST_F(GridsWindowTest, APresetIsSavedRenamedWithItsExtensionAndRevertAllPutsThe
     EXPECT_FALSE(std::filesystem::exists(presetFile("Other.prf")));
 }
 
-} // namespace
+} // namespace grids_window_test
 } // namespace rulora::testing

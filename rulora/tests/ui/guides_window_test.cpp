@@ -3,7 +3,7 @@
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
-namespace {
+namespace guides_window_test {
 
 using host::model::GuideKind;
 using host::ui::ItemScope;
@@ -108,5 +108,5 @@ TEST_F(GuidesWindowTest, TheGridsAndGuidesButtonsGoFromOneWindowToTheOther)
     EXPECT_TRUE(rows(1).empty());
 }
 
-} // namespace
+} // namespace guides_window_test
 } // namespace rulora::testing
