@@ -27,6 +27,13 @@ void noteHostFailure()
     ++g_failures;
 }
 
+UnwatchedCalls::UnwatchedCalls() : m_start(g_failures) {}
+
+UnwatchedCalls::~UnwatchedCalls()
+{
+    g_failures = m_start;
+}
+
 HostFailureWatch::HostFailureWatch() : m_start(g_failures) {}
 
 bool HostFailureWatch::failed() const

@@ -36,6 +36,19 @@ void noteIfFailed(const Ret& result)
     }
 }
 
+/// While it lives, failed calls are not noted: for a call whose failure is an ordinary answer where it is
+/// made (a read that meets the end of a file). The caller notes a failure it finds itself.
+class UnwatchedCalls {
+public:
+    UnwatchedCalls();
+    ~UnwatchedCalls();
+    UnwatchedCalls(const UnwatchedCalls&) = delete;
+    UnwatchedCalls& operator=(const UnwatchedCalls&) = delete;
+
+private:
+    int64_t m_start;
+};
+
 /// Whether a host call failed since the watch began.
 class HostFailureWatch {
 public:

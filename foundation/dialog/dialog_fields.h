@@ -48,7 +48,8 @@ void setRadioGroup(int32_t first, int32_t last, int32_t on);
 /// The radio of the group starting at `first` that is on, or `kept` when the host cannot say.
 int32_t radioOn(int32_t first, int32_t kept);
 
-/// Item calls go to `window` while the scope lives, whichever callback runs.
+/// Item calls go to `window` while the scope lives, whichever window's callback runs; a window of 0
+/// (a tab page never shown) makes the scope inactive, and its item calls are not to be made.
 class WindowScope {
 public:
     explicit WindowScope(xt::WindowRef window);

@@ -49,6 +49,10 @@ int32_t answer(const DialogHandlers& handlers, xt::WindowCallbackRecord& record)
             return runIfAny(handlers.timer);
         break;
     default:
+        // A quiet event is answered as handled without asking the dialog.
+        if (handlers.otherEvent && std::ranges::find(handlers.quietEvents, record.event) == handlers.quietEvents.end()
+            && handlers.otherEvent(record))
+            return 1;
         break;
     }
     if (handlers.draw && std::ranges::find(kDrawEvents, record.event) != std::end(kDrawEvents))

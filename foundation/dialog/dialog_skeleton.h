@@ -40,6 +40,8 @@ struct DialogHandlers {
     void (*timer)() = nullptr;
     /// Events answered as handled with nothing done.
     std::span<const int32_t> quietEvents = {};
+    /// Any other event (a field's change, the focus moving); false leaves it to the host.
+    bool (*otherEvent)(const xt::WindowCallbackRecord& record) = nullptr;
 };
 
 /// Answers one window callback from the dialog's handlers. Returns the callback's result, always 0.

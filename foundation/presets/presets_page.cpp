@@ -224,6 +224,11 @@ private:
         case PresetRenameButton: rename(); return;
         case PresetUseSettingsButton: useSettings(); return;
         case PresetRevertAllButton:
+            if (m_page.revertRestores) {
+                if (!RevertPresetFolder())
+                    MessageBeep(0);
+                call(m_page.reloadPresets);
+            }
             call(m_page.refreshPresetMenus);
             refillList(0);
             return;

@@ -61,6 +61,9 @@ struct PresetsPage {
     /// refused save and Revert All).
     void (*refreshPresetMenus)() = nullptr;
     AfterPresetDelete afterDelete = AfterPresetDelete::NoSelection;
+    /// Revert All puts the preset folder back as the backup copies found it (RevertPresetFolder), rather
+    /// than only showing the list again; a restore that fails beeps.
+    bool revertRestores = false;
     std::span<const PresetPageButton> extraButtons{};
     /// Optional: told when the host failed a call the page made about its items.
     void (*noteHostFailure)() = nullptr;

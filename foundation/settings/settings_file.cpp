@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/binding/calls/files.h"
+#include "foundation/binding/host_failures.h"
 #include "xtapi/status.h"
 
 namespace foundation::detail {
@@ -18,6 +19,19 @@ constexpr const char* kSiblingSuffix = "~";
 bool isQuietWhenMissing(const char* name)
 {
     return std::string_view(name).find("Default") != std::string_view::npos;
+}
+
+/// Reads up to `count` bytes; meeting the end of the file is an answer here, not a failure.
+int16_t readToEnd(xt::FileRef file, int32_t* count, void* buffer)
+{
+    int16_t status = xt::kStatusOk;
+    {
+        const UnwatchedCalls unwatched;
+        status = xt::calls::ReadFile(file, count, buffer);
+    }
+    if (status != xt::kStatusOk && status != xt::kStatusEndOfFile)
+        noteHostFailure();
+    return status;
 }
 
 int16_t writeWholeRecord(xt::FileRef file, const void* record, size_t size)
@@ -35,7 +49,7 @@ bool goesOnPastRecord(xt::FileRef file)
 {
     char extra = 0;
     int32_t count = 1;
-    xt::calls::ReadFile(file, &count, &extra);
+    readToEnd(file, &count, &extra);
     return count > 0;
 }
 
@@ -129,7 +143,7 @@ int16_t readRecordFile(unsigned char* buffer, size_t size, const char* name, int
     }
     // One byte more than a record, so that a longer file shows itself.
     int32_t count = static_cast<int32_t>(size + 1);
-    int16_t read = xt::calls::ReadFile(file, &count, buffer);
+    int16_t read = readToEnd(file, &count, buffer);
     if (read == xt::kStatusEndOfFile)
         read = xt::kStatusOk;
     if (read == xt::kStatusOk && count != static_cast<int32_t>(size))

@@ -128,34 +128,35 @@ int32_t XpgOp2573(xt::DocumentRef document, xt::Fixed top, xt::Fixed bottom, xt:
     return 0;
 }
 
+/// The baseline grid: 982 reads its increment and 983 sets it; 978 reads its start and 979 sets it.
 int32_t XpgOp982(xt::DocumentRef d, xt::Fixed* out)
-{
-    return readValue(d, out, [](const model::Layout& l) { return l.setup().baselineGrid().start; });
-}
-
-int32_t XpgOp978(xt::DocumentRef d, xt::Fixed* out)
 {
     return readValue(d, out, [](const model::Layout& l) { return l.setup().baselineGrid().increment; });
 }
 
-int32_t XpgOp983(xt::DocumentRef document, xt::Fixed start)
+int32_t XpgOp978(xt::DocumentRef d, xt::Fixed* out)
 {
-    model::Layout* layout = layoutOfDocument(document);
-    if (!layout || start < 0)
-        return -1;
-    model::BaselineGrid grid = layout->setup().baselineGrid();
-    grid.start = start;
-    layout->setup().setBaselineGrid(grid);
-    return 0;
+    return readValue(d, out, [](const model::Layout& l) { return l.setup().baselineGrid().start; });
 }
 
-int32_t XpgOp979(xt::DocumentRef document, xt::Fixed increment)
+int32_t XpgOp983(xt::DocumentRef document, xt::Fixed increment)
 {
     model::Layout* layout = layoutOfDocument(document);
     if (!layout || increment <= 0)
         return -1;
     model::BaselineGrid grid = layout->setup().baselineGrid();
     grid.increment = increment;
+    layout->setup().setBaselineGrid(grid);
+    return 0;
+}
+
+int32_t XpgOp979(xt::DocumentRef document, xt::Fixed start)
+{
+    model::Layout* layout = layoutOfDocument(document);
+    if (!layout || start < 0)
+        return -1;
+    model::BaselineGrid grid = layout->setup().baselineGrid();
+    grid.start = start;
     layout->setup().setBaselineGrid(grid);
     return 0;
 }

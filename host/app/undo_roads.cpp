@@ -16,6 +16,9 @@ struct Road {
     bool inBracketOnly = false;
 };
 
+constexpr std::string_view kRuloraKeepsNoStep =
+    "Rulora keeps no undo step: its grids and guides replace the page's guides, as the host's own guide commands do";
+
 // Every road that may change the open documents without making an undo step. A road not named here
 // that changes them without a step is a finding of the undo check.
 constexpr Road kNotUndoable[] = {
@@ -38,6 +41,16 @@ constexpr Road kNotUndoable[] = {
         "a new document is added to the open ones, not an edit of one"},
     {"menu VORNE > Trimora > Delete Trimora Items",
         "Trimora keeps no undo step: the marks it deletes are made again by Trimora Settings...", true},
+    {"menu VORNE > Grids and Guides > Grids...", kRuloraKeepsNoStep},
+    {"menu VORNE > Grids and Guides > Guides...", kRuloraKeepsNoStep},
+    {"menu VORNE > Grids and Guides > Print Guides...", kRuloraKeepsNoStep},
+    {"menu VORNE > Grids and Guides > Open Guides...", kRuloraKeepsNoStep},
+    {"menu VORNE > Grids and Guides > Delete Guides", kRuloraKeepsNoStep},
+    {"menu VORNE > Grids and Guides > Lock Guides", kRuloraKeepsNoStep},
+    {"menu VORNE > Grids and Guides > Unlock Guides", kRuloraKeepsNoStep},
+    {"guide event", "Rulora's Edit Guides, opened at the idle call after the event, keeps no undo step"},
+    {"idle", "Rulora takes its Print Guides rules off, and makes the Edit Guides change, at an idle call"},
+    {"print", "Rulora takes its Print Guides rules off again once the print is over"},
 };
 
 // Every road whose Undo puts back what the command changed but keeps what it added. The check then

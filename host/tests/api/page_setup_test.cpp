@@ -123,7 +123,8 @@ TEST_F(PageSetupTest, BaselineGridValuesAreWrittenAndRead)
     ASSERT_EQ(hostOp<xt::op::XpgOp979>()(ref(), pt(14)), 0);
     EXPECT_EQ(read(hostOp<xt::op::XpgOp982>()), pt(40));
     EXPECT_EQ(read(hostOp<xt::op::XpgOp978>()), pt(14));
-    EXPECT_NE(hostOp<xt::op::XpgOp979>()(ref(), 0), 0) << "a grid needs a step";
+    EXPECT_NE(hostOp<xt::op::XpgOp983>()(ref(), 0), 0) << "a grid needs a step";
+    EXPECT_EQ(hostOp<xt::op::XpgOp979>()(ref(), 0), 0) << "a grid may start at the top";
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+// What the Guides window's Apply and OK run: the guide generator over the checked range, or the worker of
+// the Function tab.
+#pragma once
+
+namespace rulora {
+
+enum class RangeTelling : bool { Quiet, TellUser };
+
+/// The range as the settings' range kind names it; a box selected when the window opened makes it the
+/// window's page alone. A last page past the pages there are is set to the last one (and told, when asked):
+/// false then, and nothing is to be made this time.
+bool settleGuideRange(RangeTelling telling);
+
+/// The origin "Offset from:" names, then the guide generator on the range, then the page shown redrawn.
+void runGuideGenerator();
+
+/// The Function tab's worker; Copy tells the host of its destination when `notify`.
+void runGuideWorker(bool notify);
+
+} // namespace rulora

@@ -1,0 +1,299 @@
+// The guides file commands.
+#include "rulora/commands/guides_file.h"
+
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/data_blocks.h"
+#include "foundation/binding/calls/files.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/projects.h"
+#include "foundation/binding/calls/text_objects.h"
+#include "foundation/binding/host_failures.h"
+#include "foundation/text/text_helpers.h"
+#include "rulora/commands/refusal_notice.h"
+#include "rulora/engine/calls/document_calls.h"
+#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/engine/guides/guide_primitives.h"
+#include "rulora/engine/guides/guides_file_format.h"
+#include "rulora/resources/strings.h"
+#include "rulora/ui/message_boxes.h"
+#include "win32/windows.h"
+#include "xtapi/file_dialogs.h"
+
+namespace rulora {
+namespace {
+
+constexpr int32_t kWatchCursor = -1;
+constexpr int32_t kNormalCursor = 0;
+constexpr int16_t kLengthUnit = 3;
+constexpr int16_t kReadWrite = 3;
+/// 'XPRS' and 'VOGd', read as big-endian numbers.
+constexpr xt::FourLetterCode kGuidesCreator = 0x58505253;
+constexpr xt::FourLetterCode kGuidesType = 0x564F4764;
+constexpr char kExtension[] = ".vog";
+constexpr char kCannotOpen[] = "VORNE Stakel couldn't open the guides file.";
+constexpr char kLoadErrorTitle[] = "VORNE Load Error";
+constexpr char kCannotSave[] = "VORNE Stakel couldn't save the guides file.";
+constexpr char kTooManyGuides[] =
+    "The page has more guides than a guides file holds (200 of each direction, 1999 characters): nothing was saved.";
+constexpr size_t kFileNameSize = 512;
+constexpr int kReadBufferSize = 0x7FFE;
+
+/// The watch cursor and the current tool for the length of a command.
+class CommandScope {
+public:
+    CommandScope() : m_tool(xt::calls::GetCurrentTool()) { xt::calls::SetCursorKind(kWatchCursor); }
+    ~CommandScope()
+    {
+        xt::calls::SetCursorKind(kNormalCursor);
+        if (m_tool >= 0)
+            xt::calls::SetCurrentTool(m_tool);
+    }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    int32_t m_tool;
+};
+
+/// The page's guides of set 0, each at its place on the page.
+GuidesFile pageGuides(int16_t page)
+{
+    GuidesFile file;
+    xt::Handle list = xt::calls::NewHandle(0);
+    if (!list)
+        return file;
+    if (DocGuideOp2627(page, xt::kGuidePageSet, &list) == 0) {
+        const int32_t size = xt::calls::GetHandleSize(list);
+        const auto header = xt::readAt<xt::GuideListHeader>(*list);
+        const int32_t total = header.verticalCount + header.horizontalCount;
+        for (int32_t i = 0; i < total; ++i) {
+            const size_t at = xt::kGuideListEntries + static_cast<size_t>(i) * sizeof(xt::GuideEntry);
+            if (static_cast<size_t>(size) < at + sizeof(xt::GuideEntry))
+                break;
+            const auto entry = xt::readAt<xt::GuideEntry>(*list, at);
+            const Fixed place = entry.position - xt::kGuideListShift;
+            const bool vertical = i < header.verticalCount;
+            // A small rectangle on the guide finds the page it lies on.
+            xt::FixedRect probe = vertical ? xt::FixedRect{xt::kFixedOne, place, 2 * xt::kFixedOne, place + 2}
+                                           : xt::FixedRect{place, xt::kFixedOne, place + 2, 2 * xt::kFixedOne};
+            DocXsqOp1312(&probe);
+            const FileGuide guide{vertical ? probe.left : probe.top, ColorIndexOfCode(entry.colour),
+                (entry.flags & 0x1) != 0};
+            (vertical ? file.vertical : file.horizontal).push_back(guide);
+        }
+    }
+    xt::calls::DisposeHandle(list);
+    return file;
+}
+
+std::string formatPosition(Fixed position)
+{
+    return FormatMeasurementText(kLengthUnit, position);
+}
+
+std::optional<Fixed> readPosition(std::string_view text)
+{
+    Fixed value = 0;
+    if (!ParseMeasurementText(kLengthUnit, 0, &value, text, 0))
+        return std::nullopt;
+    return value;
+}
+
+/// The name the host gives the current project.
+std::string projectName()
+{
+    int32_t object = 0;
+    xt::TextObject name = nullptr;
+    if (xt::calls::GetGlobalObject3081(&object) != 0 || xt::calls::XpkOp3082(object, &name) != 0 || !name)
+        return {};
+    return foundation::takeText(name);
+}
+
+/// The file the user chose to save in; nullopt when the user cancelled.
+std::optional<xt::FileSpec> chooseSaveFile()
+{
+    const std::string prompt = loadRuloraString(StringSaveGuides);
+    const std::string offered = projectName() + " Guides";
+    xt::TextObject promptText = xt::calls::NewTextObject(prompt.c_str(), 0, static_cast<int32_t>(prompt.size()));
+    xt::TextObject offeredText = xt::calls::NewTextObject(offered.c_str(), 0, static_cast<int32_t>(offered.size()));
+    xt::FileSpec spec{};
+    const int32_t reply = xt::calls::HostSaveDialog4965(promptText, offeredText, &spec);
+    if (promptText)
+        xt::calls::DisposeTextObject(promptText);
+    if (offeredText)
+        xt::calls::DisposeTextObject(offeredText);
+    if (reply != 1)
+        return std::nullopt;
+    spec.name[sizeof spec.name - 1] = 0;
+    return spec;
+}
+
+/// The name with ".vog" when the user gave none of the file's own.
+std::string withExtension(std::string name)
+{
+    const size_t slash = name.find_last_of("\\/");
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        name += kExtension;
+    return name;
+}
+
+/// Deletes a file that may not be there: its absence is no failure.
+void deleteIfThere(const xt::FileSpec& spec, const std::string& path)
+{
+    const foundation::UnwatchedCalls absent;
+    xt::calls::DeleteFile(spec.volume, spec.folder, path.c_str());
+}
+
+int16_t writeNewFile(const xt::FileSpec& spec, const std::string& path, const std::string& text)
+{
+    deleteIfThere(spec, path);
+    int16_t status = xt::calls::CreateFile(spec.volume, spec.folder, path.c_str(), kGuidesCreator, kGuidesType);
+    if (status != 0)
+        return status;
+    xt::FileRef file = 0;
+    status = xt::calls::OpenFile(spec.volume, spec.folder, path.c_str(), kReadWrite, &file);
+    if (status != 0)
+        return status;
+    auto count = static_cast<int32_t>(text.size());
+    status = xt::calls::WriteFile(file, &count, text.data());
+    if (status == 0 && count != static_cast<int32_t>(text.size()))
+        status = -1;
+    const int16_t closed = xt::calls::CloseFile(file);
+    return status != 0 ? status : closed;
+}
+
+/// Writes the text beside the chosen file first, so that a failure never leaves the file half-written.
+bool writeGuides(const xt::FileSpec& spec, const std::string& text)
+{
+    const std::string path = withExtension(spec.name);
+    const std::string sibling = path + "~";
+    if (writeNewFile(spec, sibling, text) != 0) {
+        deleteIfThere(spec, sibling);
+        return false;
+    }
+    deleteIfThere(spec, path);
+    const size_t slash = path.find_last_of("\\/");
+    const std::string leaf = slash == std::string::npos ? path : path.substr(slash + 1);
+    return xt::calls::ToolboxOp2012(spec.volume, spec.folder, sibling.c_str(), leaf.c_str()) == 0;
+}
+
+/// The file the user chose to open; "" when the user cancelled.
+std::string chooseOpenFile()
+{
+    const std::string title = loadRuloraString(StringOpenGuides);
+    char name[kFileNameSize] = {};
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = 76;
+    dialog.lpstrFilter = "VORNE Guides\0*.vog\0\0";
+    dialog.lpstrFile = name;
+    dialog.nMaxFile = kFileNameSize;
+    dialog.lpstrTitle = title.c_str();
+    dialog.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+    if (!GetOpenFileNameA(&dialog))
+        return {};
+    name[kFileNameSize - 1] = 0;
+    return name;
+}
+
+/// The file's bytes, one more than a guides file may hold so that a longer file shows itself.
+std::optional<std::string> readFileText(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+    if (std::setvbuf(file, nullptr, _IOFBF, kReadBufferSize) != 0) {
+        std::fclose(file);
+        return std::nullopt;
+    }
+    std::string text(kGuidesFileMost + 1, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    return text;
+}
+
+void showLoadError(const std::string& text)
+{
+    MessageBoxA(nullptr, text.c_str(), kLoadErrorTitle, MB_OK | MB_ICONWARNING);
+}
+
+void addFileGuides(const std::vector<FileGuide>& guides, Axis axis, int16_t page, const Location& location)
+{
+    for (const FileGuide& guide : guides) {
+        Fixed v = axis == Axis::Horizontal ? guide.position : 144 * xt::kFixedOne;
+        Fixed h = axis == Axis::Vertical ? guide.position : 144 * xt::kFixedOne;
+        DocXsqOp1310(&location, &v, &h);
+        AddGuide(axis == Axis::Horizontal ? v : h, CodeOfColorIndex(guide.colourIndex), guide.locked, page, axis,
+            xt::kGuidePageSet);
+    }
+}
+
+} // namespace
+
+void SaveGuidesFile()
+{
+    if (!currentDocument())
+        return;
+    const RefusalNotice notice;
+    const CommandScope scope;
+    int16_t page = 0;
+    GetCurrentPage(&page);
+    const GuidesFile guides = pageGuides(page);
+    WindowXgdOp674();
+    const std::optional<std::string> text = writeGuidesFile(guides, formatPosition);
+    if (!text) {
+        ShowPluginMessage(kTooManyGuides);
+        return;
+    }
+    const std::optional<xt::FileSpec> spec = chooseSaveFile();
+    if (!spec)
+        return;
+    if (!writeGuides(*spec, *text))
+        ShowPluginMessage(kCannotSave);
+    NotifyDocumentChanged(page);
+}
+
+void OpenGuidesFile()
+{
+    if (!currentDocument())
+        return;
+    const RefusalNotice notice;
+    const CommandScope scope;
+    int16_t page = 0;
+    GetCurrentPage(&page);
+    Location location{};
+    GetPageLocation(page, 0, &location);
+    const std::string path = chooseOpenFile();
+    if (path.empty())
+        return;
+    const std::optional<std::string> text = readFileText(path);
+    if (!text) {
+        showLoadError(kCannotOpen);
+        return;
+    }
+    WindowXgdOp674();
+    const auto read = readGuidesFile(*text, readPosition);
+    if (const auto* problem = std::get_if<GuidesFileProblem>(&read)) {
+        showLoadError(std::string("VORNE Stakel couldn't read the guides file: ") + problem->what + ". The page's guides are as they were.");
+        return;
+    }
+    const GuidesFile& guides = std::get<GuidesFile>(read);
+    refreshMasterFlag();
+    for (const int16_t kind : {guideKind(Axis::Horizontal), guideKind(Axis::Vertical)})
+        DeleteGuidesOfList(page, kind, xt::kGuidePageSet);
+    addFileGuides(guides.horizontal, Axis::Horizontal, page, location);
+    addFileGuides(guides.vertical, Axis::Vertical, page, location);
+    NotifyDocumentChanged(page);
+}
+
+} // namespace rulora

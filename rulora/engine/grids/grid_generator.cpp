@@ -1,0 +1,319 @@
+// The grid generator, page by page: the guide limit, the margins, the rows, the columns, the baseline
+// grid and the labels.
+#include "rulora/engine/grids/grid_generator.h"
+
+#include <string>
+#include <vector>
+
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "rulora/engine/calls/document_calls.h"
+#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/engine/grids/grid_labels.h"
+#include "rulora/engine/grids/grid_math.h"
+#include "rulora/engine/guides/guide_primitives.h"
+#include "rulora/resources/strings.h"
+#include "rulora/ui/message_boxes.h"
+#include "xtapi/box_record.h"
+
+namespace rulora {
+namespace {
+
+using namespace gridmath;
+
+/// A guide that would fall within this many raw units before the far margin or edge is not added.
+constexpr int64_t kEndAllowance = 10;
+constexpr Fixed kThreeQuarters = 0xC000;
+constexpr int16_t kHorizontalUnit = 0x73;
+constexpr int16_t kVerticalUnit = 0x74;
+constexpr int16_t kCountUnit = 0x6B;
+constexpr char kTab = 9;
+constexpr char kReturn = 13;
+constexpr int32_t kMostLabelTabs = 100;
+
+/// The page a run works on and where it lies.
+struct GridPage {
+    int16_t number = 0;
+    Location location{};
+    Fixed top = 0;  // the page's top-left corner in spread coordinates
+    Fixed left = 0;
+    Fixed leftMargin = 0;
+    Fixed rightMargin = 0;
+};
+
+/// Adds the guides of one grid, skipping one that would stand where the one before it stands (a
+/// spacing or gutter of 0).
+class GuideRow {
+public:
+    GuideRow(Axis axis, xt::FourLetterCode colour, bool locked, int16_t page)
+        : m_axis(axis), m_colour(colour), m_locked(locked), m_page(page)
+    {
+    }
+
+    void add(int64_t position)
+    {
+        if (m_added && position == m_last)
+            return;
+        AddGuide(saturate(position), m_colour, m_locked, m_page, m_axis, xt::kGuidePageSet);
+        m_last = position;
+        m_added = true;
+    }
+
+private:
+    Axis m_axis;
+    xt::FourLetterCode m_colour;
+    bool m_locked;
+    int16_t m_page;
+    int64_t m_last = 0;
+    bool m_added = false;
+};
+
+/// One grid along its axis: from `from` to `to` (spread coordinates), start, spacing, gutter, count.
+struct GridRun1D {
+    int64_t from;
+    int64_t to;
+    Fixed start;
+    Fixed spacing;
+    Fixed gutter;
+    int32_t repeat;
+};
+
+void addGridGuides(const GridRun1D& run, GuideRow& row)
+{
+    const int64_t end = run.to - kEndAllowance;
+    int64_t at = run.from + run.start;
+    if (run.start != 0)
+        row.add(at);
+    for (int32_t i = 0; i < run.repeat; ++i) {
+        at += run.spacing;
+        if (at < end)
+            row.add(at);
+        at += run.gutter;
+        if (at < end)
+            row.add(at);
+    }
+    at += run.spacing;
+    if (at < end && run.start != 0)
+        row.add(at);
+}
+
+bool betweenMargins(const GridSettings& s)
+{
+    return s.AutoFit == FitMarginToMargin;
+}
+
+void addRows(const GridSettings& s, const GridPage& page, Fixed height)
+{
+    const bool margins = betweenMargins(s);
+    const int64_t from = int64_t{page.top} + (margins ? s.MarginTop : 0);
+    const int64_t to = int64_t{page.top} + height - (margins ? s.MarginBottom : 0);
+    GuideRow row(Axis::Horizontal, gridColourCode(s.HColour), s.HMovable == 0, page.number);
+    addGridGuides({from, to, s.HStart, s.HSpacing, s.HGutter, s.HRepeat}, row);
+}
+
+void addColumns(const GridSettings& s, const GridPage& page, Fixed width)
+{
+    const bool margins = betweenMargins(s);
+    const int64_t from = int64_t{page.left} + (margins ? page.leftMargin : 0);
+    const int64_t to = int64_t{page.left} + width - (margins ? page.rightMargin : 0);
+    GuideRow row(Axis::Vertical, gridColourCode(s.VColour), s.VMovable == 0, page.number);
+    addGridGuides({from, to, s.VStart, s.VSpacing, s.VGutter, s.VRepeat}, row);
+}
+
+/// The baseline grid's first line: below the top margin (or edge) by the leading, or by three quarters
+/// of the first line's type size.
+Fixed baselineStart(const GridSettings& s)
+{
+    const int64_t top = betweenMargins(s) ? s.MarginTop : 0;
+    const int64_t first = s.FirstLineSize < 1 ? s.Leading : multiply(kThreeQuarters, s.FirstLineSize);
+    return saturate(top + first);
+}
+
+void addLineCountLabel(const GridSettings& s, const GridPage& page, Fixed height, Fixed start)
+{
+    const int64_t room = int64_t{height} - start;
+    if (room <= 0 || s.Leading <= 0)
+        return;
+    const int64_t lines = room / s.Leading;
+    MeasureLabel label;
+    const int64_t left = (betweenMargins(s) ? page.leftMargin : 0) + int64_t{s.VStart} - 24 * kPoint;
+    const int64_t top = int64_t{start} - 6 * kPoint;
+    label.bounds = {saturate(top), saturate(left), saturate(top + room), saturate(left + 24 * kPoint)};
+    for (int64_t line = 1; line <= lines; ++line)
+        label.text += FormatMeasurementText(kCountUnit, times(kPoint, line)) + kReturn;
+    label.alignment = LabelAlignment::Right;
+    label.leading = s.Leading;
+    addMeasureLabel(page.location, label);
+}
+
+void addBaselines(const GridSettings& s, const GridPage& page, Fixed height)
+{
+    const Fixed start = baselineStart(s);
+    DocXpgOp983(s.Leading);
+    DocXpgOp979(start);
+    if (s.LineCounts != 0)
+        addLineCountLabel(s, page, height, start);
+}
+
+void addColumnLabel(const GridSettings& s, const GridPage& page, Fixed width)
+{
+    const bool margins = betweenMargins(s);
+    const int64_t left = (margins ? page.leftMargin : 0) + int64_t{s.VStart};
+    const int64_t room = int64_t{width} - (margins ? 2 * int64_t{page.leftMargin} : 0) - s.VStart;
+    const int64_t top = (margins ? int64_t{s.MarginTop} : 0) - 13 * kPoint;
+    MeasureLabel label;
+    label.bounds = {saturate(top), saturate(left), saturate(top + 12 * kPoint), saturate(left + room)};
+    const int64_t step = int64_t{s.VSpacing} + s.VGutter;
+    for (int32_t i = 0; i < s.VRepeat; ++i) {
+        const int64_t at = step * i;
+        if (at < room)
+            label.text += FormatMeasurementText(kHorizontalUnit, saturate(at + left)) + kTab;
+        if (i >= 1 && i <= kMostLabelTabs)
+            label.tabStops.push_back(saturate(at));
+    }
+    label.leading = 9 * kPoint;
+    addMeasureLabel(page.location, label);
+}
+
+void addRowLabel(const GridSettings& s, const GridPage& page, Fixed width, Fixed height)
+{
+    const bool margins = betweenMargins(s);
+    const int64_t left = int64_t{width} - (margins ? page.rightMargin : 0);
+    const int64_t top = (margins ? int64_t{s.MarginTop} : 0) + s.HStart;
+    const int64_t room = int64_t{height} - (margins ? 2 * int64_t{s.MarginTop} : 0) - s.HStart;
+    MeasureLabel label;
+    label.bounds = {saturate(top), saturate(left), saturate(top + room), saturate(left + 36 * kPoint)};
+    const int64_t step = int64_t{s.HSpacing} + s.HGutter;
+    for (int32_t i = 0; i < s.HRepeat; ++i) {
+        const int64_t at = step * i;
+        if (at < room)
+            label.text += FormatMeasurementText(kVerticalUnit, saturate(at + top)) + kReturn;
+    }
+    label.leading = saturate(step);
+    addMeasureLabel(page.location, label);
+}
+
+/// Writes the margins into the master of the page: the entry of its spread's page table that the page
+/// takes, handed back to the host.
+void applyMargins(const GridSettings& s, const Location& location)
+{
+    const int32_t pageItem = GetPageItem(location.spread);
+    if (pageItem == 0)
+        return;
+    void* record = xt::calls::GetBoxRecord(nullptr, pageItem, 0);
+    if (!record)
+        return;
+    auto handle = static_cast<xt::Handle>(record);
+    const size_t at = xt::kPageTableEntries + static_cast<size_t>(location.pageKey) * sizeof(xt::PageTableEntry);
+    if (location.pageKey >= 0 && xt::calls::GetHandleSize(handle) >= static_cast<int32_t>(at + sizeof(xt::PageTableEntry))) {
+        auto entry = xt::readAt<xt::PageTableEntry>(*handle, at);
+        entry.marginTop = s.MarginTop;
+        entry.marginBottom = s.MarginBottom;
+        entry.marginInside = s.MarginInside;
+        entry.marginOutside = s.MarginOutside;
+        xt::writeAt(*handle, entry, at);
+        xt::calls::BoxRecordOp3010(record, pageItem, 0, 0);
+    }
+    FreeBoxRecord(record, 1);
+}
+
+constexpr int16_t kSpecialSpreads[] = {2001, 2002};
+
+bool isSpecialSpread(int16_t spread)
+{
+    return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
+}
+
+bool withinGuideLimit(const GridSettings& s, const GridRunContext& context, int16_t page)
+{
+    int64_t guides = int64_t{s.HRepeat} + s.VRepeat;
+    if (context.addToCurrentGuides)
+        guides += CountGuides(page, xt::kGuideHorizontal, xt::kGuidePageSet) + CountGuides(page, xt::kGuideVertical, xt::kGuidePageSet);
+    return guides <= kMostGuidesOnPage;
+}
+
+GridPage gridPage(const GridSettings& s, const GridRunContext& context, int16_t number)
+{
+    GridPage page;
+    page.number = number;
+    GetPageLocation(number, 0, &page.location);
+    Fixed v = 0;
+    Fixed h = 0;
+    DocXsqOp1310(&page.location, &v, &h);
+    page.top = v;
+    page.left = h;
+    // A left-hand page of facing pages has its inside margin on the right.
+    const bool leftHand = context.facingPages && DocXmbOp809(number) == 0;
+    page.leftMargin = leftHand ? s.MarginOutside : s.MarginInside;
+    page.rightMargin = leftHand ? s.MarginInside : s.MarginOutside;
+    return page;
+}
+
+void gridOnPage(const GridSettings& s, const GridRunContext& context, const GridPage& page)
+{
+    const Fixed width = context.page.width;
+    const Fixed height = context.page.height;
+    if (s.ApplyMargins != 0 && !isSpecialSpread(page.location.spread))
+        applyMargins(s, page.location);
+    if (s.HorizontalOn != 0)
+        addRows(s, page, height);
+    if (s.VerticalOn != 0)
+        addColumns(s, page, width);
+    if (s.BaselineGridOn != 0)
+        addBaselines(s, page, height);
+    if (s.VMeasurement != 0 && s.VerticalOn != 0)
+        addColumnLabel(s, page, width);
+    if (s.HMeasurement != 0 && s.HorizontalOn != 0)
+        addRowLabel(s, page, width, height);
+}
+
+/// On a master spread the run's page numbers count from the spread's first page.
+int16_t masterOffset(int16_t current)
+{
+    Location location{};
+    GetPageLocation(current, 0, &location);
+    return static_cast<int16_t>(location.pageNumber - (location.placeInSpread == 0 ? 1 : 2));
+}
+
+std::string tooManyGuides()
+{
+    std::string text = loadRuloraString(StringTooManyGuides);
+    return text.empty() ? std::string("A page holds at most 32767 guides: the grid stopped there.") : text;
+}
+
+} // namespace
+
+GridRunContext& gridRunContext()
+{
+    static GridRunContext context;
+    return context;
+}
+
+GridRun GridGenerator(const GridSettings& s, const GridRunContext& context)
+{
+    int32_t box = 0;
+    xt::calls::GetCurrentBox(&box);
+    const AnchoredRun anchored(box);
+    int16_t current = 0;
+    GetCurrentPage(&current);
+    refreshMasterFlag();
+    const int16_t offset = context.masterSpread ? masterOffset(current) : 0;
+    GridRun result = GridRun::Completed;
+    for (int32_t p = s.FromPage; p <= s.ToPage; ++p) {
+        TestPageOp868(static_cast<int16_t>(p + offset));
+        int16_t number = 0;
+        GetCurrentPage(&number);
+        if (!withinGuideLimit(s, context, number)) {
+            ShowPluginMessage(tooManyGuides());
+            result = GridRun::StoppedAtGuideLimit;
+            break;
+        }
+        if (!context.addToCurrentGuides)
+            ClearPageGuides(number);
+        gridOnPage(s, context, gridPage(s, context, number));
+    }
+    TestPageOp868(current);
+    return result;
+}
+
+} // namespace rulora

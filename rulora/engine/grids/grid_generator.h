@@ -1,0 +1,36 @@
+// The grid generator: GridSettings turned into guides, measurement labels, the baseline grid and the
+// masters' margins on each page of its range.
+#pragma once
+
+#include <cstdint>
+
+#include "rulora/engine/grids/auto_fit.h"
+#include "rulora/settings/grid_settings.h"
+
+namespace rulora {
+
+/// What the Grids window reads from the document before a run; none of it is stored.
+struct GridRunContext {
+    PageSize page;
+    bool facingPages = false;
+    /// The layout window shows a master spread.
+    bool masterSpread = false;
+    /// Keep the pages' guides and add the grid to them.
+    bool addToCurrentGuides = false;
+};
+
+GridRunContext& gridRunContext();
+
+/// A page holds at most this many guides of its own.
+inline constexpr int32_t kMostGuidesOnPage = 32767;
+
+enum class GridRun : uint8_t {
+    Completed,
+    StoppedAtGuideLimit,  // the pages before the one that would pass the limit keep their grids
+};
+
+/// Runs the grid on pages FromPage..ToPage of the current document and brings the page that was shown
+/// back into the window.
+GridRun GridGenerator(const GridSettings& settings, const GridRunContext& context);
+
+} // namespace rulora

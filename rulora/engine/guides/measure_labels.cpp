@@ -1,0 +1,66 @@
+// Tagging, finding and deleting measurement labels.
+#include "rulora/engine/guides/measure_labels.h"
+
+#include <cstring>
+
+#include "foundation/binding/calls/item_walk.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
+#include "foundation/document/item_walk.h"
+#include "rulora/engine/calls/document_calls.h"
+
+namespace rulora {
+namespace {
+
+constexpr char kMeasureText[] = "measure";
+constexpr int32_t kWalkFlag = 1;
+constexpr uint8_t kDeleteFlag = 1;
+/// Spread numbers of spreads whose pages are not read.
+constexpr int16_t kSpecialSpreads[] = {2001, 2002};
+
+bool isSpecialSpread(int16_t spread)
+{
+    return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
+}
+
+} // namespace
+
+void TagMeasureBox(int32_t item)
+{
+    xt::Handle block = xt::calls::NewHandle(kMeasureBlockSize);
+    if (!block)
+        return;
+    std::memset(*block, 0, kMeasureBlockSize);
+    std::memcpy(*block, kMeasureText, sizeof kMeasureText);
+    WriteXtData(item, kMeasureBlockId, block);
+    xt::calls::DisposeHandle(block);
+}
+
+int32_t DeleteIfMeasureBox(int32_t item)
+{
+    xt::Handle block = ReadXtData(item, kMeasureBlockId);
+    if (!block)
+        return 0;
+    xt::calls::DisposeHandle(block);
+    CallItemOp198(item, kDeleteFlag);
+    return 0;
+}
+
+void DeleteMeasureBoxes(int16_t page)
+{
+    Location pageLocation{};
+    GetPageLocation(page, 0, &pageLocation);
+    int32_t item = GetFirstPageItem(page, kWalkFlag);
+    while (item != 0) {
+        const int32_t next = foundation::confirmedNextItem(item, kWalkFlag);
+        if (xt::calls::ItemTypeOp765(item) <= 0 && xt::calls::ItemTypeOp764(item) <= 0) {
+            Location location{};
+            xt::calls::GetBoxBounds(item, 0, &location);
+            if (location.pageKey == pageLocation.pageKey || isSpecialSpread(location.pageNumber))
+                DeleteIfMeasureBox(item);
+        }
+        item = next;
+    }
+}
+
+} // namespace rulora

@@ -1,0 +1,11 @@
+// Rulora's XTension id, also the creator of its grid settings files.
+#pragma once
+
+#include "xtapi/types.h"
+
+namespace rulora {
+
+/// The bytes "BBRz" in memory (0x7A524242).
+inline constexpr xt::XTensionId kRuloraId = xt::fourCC("BBRz");
+
+} // namespace rulora

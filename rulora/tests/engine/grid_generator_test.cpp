@@ -1,0 +1,288 @@
+// The grid generator on small documents: each grid compared guide by guide with where its settings put
+// the guides, and the limit, the labels, the baseline grid and the masters' margins.
+#include <functional>
+
+#include "rulora/tests/rulora_fixture.h"
+
+namespace rulora::testing {
+namespace grid_generator_test {
+
+using host::model::GuideKind;
+
+constexpr Fixed kPt = 0x10000;
+
+struct GridCase {
+    const char* name;
+    std::function<void(GridSettings&)> set;
+    std::vector<double> rows;
+    std::vector<double> columns;
+};
+
+/// Only the rows, or only the columns, of a grid: the other grid off.
+void rowsOnly(GridSettings& s)
+{
+    s.VerticalOn = 0;
+}
+
+const GridCase kCases[] = {
+    {"margin to margin", [](GridSettings&) {},
+        {108, 120, 156, 168, 204, 216, 252, 264, 300, 312, 348, 360},
+        {108, 120, 156, 168, 204, 216, 252, 264, 300, 312, 348, 360}},
+    {"edge to edge", [](GridSettings& s) { s.AutoFit = FitEdgeToEdge; },
+        {36, 48, 84, 96, 132, 144, 180, 192, 228, 240, 276, 288},
+        {36, 48, 84, 96, 132, 144, 180, 192, 228, 240, 276, 288}},
+    // A start adds a guide at the start and one a spacing after the last gutter.
+    {"manual start", [](GridSettings& s) {
+         s.AutoFit = FitManual;
+         s.HStart = 18 * kPt;
+         rowsOnly(s);
+     },
+        {18, 54, 66, 102, 114, 150, 162, 198, 210, 246, 258, 294, 306, 342}, {}},
+    // A gutter of 0 puts no second guide where the row's first stands.
+    {"zero gutter", [](GridSettings& s) {
+         s.AutoFit = FitEdgeToEdge;
+         s.HSpacing = 100 * kPt;
+         s.HGutter = 0;
+         s.HRepeat = 4;
+         rowsOnly(s);
+     },
+        {100, 200, 300, 400}, {}},
+    // A spacing of 0 puts the first guide on the edge itself.
+    {"zero spacing", [](GridSettings& s) {
+         s.AutoFit = FitEdgeToEdge;
+         s.HSpacing = 0;
+         s.HGutter = 50 * kPt;
+         s.HRepeat = 3;
+         rowsOnly(s);
+     },
+        {0, 50, 100, 150}, {}},
+    // Guides at or past the far edge (less 10 raw units) are not made.
+    {"past the edge", [](GridSettings& s) {
+         s.AutoFit = FitEdgeToEdge;
+         s.HSpacing = 300 * kPt;
+         s.HGutter = 100 * kPt;
+         s.HRepeat = 3;
+         rowsOnly(s);
+     },
+        {300, 400, 700}, {}},
+    {"a guide on the bottom margin", [](GridSettings& s) {
+         s.HSpacing = 300 * kPt;
+         s.HGutter = 48 * kPt;
+         s.HRepeat = 2;
+         rowsOnly(s);
+     },
+        {372, 420}, {}},
+    // The far end counts as 10 raw units before the margin: a guide there is not made either.
+    {"a guide 10 raw units before the bottom margin", [](GridSettings& s) {
+         s.HSpacing = 648 * kPt - 10;
+         s.HGutter = 24 * kPt;
+         s.HRepeat = 2;
+         rowsOnly(s);
+     },
+        {}, {}},
+    {"one column", [](GridSettings& s) {
+         s.AutoFit = FitEdgeToEdge;
+         s.HorizontalOn = 0;
+         s.VSpacing = 100 * kPt;
+         s.VGutter = 10 * kPt;
+         s.VRepeat = 1;
+     },
+        {}, {100, 110}},
+};
+
+class GridGeneratorTest : public RuloraHostTest {};
+
+TEST_F(GridGeneratorTest, EachGridStandsWhereItsSettingsPutIt)
+{
+    for (const GridCase& grid : kCases) {
+        SCOPED_TRACE(grid.name);
+        newDocument(1);
+        SetGridDefaults(settings());
+        grid.set(settings());
+        ASSERT_EQ(runGrid(1, 1), GridRun::Completed);
+        EXPECT_EQ(rows(1), grid.rows);
+        EXPECT_EQ(columns(1), grid.columns);
+    }
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+}
+
+TEST_F(GridGeneratorTest, GuidesTakeTheGridColourAndAreLockedUnlessMovable)
+{
+    newDocument(1);
+    SetGridDefaults(settings());
+    settings().HColour = 6;
+    settings().VColour = 12;
+    settings().VMovable = 1;
+    runGrid(1, 1);
+    const auto across = guides(1, GuideKind::Horizontal);
+    const auto down = guides(1, GuideKind::Vertical);
+    ASSERT_FALSE(across.empty());
+    ASSERT_FALSE(down.empty());
+    EXPECT_EQ(across[0].colour, 0x47524436u); // "GRD6"
+    EXPECT_TRUE(across[0].locked);
+    EXPECT_EQ(down[0].colour, 0x47524443u); // "GRDC"
+    EXPECT_FALSE(down[0].locked);
+}
+
+TEST_F(GridGeneratorTest, OnFacingPagesTheInsideMarginFollowsThePage)
+{
+    newDocument(3);
+    host::model::setFacingPages(layout(), true);
+    SetGridDefaults(settings());
+    settings().HorizontalOn = 0;
+    settings().MarginInside = 72 * kPt;
+    settings().MarginOutside = 36 * kPt;
+    settings().VRepeat = 2;
+    runGrid(1, 3);
+    // Page 1 is a right-hand page alone; page 2 a left-hand page, page 3 the right one beside it.
+    EXPECT_EQ(columns(1), (std::vector<double>{108, 120, 156, 168}));
+    EXPECT_EQ(columns(2), (std::vector<double>{72, 84, 120, 132}));
+    EXPECT_EQ(columns(3), (std::vector<double>{612 + 108, 612 + 120, 612 + 156, 612 + 168}));
+}
+
+TEST_F(GridGeneratorTest, ARunReplacesThePagesGuidesLockedOnesToo)
+{
+    newDocument(2);
+    addGuide(1, GuideKind::Horizontal, 500, xt::kGuideLocked);
+    addGuide(1, GuideKind::Vertical, 10);
+    addGuide(2, GuideKind::Vertical, 20);
+    SetGridDefaults(settings());
+    settings().VerticalOn = 0;
+    settings().HRepeat = 1;
+    runGrid(1, 1);
+    EXPECT_EQ(rows(1), (std::vector<double>{108, 120}));
+    EXPECT_TRUE(columns(1).empty());
+    EXPECT_EQ(columns(2), std::vector<double>{20}) << "a page outside the range keeps its guides";
+}
+
+TEST_F(GridGeneratorTest, AddToCurrentGuidesKeepsThem)
+{
+    newDocument(1);
+    addGuide(1, GuideKind::Horizontal, 500);
+    SetGridDefaults(settings());
+    settings().VerticalOn = 0;
+    settings().HRepeat = 1;
+    m_probe->readRunContext();
+    m_probe->runContext()->addToCurrentGuides = true;
+    settings().FromPage = settings().ToPage = 1;
+    m_probe->runGrid();
+    EXPECT_EQ(rows(1), (std::vector<double>{500, 108, 120}));
+}
+
+TEST_F(GridGeneratorTest, APageThatWouldPassTheGuideLimitStopsTheRun)
+{
+    newDocument(2);
+    for (int i = 0; i < 10; ++i)
+        addGuide(2, GuideKind::Vertical, 10 + i);
+    SetGridDefaults(settings());
+    settings().AutoFit = FitEdgeToEdge;
+    settings().HRepeat = 16383;
+    settings().VRepeat = 16383;
+    settings().HSpacing = settings().HGutter = 0;
+    settings().VSpacing = settings().VGutter = 0;
+    m_probe->readRunContext();
+    m_probe->runContext()->addToCurrentGuides = true;
+    settings().FromPage = 1;
+    settings().ToPage = 2;
+    EXPECT_EQ(m_probe->runGrid(), GridRun::StoppedAtGuideLimit);
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_NE(messageTexts()[0].find("32767"), std::string::npos);
+    EXPECT_EQ(columns(2).size(), 10u) << "the page that would pass the limit is left as it was";
+}
+
+TEST_F(GridGeneratorTest, ARunOverARangeMakesTheGridOnEveryPageAndShowsTheFirstPageAgain)
+{
+    newDocument(4);
+    SetGridDefaults(settings());
+    runGrid(2, 3);
+    EXPECT_TRUE(rows(1).empty());
+    EXPECT_EQ(rows(2).size(), 12u);
+    EXPECT_EQ(rows(3).size(), 12u);
+    EXPECT_TRUE(rows(4).empty());
+    EXPECT_EQ(host::model::currentSlot(layout()).index, 0u);
+}
+
+TEST_F(GridGeneratorTest, TheBaselineGridTakesTheLeadingAndStartsBelowTheTopMargin)
+{
+    newDocument(1);
+    SetGridDefaults(settings());
+    settings().BaselineGridOn = 1;
+    settings().Leading = 14 * kPt;
+    runGrid(1, 1);
+    EXPECT_EQ(layout().setup().baselineGrid().increment, 14 * kPt);
+    EXPECT_EQ(layout().setup().baselineGrid().start, 86 * kPt);
+    settings().FirstLineSize = 20 * kPt;
+    runGrid(1, 1);
+    EXPECT_EQ(layout().setup().baselineGrid().start, 87 * kPt) << "three quarters of the first line's size";
+}
+
+TEST_F(GridGeneratorTest, MeasurementLabelsShowWhereEachBlockStarts)
+{
+    newDocument(1);
+    SetGridDefaults(settings());
+    settings().VRepeat = 3;
+    settings().HRepeat = 2;
+    settings().VMeasurement = 1;
+    settings().HMeasurement = 1;
+    runGrid(1, 1);
+    const std::vector<int32_t> labels = labelsOn(1);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(textOf(labels[0]), "72 pt\t120 pt\t168 pt\t");
+    EXPECT_EQ(textOf(labels[1]), "72 pt\r120 pt\r");
+    const xt::FixedRect column = boundsOf(labels[0]);
+    EXPECT_TRUE(host::model::testdoc::sameRect(column, rect(59, 72, 71, 540))) << host::model::testdoc::describe(column);
+    const xt::FixedRect row = boundsOf(labels[1]);
+    EXPECT_TRUE(host::model::testdoc::sameRect(row, rect(72, 540, 720, 576))) << host::model::testdoc::describe(row);
+}
+
+TEST_F(GridGeneratorTest, LineCountsNumberTheBaselinesFromTheTop)
+{
+    newDocument(1);
+    SetGridDefaults(settings());
+    settings().HorizontalOn = 0;
+    settings().VerticalOn = 0;
+    settings().BaselineGridOn = 1;
+    settings().LineCounts = 1;
+    settings().Leading = 100 * kPt;
+    runGrid(1, 1);
+    const std::vector<int32_t> labels = labelsOn(1);
+    ASSERT_EQ(labels.size(), 1u);
+    // The grid starts at 172 pt (top margin and one leading): 620 pt below hold 6 lines of 100 pt.
+    EXPECT_EQ(textOf(labels[0]), "1\r2\r3\r4\r5\r6\r");
+}
+
+TEST_F(GridGeneratorTest, ANewRunDeletesTheOldLabelsButNotABoxThatSaysMeasure)
+{
+    newDocument(1);
+    const int32_t typed = host::model::testdoc::addTextBox(layout(), 0, rect(400, 72, 450, 300)).ref();
+    host::model::testdoc::setText(layout(), typed, "measure");
+    SetGridDefaults(settings());
+    settings().VMeasurement = 1;
+    runGrid(1, 1);
+    ASSERT_EQ(labelsOn(1).size(), 1u);
+    const int32_t first = labelsOn(1)[0];
+    runGrid(1, 1);
+    ASSERT_EQ(labelsOn(1).size(), 1u);
+    EXPECT_NE(labelsOn(1)[0], first);
+    EXPECT_NE(items().find(typed), nullptr);
+}
+
+TEST_F(GridGeneratorTest, ApplyMarginsWritesThemIntoThePagesMaster)
+{
+    newDocument(1);
+    SetGridDefaults(settings());
+    settings().ApplyMargins = 1;
+    settings().MarginTop = 50 * kPt;
+    settings().MarginBottom = 60 * kPt;
+    settings().MarginInside = 40 * kPt;
+    settings().MarginOutside = 30 * kPt;
+    runGrid(1, 1);
+    const host::model::PageMargins margins = layout().masters().page(0).margins();
+    EXPECT_EQ(margins.top, 50 * kPt);
+    EXPECT_EQ(margins.bottom, 60 * kPt);
+    EXPECT_EQ(margins.left, 40 * kPt);
+    EXPECT_EQ(margins.right, 30 * kPt);
+}
+
+} // namespace grid_generator_test
+} // namespace rulora::testing

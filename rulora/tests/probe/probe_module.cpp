@@ -1,0 +1,105 @@
+// The probe's table of Rulora's calls (see probe_api.h).
+#include "foundation/plugin/skeleton.h"
+#include "rulora/commands/window_runner.h"
+#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/commands/print_guides.h"
+#include "rulora/engine/guides/guide_generator.h"
+#include "rulora/engine/guides/guide_placement.h"
+#include "rulora/engine/guides/guide_primitives.h"
+#include "rulora/engine/guides/guide_workers.h"
+#include "rulora/engine/guides/measure_labels.h"
+#include "rulora/settings/settings_file.h"
+#include "rulora/tests/probe/probe_api.h"
+
+namespace {
+
+rulora::GridSettings* settings()
+{
+    return &rulora::gridSettings();
+}
+
+rulora::GridRunContext* runContext()
+{
+    return &rulora::gridRunContext();
+}
+
+int16_t loadSettingsFile(const char* path)
+{
+    return rulora::gridSettingsFile().read(nullptr, path);
+}
+
+int16_t createSettingsFile(const char* path)
+{
+    return rulora::gridSettingsFile().create(nullptr, path);
+}
+
+rulora::GridRun runGrid()
+{
+    return rulora::GridGenerator(rulora::gridSettings(), rulora::gridRunContext());
+}
+
+void addGuide(xt::Fixed position, xt::FourLetterCode colour, bool locked, int16_t page, bool horizontal, uint8_t set)
+{
+    rulora::refreshMasterFlag();
+    rulora::AddGuide(position, colour, locked, page, horizontal ? rulora::Axis::Horizontal : rulora::Axis::Vertical, set);
+}
+
+void setAnchor(int32_t item)
+{
+    rulora::runState().anchorItem = item;
+}
+
+rulora::GuideSettings* guideSettings()
+{
+    return &rulora::guideSettings();
+}
+
+void runGuides()
+{
+    const rulora::GuideSettings& s = rulora::guideSettings();
+    rulora::GuideGenerator(s.horizontalSpacing, s.verticalSpacing, static_cast<int16_t>(s.verticalCount >> 16),
+        static_cast<int16_t>(s.horizontalCount >> 16), 0, 0);
+}
+
+void setWindowPage(int16_t page)
+{
+    rulora::windowPage() = page;
+}
+
+bool isOnPage(int16_t page, xt::Fixed position, bool horizontal)
+{
+    return rulora::IsOnPage(page, position, horizontal ? rulora::Axis::Horizontal : rulora::Axis::Vertical);
+}
+
+void placeGuide(xt::Fixed position, xt::FourLetterCode colour, int16_t page, bool horizontal)
+{
+    rulora::refreshMasterFlag();
+    rulora::PlaceGuide(position, colour, false, page, horizontal ? rulora::Axis::Horizontal : rulora::Axis::Vertical, false);
+}
+
+} // namespace
+
+extern "C" XT_PLUGIN_EXPORT const rulora::probe::ProbeApi XTRuloraProbe{
+    .settings = &settings,
+    .runContext = &runContext,
+    .loadSettingsFile = &loadSettingsFile,
+    .createSettingsFile = &createSettingsFile,
+    .runGrid = &runGrid,
+    .readRunContext = &rulora::readGridRunContext,
+    .addGuide = &addGuide,
+    .clearPageGuides = &rulora::ClearPageGuides,
+    .tagMeasureBox = &rulora::TagMeasureBox,
+    .colourIndexOfCode = &rulora::ColorIndexOfCode,
+    .codeOfColourIndex = &rulora::CodeOfColorIndex,
+    .setAnchor = &setAnchor,
+    .guideSettings = &guideSettings,
+    .runGuides = &runGuides,
+    .setWindowPage = &setWindowPage,
+    .copyGuides = [] { rulora::CopyGuidesToPage(true); },
+    .shiftGuides = &rulora::ShiftGuides,
+    .flipGuides = &rulora::FlipGuides,
+    .deleteGuides = &rulora::DeleteGuides,
+    .isOnPage = &isOnPage,
+    .placeGuide = &placeGuide,
+    .guideClassOf = &rulora::GuideClassOf,
+};

@@ -1,0 +1,261 @@
+// "Grids..." from the menu: the Grids window's tabs, its range, Apply and OK, and its presets.
+#include <filesystem>
+
+#include "rulora/tests/rulora_fixture.h"
+
+namespace rulora::testing {
+namespace grids_window_test {
+
+using host::model::GuideKind;
+using host::ui::ItemScope;
+
+constexpr char kGridsCommand[] = "VORNE > Grids and Guides > Grids...";
+constexpr Fixed kPt = 0x10000;
+constexpr char kRangeTooLong[] = "Page range is greater than the number of pages in the current document.";
+
+enum : int32_t {
+    ApplyButton = 3,
+    RangePopup = 10,
+    FirstPage = 11,
+    LastPage = 12,
+    AutoFit = 2,
+    RowStart = 4,
+    RowRepeat = 7,
+    ColumnRepeat = 15,
+    PresetPopup = 25,
+    RowKeepSpacing = 26,
+    RowKeepGutter = 27,
+    RowKeepRepeat = 28,
+    PresetList = 1,
+    PresetName = 3,
+    SaveButton = 6,
+    RenameButton = 7,
+    RevertAllButton = 9,
+};
+
+constexpr int32_t kPagesRow = 1;
+constexpr int32_t kDocumentRow = 2;
+constexpr int32_t kEdgeToEdgeRow = 1;
+constexpr int32_t kPresetsTab = 3;
+
+/// The window fits the default grid between the document's 36 pt margins when it opens, so the last row's
+/// far edge falls on the bottom margin and gets no guide: 11 guides for the 6 rows.
+constexpr size_t kFittedRowGuides = 11;
+
+class GridsWindowTest : public RuloraHostTest {
+protected:
+    void SetUp() override
+    {
+        RuloraHostTest::SetUp();
+        SetGridDefaults(settings());
+    }
+
+    bool choose() { return m_host->chooseMenuItem(kGridsCommand); }
+
+    const host::ui::DialogRecord& gridsDialog()
+    {
+        for (const auto& record : dialogs()) {
+            if (record.title == "VORNE Grids")
+                return record;
+        }
+        ADD_FAILURE() << "no Grids window was shown";
+        return dialogs().front();
+    }
+
+    std::filesystem::path presetFile(const std::string& name) { return realPath("VORNE Meshel Presets/" + name); }
+
+    /// A preset file made before the window opens, holding the working record with `rows` rows.
+    void makePreset(const std::string& name, int32_t rows)
+    {
+        std::filesystem::create_directories(realPath("VORNE Meshel Presets"));
+        const GridSettings kept = settings();
+        settings().HRepeat = rows;
+        ASSERT_EQ(m_probe->createSettingsFile(windowsPath("VORNE Meshel Presets\\" + name).c_str()), 0);
+        settings() = kept;
+    }
+};
+
+TEST_F(GridsWindowTest, OkMakesTheGridTheTabsShowOnTheCurrentPage)
+{
+    newDocument(2);
+    user().setText(RowRepeat, "2");
+    user().setText(ColumnRepeat, "3");
+    user().ok();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(gridsDialog().outcome, host::ui::DialogOutcome::Ok);
+    EXPECT_TRUE(gridsDialog().problems.empty()) << ::testing::PrintToString(gridsDialog().problems);
+    EXPECT_EQ(rows(1).size(), 2u) << "2 rows fitted: the second row's far edge is on the margin";
+    EXPECT_EQ(columns(1).size(), 4u);
+    EXPECT_TRUE(rows(2).empty());
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+}
+
+TEST_F(GridsWindowTest, CancelLeavesThePageAndTheSettingsAsTheyWere)
+{
+    newDocument(1);
+    const std::string before = saved();
+    const GridSettings kept = settings();
+    user().setText(RowRepeat, "9");
+    user().cancel();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(settings().HRepeat, kept.HRepeat);
+}
+
+TEST_F(GridsWindowTest, ApplyThenOkMakesTheGridOnce)
+{
+    newDocument(1);
+    user().check(14, true, ItemScope::Dialog);
+    user().click(ApplyButton, ItemScope::Dialog);
+    user().ok();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(rows(1).size(), kFittedRowGuides) << "with \"Add to current guides\" a second run would double them";
+}
+
+TEST_F(GridsWindowTest, ALastPagePastTheDocumentIsToldCorrectedAndOkAskedAgain)
+{
+    newDocument(3);
+    user().choose(RangePopup, kPagesRow, ItemScope::Dialog);
+    user().setText(FirstPage, "2", ItemScope::Dialog);
+    user().setText(LastPage, "40", ItemScope::Dialog);
+    user().ok();
+    user().ok();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kRangeTooLong});
+    EXPECT_TRUE(rows(1).empty());
+    EXPECT_EQ(rows(2).size(), kFittedRowGuides);
+    EXPECT_EQ(rows(3).size(), kFittedRowGuides);
+    EXPECT_EQ(settings().ToPage, 3);
+}
+
+TEST_F(GridsWindowTest, ApplyOnARangePastTheDocumentMakesNothingThatTime)
+{
+    newDocument(2);
+    user().choose(RangePopup, kPagesRow, ItemScope::Dialog);
+    user().setText(LastPage, "5", ItemScope::Dialog);
+    user().click(ApplyButton, ItemScope::Dialog);
+    user().cancel();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kRangeTooLong});
+    EXPECT_TRUE(rows(1).empty());
+}
+
+TEST_F(GridsWindowTest, DocumentMakesTheGridOnEveryPage)
+{
+    newDocument(3);
+    user().choose(RangePopup, kDocumentRow, ItemScope::Dialog);
+    user().ok();
+    ASSERT_TRUE(choose());
+    for (int32_t page = 1; page <= 3; ++page)
+        EXPECT_EQ(rows(page).size(), kFittedRowGuides) << page;
+}
+
+TEST_F(GridsWindowTest, EdgeToEdgeZeroesAndGreysTheStarts)
+{
+    newDocument(1);
+    settings().AutoFit = FitManual;
+    settings().HStart = 20 * kPt;
+    user().choose(AutoFit, kEdgeToEdgeRow);
+    user().setText(RowStart, "30");
+    user().ok();
+    ASSERT_TRUE(choose());
+    ASSERT_EQ(gridsDialog().problems.size(), 1u);
+    EXPECT_NE(gridsDialog().problems[0].find("disabled"), std::string::npos) << gridsDialog().problems[0];
+    EXPECT_EQ(settings().AutoFit, FitEdgeToEdge);
+    EXPECT_EQ(settings().HStart, 0);
+}
+
+TEST_F(GridsWindowTest, AThirdKeepButtonOfAGridDoesNotTurnOn)
+{
+    newDocument(1);
+    user().click(RowKeepSpacing);
+    user().click(RowKeepGutter);
+    user().click(RowKeepRepeat);
+    user().ok();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(settings().KeepHSpacing, 1);
+    EXPECT_EQ(settings().KeepHGutter, 1);
+    EXPECT_EQ(settings().KeepHRepeat, 0);
+}
+
+TEST_F(GridsWindowTest, LockToTheBaselineGridNeedsTheBaselineGrid)
+{
+    newDocument(1);
+    user().check(32, true);
+    user().cancel();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Baseline grid must be enabled in the Baselines tab."});
+}
+
+TEST_F(GridsWindowTest, OnASinglePageMasterSpreadOnlyTheCurrentPageIsOffered)
+{
+    newDocument(1);
+    ASSERT_TRUE(host::model::showMasterSpread(layout(), 1));
+    user().choose(RangePopup, kPagesRow, ItemScope::Dialog);
+    user().ok();
+    ASSERT_TRUE(choose());
+    ASSERT_EQ(gridsDialog().problems.size(), 1u);
+    EXPECT_NE(gridsDialog().problems[0].find("disabled"), std::string::npos);
+    EXPECT_EQ(rows(xt::kFirstMasterIndex).size(), kFittedRowGuides) << "the grid goes on the master page shown";
+}
+
+TEST_F(GridsWindowTest, ThePresetRowAfterTheSeparatorTakesTheFirstPresetByName)
+{
+    makePreset("b grid.prf", 3);
+    makePreset("A grid.prf", 4);
+    newDocument(1);
+    // Rows: "Custom", ten block rows, the separator (11), then the presets by name.
+    user().choose(PresetPopup, 12);
+    user().ok();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(settings().HRepeat, 4);
+    EXPECT_EQ(settings().GridPreset, 12);
+}
+
+TEST_F(GridsWindowTest, TheSeparatorRowNamesNoPreset)
+{
+    makePreset("A grid.prf", 4);
+    newDocument(1);
+    user().choose(PresetPopup, 11);
+    user().ok();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(settings().HRepeat, 6);
+    EXPECT_EQ(settings().GridPreset, 0);
+}
+
+TEST_F(GridsWindowTest, APresetIsSavedRenamedWithItsExtensionAndRevertAllPutsTheFolderBack)
+{
+    makePreset("Grid 1.prf", 4);
+    newDocument(1);
+    user().tab(kPresetsTab);
+    user().setText(PresetName, "Wide.txt");
+    user().click(SaveButton);
+    user().choose(PresetList, 0);
+    user().setText(PresetName, "Narrow");
+    user().click(RenameButton);
+    user().cancel();
+    ASSERT_TRUE(choose());
+    EXPECT_TRUE(std::filesystem::exists(presetFile("Wide.prf")));
+    EXPECT_TRUE(std::filesystem::exists(presetFile("Narrow.prf"))) << "a renamed preset keeps its extension";
+    EXPECT_FALSE(std::filesystem::exists(presetFile("Grid 1.prf")));
+
+    user().tab(kPresetsTab);
+    user().click(RevertAllButton);
+    user().cancel();
+    ASSERT_TRUE(choose());
+    EXPECT_TRUE(std::filesystem::exists(presetFile("Wide.prf")));
+    EXPECT_TRUE(std::filesystem::exists(presetFile("Narrow.prf")));
+
+    user().tab(kPresetsTab);
+    user().choose(PresetList, 0);
+    user().setText(PresetName, "Other");
+    user().click(RenameButton);
+    user().click(RevertAllButton);
+    user().cancel();
+    ASSERT_TRUE(choose());
+    EXPECT_TRUE(std::filesystem::exists(presetFile("Narrow.prf"))) << "Revert All puts back the folder as the window found it";
+    EXPECT_FALSE(std::filesystem::exists(presetFile("Other.prf")));
+}
+
+} // namespace grids_window_test
+} // namespace rulora::testing
