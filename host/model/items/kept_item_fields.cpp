@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/model/items/item_store.h"
+#include "host/model/items/kept_items.h"
 
 namespace host::model {
 namespace {

@@ -12,6 +12,7 @@
 #include "host/model/composer/line_breaker.h"
 #include "host/model/text/story_store.h"
 #include "host/tests/text_fixture.h"
+#include "testing/test_document.h"
 
 namespace host_tests {
 namespace {
@@ -21,7 +22,7 @@ using host::model::Composition;
 using host::model::Story;
 using host::model::TextFrame;
 
-constexpr xt::Fixed pt(int points) { return points * xt::kFixedOne; }
+using host::model::testdoc::pt;
 
 host::model::CharacterAttributes mono10()
 {

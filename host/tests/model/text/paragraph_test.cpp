@@ -5,6 +5,7 @@
 
 #include "host/model/text/story.h"
 #include "host/tests/text_fixture.h"
+#include "testing/test_document.h"
 
 namespace host_tests {
 namespace {
@@ -14,7 +15,7 @@ using host::model::TabStop;
 using host::model::TabStops;
 using host::model::TextRange;
 
-constexpr xt::Fixed pt(int points) { return points * xt::kFixedOne; }
+using host::model::testdoc::pt;
 
 /// Three paragraphs ended by 13, 11 and 12, and a fourth without an end.
 Story fourParagraphs()

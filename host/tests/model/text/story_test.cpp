@@ -13,6 +13,7 @@
 
 #include "host/model/text/story.h"
 #include "host/tests/text_fixture.h"
+#include "testing/test_document.h"
 
 namespace host_tests {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 using host::model::Story;
 using host::model::TextRange;
 
-constexpr xt::Fixed pt(int points) { return points * xt::kFixedOne; }
+using host::model::testdoc::pt;
 
 /// One run as the tests expect it: [start, end) with its point size.
 struct SizeRun {
