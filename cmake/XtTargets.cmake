@@ -4,8 +4,8 @@ set(XT_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # xt_add_test(<name> SOURCES ... LIBS ... [DEFINITIONS ...] [DEPENDS ...])
 # One gtest binary per component; ctest lists its cases one by one (<name>.<Suite>.<Case>), or with
-# XT_TEST_EACH_CASE off runs the binary whole as one test. Its files are compiled eight to a unit
-# (XT_UNITY_TESTS).
+# XT_TEST_EACH_CASE off runs the binary in XT_TEST_SHARDS parts (<name>.part<k>, gtest's sharding), so that
+# a long binary still spreads over the cores. Its files are compiled eight to a unit (XT_UNITY_TESTS).
 function(xt_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -19,8 +19,12 @@ function(xt_add_test name)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
   if(NOT XT_TEST_EACH_CASE)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "XT_TEST_PLUGIN_DIR=${XT_TEST_PLUGIN_DIR}")
+    math(EXPR last "${XT_TEST_SHARDS} - 1")
+    foreach(part RANGE ${last})
+      add_test(NAME ${name}.part${part} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${name}.part${part} PROPERTIES ENVIRONMENT
+        "XT_TEST_PLUGIN_DIR=${XT_TEST_PLUGIN_DIR};GTEST_TOTAL_SHARDS=${XT_TEST_SHARDS};GTEST_SHARD_INDEX=${part}")
+    endforeach()
     return()
   endif()
   gtest_discover_tests(${name}
