@@ -234,10 +234,29 @@ function(xt_add_gathered_targets)
     list(APPEND work_files --work-file ${document})
   endforeach()
   if(BUILD_TESTING AND TARGET fault-sweep)
-    add_test(NAME fault_sweep_sample
-      COMMAND fault-sweep --host $<TARGET_FILE:layout-host> --plugins ${XT_PLUGIN_DIR}
-        --out ${CMAKE_BINARY_DIR}/sweep-sample --sample ${XT_SWEEP_SAMPLE} --jobs 4
-        ${work_files} ${scripts})
+    # One test per owner of scripts (the host, each plug-in), so that the sample spreads over the cores
+    # and no one test has to sweep every session within the timeout.
+    set(owners "")
+    foreach(script ${scripts})
+      get_filename_component(folder ${script} DIRECTORY)
+      get_filename_component(owner ${folder} NAME)
+      if(owner STREQUAL "sweep")
+        get_filename_component(folder ${folder} DIRECTORY)
+        get_filename_component(owner ${folder} NAME)
+      endif()
+      if(owner STREQUAL "examples" OR owner STREQUAL "sessions")
+        set(owner host)
+      endif()
+      list(APPEND owners ${owner})
+      list(APPEND scripts_of_${owner} ${script})
+    endforeach()
+    list(REMOVE_DUPLICATES owners)
+    foreach(owner ${owners})
+      add_test(NAME fault_sweep_sample.${owner}
+        COMMAND fault-sweep --host $<TARGET_FILE:layout-host> --plugins ${XT_PLUGIN_DIR}
+          --out ${CMAKE_BINARY_DIR}/sweep-sample/${owner} --sample ${XT_SWEEP_SAMPLE} --jobs 2
+          ${work_files} ${scripts_of_${owner}})
+    endforeach()
   endif()
   # The undo check over every example session, the host's and each plug-in's: after each step a session
   # makes, Undo gives back the documents as they were and Redo as the step left them, byte for byte.

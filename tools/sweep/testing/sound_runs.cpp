@@ -32,7 +32,9 @@ HostRun runSession(const fs::path& folder, const fs::path& script, const fs::pat
         arguments.push_back(failCall);
     }
     HostRun run;
-    runChildren({{arguments, folder}}, 1, std::chrono::seconds(120), [&](size_t, const ChildEnd& end) { run.end = end; });
+    // Long enough for a session over tens of thousands of items under the sanitizers on a busy machine;
+    // a hang is still told from a slow run.
+    runChildren({{arguments, folder}}, 1, std::chrono::seconds(400), [&](size_t, const ChildEnd& end) { run.end = end; });
     std::ifstream in(folder / "report.json");
     run.report = nlohmann::json::parse(in, nullptr, false);
     return run;
