@@ -18,12 +18,12 @@
 #include "testing/test_document.h"
 #include "testing/test_text.h"
 #include "xtapi/ops/text.h"
+#include "xtapi/tools.h"
 
 namespace {
 
 namespace testdoc = host::model::testdoc;
 
-constexpr int kTextTool = 1;
 constexpr int kBoxes = 8;
 
 template <class Op>
@@ -85,7 +85,7 @@ public:
     void selectAllText()
     {
         testdoc::select(*m_layout, {m_boxes[0]});
-        m_layout->items().selection().setTool(kTextTool);
+        m_layout->items().selection().setTool(xt::kContentTool);
         m_story->select(0, m_story->length());
     }
 

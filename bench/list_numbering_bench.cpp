@@ -18,12 +18,11 @@
 #include "host/model/text/text_boxes.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
+#include "xtapi/tools.h"
 
 namespace {
 
 namespace testdoc = host::model::testdoc;
-
-constexpr int32_t kContentTool = 1;
 
 /// A host with the Dotwise probe and one text box of `count` short paragraphs.
 class LongList {
@@ -50,7 +49,7 @@ public:
             text += i + 1 < count ? "List item text\r" : "List item text";
         testdoc::setText(*m_layout, m_box, text);
         testdoc::select(*m_layout, {m_box});
-        m_layout->items().selection().setTool(kContentTool);
+        m_layout->items().selection().setTool(xt::kContentTool);
     }
 
     ~LongList()
