@@ -119,6 +119,30 @@ TEST_F(MainDialogTest, CancellingTheNewTableDialogMakesNothing)
     EXPECT_EQ(items().size(), before);
 }
 
+TEST_F(MainDialogTest, AnAccentedFillTextIsTheTextOfEveryCell)
+{
+    textBox("");
+    user().click(NewTableButton, ItemScope::Dialog);
+    user().setText(RowsField, "1");
+    user().setText(ColumnsField, "2");
+    user().setText(FillField, "Caf\xC3\xA9 \xE6\x97\xA5");
+    user().ok();
+    choose();
+    m_box = newestTextBox();
+    EXPECT_EQ(story().text(), u"Caf\u00E9 \u65E5\tCaf\u00E9 \u65E5\r");
+}
+
+TEST_F(MainDialogTest, TextWithoutTabsIsRefusedWithOneMessage)
+{
+    // The refusal comes while the conversion shows its watch cursor; the box that tells it is no host
+    // call refused.
+    textBox("a b c\rd e f\r");
+    user().ok();
+    choose();
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"No TABS detected. Check your Delimiter setting."});
+    EXPECT_EQ(shownText(), "a b c/d e f/");
+}
+
 TEST_F(MainDialogTest, TheContentToolIsNeededToConvert)
 {
     textBox("a\tb\rc\td\re\tf\r");
@@ -206,6 +230,7 @@ TEST_F(MainDialogTest, AColumnsTabTypeIsChosenFromThePopupAtItsRow)
     EXPECT_EQ(tabs[0].alignment, 0);
     EXPECT_EQ(tabs[1].alignment, 2) << "the second column, Right";
     EXPECT_EQ(tabs[2].alignment, 0);
+    EXPECT_TRUE(messageTexts().empty()) << "the popup put over the row is no refused step: " << ::testing::PrintToString(messageTexts());
 }
 
 } // namespace
