@@ -9,6 +9,7 @@
 #include "cellora/commands/table_box.h"
 #include "cellora/commands/text_table.h"
 #include "cellora/engine/delimited_text.h"
+#include "cellora/engine/new_table_text.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/binding/calls/documents.h"
@@ -16,6 +17,7 @@
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/new_items.h"
 #include "foundation/binding/calls/text.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
 #include "foundation/document/text_box.h"
 #include "xtapi/text_records.h"
@@ -28,22 +30,6 @@ using namespace xt::calls;
 constexpr int32_t kContentTool = 1;
 constexpr int32_t kDeleteItem = 1;
 constexpr xt::Fixed kNewTableOffset = 6 * xt::kFixedOne;
-
-/// The new table's text: each row the fill text between TABs, ended by a paragraph end.
-std::u16string newTableText(int16_t rows, int16_t columns, std::string_view fill)
-{
-    const std::u16string cell(fill.begin(), fill.end());
-    std::u16string text;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            if (c > 0)
-                text += engine::kTab;
-            text += cell;
-        }
-        text += static_cast<char16_t>(xt::kParagraphEndCharacter);
-    }
-    return text;
-}
 
 void formatBox(int32_t box, TableRun run)
 {
@@ -109,6 +95,12 @@ void FormatLinkedChain(int32_t last, int32_t first)
     if (!selection)
         return;
     const std::vector<int32_t> boxes = chainBoxes(last, first);
+    // Both ends lie in the one story, so the walk back reaches the first box unless the host lost the
+    // chain on the way: then nothing is formatted rather than part of the selection.
+    if (boxes.back() != first) {
+        foundation::noteHostFailure();
+        return;
+    }
     if (tableSettings().tableType == TableTypeTableBox) {
         tableBoxPerChainBox(boxes, selection->story, selection->selectionStart, selection->selectionEnd);
         return;
@@ -163,7 +155,7 @@ int32_t CreateNewTable(int32_t box)
     int32_t story = 0;
     if (GetBoxTextInfo(table, &story, nullptr, nullptr, nullptr) != 0)
         return 0;
-    const std::u16string text = newTableText(s.newTableRows, s.newTableColumns, fillText(s));
+    const std::u16string text = engine::newTableText(s.newTableRows, s.newTableColumns, fillText(s));
     if (!text.empty()) {
         const std::vector<uint16_t> characters(text.begin(), text.end());
         InsertTextChars(story, 0, static_cast<int32_t>(characters.size()), characters.data(), 0);

@@ -174,8 +174,10 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     }
     Place place{box, selected->story, selected->start, selected->end, std::move(selected->text)};
     ConversionStep step;
+    // Custom columns read the same cells as the measured ones: the chosen delimiter, now TABs. Only the
+    // measured road asks for enough of them; custom columns were set for this text by hand.
+    convertDelimitersInStory(place, static_cast<char16_t>(s.delimiter));
     if (source == ColumnSource::Measured) {
-        convertDelimitersInStory(place, static_cast<char16_t>(s.delimiter));
         if (!engine::hasEnoughTabs(place.text)) {
             foundation::WarningBox(kNoTabsDetected);
             return true;

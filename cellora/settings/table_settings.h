@@ -157,7 +157,8 @@ std::optional<TableSettings> tableSettingsFromBytes(const void* bytes, size_t si
 /// The fill text as characters (its length byte honoured, cut at the first zero).
 std::string_view fillText(const TableSettings& settings);
 
-/// Stores `text` as the fill text, cut at 254 characters, with its length byte and the ending zero.
+/// Stores `text` up to its first zero byte as the fill text, cut at 254 bytes (never inside a UTF-8
+/// character), with its length byte and the ending zero.
 void setFillText(TableSettings& settings, std::string_view text);
 
 /// Whether `value` is one of the four delimiters the dialog offers.

@@ -52,6 +52,8 @@ enum ColumnsItem : int32_t {
 constexpr int32_t kTabTypeColumn = 2;
 /// The height of a row of the list, in the window's pixels.
 constexpr int32_t kListRowHeight = 14;
+/// Where the list's tab-type column starts: after the name and width columns, 70 pixels each.
+constexpr int32_t kTabTypeColumnLeft = 140;
 constexpr int32_t kRedraw = 1;
 
 /// The column whose tab type the list's popup stands for; -1 while it stands for none.
@@ -150,7 +152,10 @@ void openRowPopup(int32_t row)
     if (WindowOp1540(ColumnList, &list) != 0)
         return;
     const int32_t top = list.top + row * kListRowHeight;
-    const xt::WindowRect over{list.left + 140, top, list.right, top + kListRowHeight};
+    // The tab-type column starts after the name and width columns, or at the list's right edge when the
+    // list is drawn narrower than its columns.
+    const int32_t left = std::min(list.left + kTabTypeColumnLeft, list.right);
+    const xt::WindowRect over{left, top, list.right, top + kListRowHeight};
     WindowOp1542(RowTabTypePopup, &over, kRedraw);
     g_popupColumn = row;
     choosePopupRow(RowTabTypePopup, std::clamp<int32_t>(workingColumns().tabTypes[static_cast<size_t>(row)], TabLeft, kLastTabType));

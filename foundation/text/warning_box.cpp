@@ -1,5 +1,6 @@
 // The standard warning box of every plug-in.
 #include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
 #include "win32/windows.h"
 
@@ -12,7 +13,11 @@ constexpr int32_t kArrowCursor = 0;
 void WarningBox(const char* message)
 {
     // The box shows the arrow; afterwards the cursor goes back to what it was, a watch only during a long run.
-    const int32_t previous = xt::calls::GetCursorKind();
+    // The watch cursor is kind -1, which reads as a failed call: during a long run it is the answer.
+    const int32_t previous = [] {
+        const UnwatchedCalls cursorKind;
+        return xt::calls::GetCursorKind();
+    }();
     xt::calls::SetCursorKind(kArrowCursor);
     MessageBoxA(nullptr, message ? message : "", kWarningTitle, MB_ICONWARNING);
     xt::calls::SetCursorKind(previous);

@@ -179,7 +179,6 @@ TEST_F(TabbedTableTest, CustomColumnsTakeTheirOwnWidthsAndTypesAndWidenTheBox)
         settings().customTabTypes[c] = types[c];
     }
     m_probe->useSettingsColumns();
-    // Commas are cells only to the automatic columns: custom columns take the text as it is.
     textBox("a\tb\tc\rd\te\tf\r", rect(36, 36, 300, 236));
     convert();
     const host::model::TabStops& tabs = row(0).tabs;
@@ -191,6 +190,21 @@ TEST_F(TabbedTableTest, CustomColumnsTakeTheirOwnWidthsAndTypesAndWidenTheBox)
     // 360 pt of columns, 12 pt of indents and the insets: the 200-pt box grows to hold them.
     const xt::Fixed insets = items().find(m_box)->text().insetsAcross[0] + items().find(m_box)->text().insetsAcross[1];
     EXPECT_EQ(points(boundsOf(m_box).right - boundsOf(m_box).left - insets), 360 + 6 + 6);
+}
+
+TEST_F(TabbedTableTest, CustomColumnsReadTheChosenDelimiterAsTheAutomaticOnesDo)
+{
+    settings().columnMode = ColumnsCustom;
+    settings().delimiter = DelimiterPipe;
+    for (size_t c = 0; c < 3; ++c)
+        settings().customWidths[c] = 80 * xt::kFixedOne;
+    m_probe->useSettingsColumns();
+    textBox("Part|Bin|Count\rBolt|A1|1200\r");
+    convert();
+    EXPECT_EQ(shownText(), "Part|Bin|Count/Bolt|A1|1200/");
+    EXPECT_EQ(std::count(story().text().begin(), story().text().end(), u'\t'), 4) << "every pipe a TAB";
+    EXPECT_EQ(row(0).tabs.size(), 3u);
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // "Cellora..." from the menu: the dialog's Cancel leaves the text and the settings as they were, OK
 // converts with what the pages say, and "New Table..." builds the grid the new-table dialog asks for.
 #include <cstring>
+#include <filesystem>
 
 #include "win32/standin.h"
 #include "win32/windows.h"
@@ -119,6 +120,30 @@ TEST_F(MainDialogTest, CancellingTheNewTableDialogMakesNothing)
     EXPECT_EQ(items().size(), before);
 }
 
+TEST_F(MainDialogTest, AnAccentedFillTextIsTheTextOfEveryCell)
+{
+    textBox("");
+    user().click(NewTableButton, ItemScope::Dialog);
+    user().setText(RowsField, "1");
+    user().setText(ColumnsField, "2");
+    user().setText(FillField, "Caf\xC3\xA9 \xE6\x97\xA5");
+    user().ok();
+    choose();
+    m_box = newestTextBox();
+    EXPECT_EQ(story().text(), u"Caf\u00E9 \u65E5\tCaf\u00E9 \u65E5\r");
+}
+
+TEST_F(MainDialogTest, TextWithoutTabsIsRefusedWithOneMessage)
+{
+    // The refusal comes while the conversion shows its watch cursor; the box that tells it is no host
+    // call refused.
+    textBox("a b c\rd e f\r");
+    user().ok();
+    choose();
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"No TABS detected. Check your Delimiter setting."});
+    EXPECT_EQ(shownText(), "a b c/d e f/");
+}
+
 TEST_F(MainDialogTest, TheContentToolIsNeededToConvert)
 {
     textBox("a\tb\rc\td\re\tf\r");
@@ -206,6 +231,33 @@ TEST_F(MainDialogTest, AColumnsTabTypeIsChosenFromThePopupAtItsRow)
     EXPECT_EQ(tabs[0].alignment, 0);
     EXPECT_EQ(tabs[1].alignment, 2) << "the second column, Right";
     EXPECT_EQ(tabs[2].alignment, 0);
+    EXPECT_TRUE(messageTexts().empty()) << "the popup put over the row is no refused step: " << ::testing::PrintToString(messageTexts());
+}
+
+TEST_F(MainDialogTest, APresetSavedOnThePresetsPageIsUsedAgainLater)
+{
+    enum : int32_t { PresetList = 1, PresetName = 3, SaveButton = 6, UseSettingsButton = 8 };
+    constexpr int32_t kPresetsTab = 2;
+    textBox("a,b,c\rd,e,f\r");
+    user().choose(DelimiterPopup, kCommaRow);
+    user().tab(kPresetsTab);
+    user().setText(PresetName, "Commas");
+    user().click(SaveButton);
+    user().cancel();
+    choose();
+    const std::filesystem::path saved = realPath("VORNE Cellora Presets") / "Commas.prf";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(std::filesystem::file_size(saved), kTableSettingsSize);
+    EXPECT_EQ(settings().delimiter, DelimiterTab) << "Cancel keeps the settings the dialog opened with";
+
+    user().tab(kPresetsTab);
+    user().choose(PresetList, 0);
+    user().click(UseSettingsButton);
+    user().ok();
+    choose();
+    EXPECT_EQ(settings().delimiter, DelimiterComma);
+    EXPECT_EQ(shownText(), "a|b|c/d|e|f/");
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
 }
 
 } // namespace
