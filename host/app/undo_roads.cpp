@@ -43,7 +43,9 @@ constexpr Road kNotUndoable[] = {
         "Trimora keeps no undo step: the marks it deletes are made again by Trimora Settings...", true},
     {"menu VORNE > Grids and Guides > Grids...", kRuloraKeepsNoStep},
     {"menu VORNE > Grids and Guides > Guides...", kRuloraKeepsNoStep},
-    {"menu VORNE > Grids and Guides > Print Guides...", kRuloraKeepsNoStep},
+    {"menu VORNE > Grids and Guides > Print Guides...",
+        "Rulora's Print Guides keeps no undo step: its rules are taken off again when the print is over, and "
+        "those \"Convert grid/guides to rules\" leaves are items the user deletes as any other"},
     {"menu VORNE > Grids and Guides > Open Guides...", kRuloraKeepsNoStep},
     {"menu VORNE > Grids and Guides > Delete Guides", kRuloraKeepsNoStep},
     {"menu VORNE > Grids and Guides > Lock Guides", kRuloraKeepsNoStep},

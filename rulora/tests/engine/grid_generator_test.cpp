@@ -190,6 +190,25 @@ TEST_F(GridGeneratorTest, APageThatWouldPassTheGuideLimitStopsTheRun)
     EXPECT_EQ(columns(2).size(), 10u) << "the page that would pass the limit is left as it was";
 }
 
+TEST_F(GridGeneratorTest, APageReachingTheGuideLimitExactlyGetsItsGrid)
+{
+    newDocument(1);
+    addGuide(1, GuideKind::Vertical, 10);
+    SetGridDefaults(settings());
+    settings().AutoFit = FitManual;
+    settings().HRepeat = 16383;
+    settings().VRepeat = 16383;
+    settings().HSpacing = settings().VSpacing = 800 * kPt;
+    settings().HGutter = settings().VGutter = 0;
+    m_probe->readRunContext();
+    m_probe->runContext()->addToCurrentGuides = true;
+    settings().FromPage = 1;
+    settings().ToPage = 1;
+    EXPECT_EQ(m_probe->runGrid(), GridRun::Completed) << "1 guide and 2 x 16383 make 32767, the most a page holds";
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+    EXPECT_EQ(columns(1).front(), 10) << "the guide the page had is kept";
+}
+
 TEST_F(GridGeneratorTest, ARunOverARangeMakesTheGridOnEveryPageAndShowsTheFirstPageAgain)
 {
     newDocument(4);

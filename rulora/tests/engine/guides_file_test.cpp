@@ -54,13 +54,19 @@ TEST(GuidesFileFormatTest, APageWithoutGuidesWritesTwoZeros)
 
 TEST(GuidesFileFormatTest, TwoHundredGuidesOfADirectionRoundTripAndMoreAreRefused)
 {
+    // 200 guides of each direction at "0 pt" with their fields: 1,808 bytes, within the 1999.
     GuidesFile file;
     for (int i = 0; i < 200; ++i)
-        file.horizontal.push_back({i * kPt, 1, false});
-    // "0 pt" to "199 pt" with their fields: short enough for the 1999 bytes.
-    const auto text = writeGuidesFile(file, [](Fixed p) { return std::to_string(p / kPt) + " pt"; });
-    ASSERT_TRUE(text.has_value() == (text && text->size() <= kGuidesFileMost));
-    file.horizontal.push_back({0, 1, false});
+        file.horizontal.push_back({0, static_cast<int16_t>(1 + i % 12), i % 2 == 0});
+    const auto text = writeGuidesFile(file, format);
+    ASSERT_TRUE(text) << "200 guides of a direction are written";
+    EXPECT_LE(text->size(), kGuidesFileMost);
+    const auto back = readGuidesFile(*text, read);
+    ASSERT_TRUE(std::holds_alternative<GuidesFile>(back)) << std::get<GuidesFileProblem>(back).what;
+    EXPECT_EQ(std::get<GuidesFile>(back), file);
+    std::swap(file.horizontal, file.vertical);
+    EXPECT_TRUE(writeGuidesFile(file, format)) << "200 vertical guides";
+    file.vertical.push_back({0, 1, false});
     EXPECT_FALSE(writeGuidesFile(file, format)) << "201 guides of a direction";
     GuidesFile wide;
     for (int i = 0; i < 150; ++i)
