@@ -1,6 +1,7 @@
 // Vettor's palette on large documents: Find Any over 2,500 to 10,000 items on 125 to 500 pages where only the
 // last item uses the colour (each press goes once round the document), and the palette listing 250 to 1,000
-// colours. Both should grow in a straight line with the items and the colours.
+// colours (filled again after a colour is edited outside it). Both should grow in a straight line with the
+// items and the colours.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -91,10 +92,12 @@ public:
         std::abort();
     }
 
-    /// The list filled again, as after a colour changed outside the palette.
-    void refill()
+    /// A colour edited outside the palette, which the palette hears of and then fills its list again.
+    void editColourOutside(int16_t colour, bool even)
     {
-        m_host->sendMessage(xt::ChangeNoticeMessage);
+        const uint16_t cyan = even ? 0x4000 : 0x8000;
+        m_layout->colours().setValue(colour, host::model::ColourValue::cmyk({cyan, 0x8000, 0, 0}));
+        m_host->noticeColourChanges();
         host::ui::notifySelectionChanged();
     }
 
@@ -153,14 +156,27 @@ void BM_ListColours(benchmark::State& state)
 {
     const auto colours = static_cast<int>(state.range(0));
     VettorHost vettor(1);
+    int16_t edited = 0;
     for (int i = 0; i < colours; ++i) {
         const auto part = static_cast<uint16_t>((i * 257) & 0xFFFF);
-        vettor.layout().colours().add("Colour " + std::to_string(i), host::model::ColourValue::cmyk({part, 0x8000, 0, 0}),
-            i % 2 == 0 ? host::model::Ink::Spot : host::model::Ink::Process);
+        const auto added = vettor.layout().colours().add("Colour " + std::to_string(i),
+            host::model::ColourValue::cmyk({part, 0x8000, 0, 0}), i % 2 == 0 ? host::model::Ink::Spot : host::model::Ink::Process);
+        edited = added.id;
     }
     vettor.showPalette();
-    for (auto _ : state)
-        vettor.refill();
+    // The chosen row is lost only when the list is filled again: each round must fill it.
+    vettor.act(host::ui::DialogAction::choose(kColourList, 0));
+    bool even = false;
+    for (auto _ : state) {
+        vettor.editColourOutside(edited, even = !even);
+        if (vettor.palette()->item(kColourList)->selection() != -1) {
+            state.SkipWithError("the list was not filled again");
+            break;
+        }
+        state.PauseTiming();
+        vettor.act(host::ui::DialogAction::choose(kColourList, 0));
+        state.ResumeTiming();
+    }
     if (vettor.palette()->item(kColourList)->rowCount() < colours)
         state.SkipWithError("the list does not show every colour");
     state.SetComplexityN(colours);

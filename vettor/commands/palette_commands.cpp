@@ -37,9 +37,13 @@ bool switchOneColour(int16_t colour)
     return switched;
 }
 
+/// A host call that failed on the way may have hidden a use, so what the search shows may not be the next
+/// one: the user hears of it, as of a search that found nothing.
 void findColourUse(int16_t colour, FindKind kind)
 {
-    if (findColour(colour, kind) == FindOutcome::NotFound)
+    const foundation::HostFailureWatch watch;
+    const FindOutcome outcome = findColour(colour, kind);
+    if (outcome == FindOutcome::NotFound || watch.failed())
         beep();
 }
 

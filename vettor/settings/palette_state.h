@@ -32,12 +32,24 @@ public:
     bool changeNoticed() const { return m_changeNoticed; }
     void setChangeNoticed(bool noticed) { m_changeNoticed = noticed; }
 
+    /// The colour change count the open palette's list was last filled at: a notice of changes the list
+    /// shows already (the palette's own conversions) is no reason to fill it again and lose the chosen row.
+    void setListedColourChanges(int32_t count)
+    {
+        m_listedColourChanges = count;
+        m_listFilled = true;
+    }
+    bool listShowsColourChanges(int32_t count) const { return m_listFilled && count == m_listedColourChanges; }
+    void forgetListedColours() { m_listFilled = false; }
+
 private:
     xt::Handle m_block = nullptr;
     int16_t m_shown = 0;
     xt::WindowRef m_window = 0;
     bool m_startUpDone = false;
     bool m_changeNoticed = false;
+    int32_t m_listedColourChanges = 0;
+    bool m_listFilled = false;
 };
 
 PaletteState& paletteState();

@@ -1,5 +1,6 @@
 // The host's messages about the whole plug-in: palettes reopened at start, the language, quitting, and
 // colours changed outside the palette.
+#include "foundation/binding/calls/colours.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/menus.h"
 #include "foundation/plugin/skeleton.h"
@@ -46,7 +47,9 @@ int32_t OnQuit(void*)
 
 int32_t OnChangeNotice(void*)
 {
-    paletteState().setChangeNoticed(true);
+    PaletteState& state = paletteState();
+    if (!state.listShowsColourChanges(xt::calls::ColorOp312()))
+        state.setChangeNoticed(true);
     return 0;
 }
 

@@ -124,11 +124,21 @@ void fitList()
     WindowOp1542(ColourList, &list, 1);
 }
 
+/// The list filled from the colours as they are now, which it then shows, notices of changes before
+/// included: only a later change fills it again (a fill empties the list and with it the chosen row).
+void fillList()
+{
+    PaletteState& state = paletteState();
+    fillColourList(state.window(), ColourList);
+    g_palette.colourChanges = ColorOp312();
+    state.setListedColourChanges(g_palette.colourChanges);
+    state.setChangeNoticed(false);
+}
+
 void refill()
 {
-    const xt::WindowRef window = paletteState().window();
-    fillColourList(window, ColourList);
-    showColourInfo(window, ColourList, InfoLine);
+    fillList();
+    showColourInfo(paletteState().window(), ColourList, InfoLine);
 }
 
 void opened()
@@ -138,7 +148,6 @@ void opened()
     fitList();
     SetItemPicture(SpotButtonItem, g_palette.spotPicture);
     SetItemPicture(ProcessButtonItem, g_palette.processPicture);
-    g_palette.colourChanges = ColorOp312();
     refill();
 }
 
@@ -151,7 +160,7 @@ void convertAll(int32_t item, ColourKind to)
     int32_t row = -1;
     GetListSelection(ColourList, &row);
     convertAllColours(to);
-    fillColourList(paletteState().window(), ColourList);
+    fillList();
     // The same row stays selected, whichever colour it shows now.
     SetListSelection(ColourList, row);
     showColourInfo(paletteState().window(), ColourList, InfoLine);
@@ -166,7 +175,7 @@ bool iconClicked(const xt::WindowCallbackRecord& record)
     const auto colour = listColour(ColourList, row);
     if (!colour || !switchOneColour(*colour))
         return false;
-    fillColourList(paletteState().window(), ColourList);
+    fillList();
     SetListSelection(ColourList, row);
     return true;
 }
@@ -231,18 +240,13 @@ void documentChanged()
     if (document != g_palette.document || modalState != g_palette.modalState) {
         g_palette.document = document;
         g_palette.modalState = modalState;
-        if (modalState == 0) {
-            g_palette.colourChanges = ColorOp312();
-            state.setChangeNoticed(false);
+        if (modalState == 0)
             refill();
-        }
         return;
     }
     const int32_t changes = ColorOp312();
     if (!state.changeNoticed() && changes == g_palette.colourChanges)
         return;
-    state.setChangeNoticed(false);
-    g_palette.colourChanges = changes;
     refill();
 }
 
@@ -266,6 +270,7 @@ void closing()
     DisposePictureObject(g_palette.spotPicture);
     DisposePictureObject(g_palette.processPicture);
     g_palette = PaletteWindowState{};
+    state.forgetListedColours();
     *state.windowSlot() = 0;
 }
 

@@ -23,7 +23,7 @@ constexpr size_t kSecondFrameColour = 82;
 constexpr xt::FourLetterCode kColourBlock = 0x4B425158;
 constexpr size_t kBlockInUse = 0x12;
 constexpr size_t kBlockColour = 0x1A;
-constexpr int32_t kBlockSizeNeeded = static_cast<int32_t>(kBlockColour + sizeof(int16_t));
+constexpr size_t kBlockSizeNeeded = kBlockColour + sizeof(int16_t);
 
 } // namespace
 
@@ -52,11 +52,17 @@ bool blockUsesColour(int32_t item, int16_t colour)
     xt::Handle block = nullptr;
     if (xt::calls::GetXtDataBlock(holder, kColourBlock, &block) != 0 || !block)
         return false;
-    bool uses = false;
-    if (*block && xt::calls::GetHandleSize(block) >= kBlockSizeNeeded)
-        uses = xt::readAt<int32_t>(*block, kBlockInUse) != 0 && xt::readAt<int16_t>(*block, kBlockColour) == colour;
+    const int32_t size = xt::calls::GetHandleSize(block);
+    const bool uses = *block && size > 0 && blockBytesUseColour(*block, static_cast<size_t>(size), colour);
     xt::calls::DisposeHandle(block);
     return uses;
+}
+
+bool blockBytesUseColour(const void* bytes, size_t size, int16_t colour)
+{
+    if (!bytes || size < kBlockSizeNeeded)
+        return false;
+    return xt::readAt<int32_t>(bytes, kBlockInUse) != 0 && xt::readAt<int16_t>(bytes, kBlockColour) == colour;
 }
 
 bool itemUsesColour(const xt::BoxRecord& record, int32_t item, int16_t colour)

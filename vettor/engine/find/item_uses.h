@@ -2,6 +2,7 @@
 // another plug-in keeps with it in an "XQBK" block.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "xtapi/box_record.h"
@@ -22,5 +23,9 @@ bool recordUsesColour(const xt::BoxRecord& record, int16_t colour);
 /// True when the item's "XQBK" block names the colour as in use. A block too short to hold the fields is
 /// not read: it is some other plug-in's data, not ours to trust.
 bool blockUsesColour(int32_t item, int16_t colour);
+
+/// The same test on the bytes of such a block as they came from the document: false for fewer bytes than
+/// the fields need.
+bool blockBytesUseColour(const void* bytes, size_t size, int16_t colour);
 
 } // namespace vettor

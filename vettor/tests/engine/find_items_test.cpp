@@ -136,6 +136,17 @@ TEST_F(FindItemsTest, TheViewScrollsOnlyToAnItemOutOfSightAndCentresIt)
     EXPECT_EQ(viewAt(), (xt::ViewPoint{0, 350})) << "600 to 700 lies in 350 to 1118";
 }
 
+TEST_F(FindItemsTest, AnItemOnlyPartlyInSightIsCentred)
+{
+    // The window shows 0 to 768 of the first spread; the item reaches from 700 to 800, past its bottom edge.
+    const int32_t start = usedAsBackground(0, 0);
+    const int32_t cut = usedAsBackground(0, 700);
+    select({start});
+    clickFind(kFindAny);
+    EXPECT_EQ(currentItem(), cut);
+    EXPECT_EQ(viewAt(), (xt::ViewPoint{0, 366})) << "700 - (768 - 100) / 2";
+}
+
 TEST_F(FindItemsTest, WithFacingPagesTheViewGoesToTheSpreadThatShowsThePage)
 {
     // Pages 1 | 2 3 | 4: the fourth page is on the third spread, 2 x 2377 pixels down.

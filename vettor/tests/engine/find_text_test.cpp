@@ -43,6 +43,17 @@ TEST_F(FindTextTest, ARuleAboveSelectsItsParagraphsFirstCharacterAndARuleBelowIt
     EXPECT_EQ(textFinds(4), (Finds{{box, 10, 11}, {box, 11, 12}, {box, 27, 28}, {box, 10, 11}}));
 }
 
+TEST_F(FindTextTest, ARuleBelowIsFoundAfterTheWordsInTheColourThatEndJustBeforeItsBreak)
+{
+    // The words end where the paragraph's break begins: the next press goes on from the words' end to the
+    // break the rule below marks, and only then round to the words again.
+    const int32_t box = textBox(0, 100, "Red words\rplain");
+    colourCharacters(box, 4, 9);
+    ruleBelow(box, 0);
+    typeAt(box, 0);
+    EXPECT_EQ(textFinds(3), (Finds{{box, 4, 9}, {box, 9, 10}, {box, 4, 9}}));
+}
+
 TEST_F(FindTextTest, TwoParagraphsOfOneRunEachShowTheirRule)
 {
     const int32_t box = textBox(0, 100, "one\rtwo\rthree");

@@ -128,6 +128,23 @@ TEST_F(PaletteTest, AColourChangedOutsideThePaletteShowsInItAfterTheChangeNotice
     EXPECT_EQ(rows().back(), "Moss: process, not spot #ff0000") << "the colour count moved, so the list looks again";
 }
 
+TEST_F(PaletteTest, AfterItsOwnConversionsTheChosenRowOutlivesTheNextChangeInTheDocument)
+{
+    // The palette shows its own conversions at once; a click in the layout afterwards must not fill the list
+    // again and leave the buttons with no row to act on.
+    chooseRow(rowOf("Moss"), 1);
+    chooseRow(rowOf("Harbour Blue"));
+    host::ui::notifySelectionChanged();
+    EXPECT_EQ(palette()->item(kList)->selection(), rowOf("Harbour Blue"));
+    EXPECT_EQ(infoLine(), "Harbour Blue\nC90 M40 Y0 K20");
+
+    click(kSpotButton);
+    const int32_t row = palette()->item(kList)->selection();
+    host::ui::notifyDocumentChanged();
+    EXPECT_EQ(palette()->item(kList)->selection(), row);
+    EXPECT_NE(infoLine(), "<no selection>");
+}
+
 TEST_F(PaletteTest, ThePaletteKeepsItsWidthAndWholeRowsWhenTheUserSizesIt)
 {
     struct Case {
