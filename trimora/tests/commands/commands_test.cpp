@@ -69,6 +69,7 @@ TEST_F(CommandsTest, ATrimmedDocumentHoldsTheItemsThatMeetTheTrimWithTheirPlaces
     testdoc::addBox(layout(), 0, rect(100, 100, 200, 200));   // inside the trim (90, 72) - (522, 720)
     testdoc::addBox(layout(), 0, rect(60, 80, 90, 120));      // across its top edge
     testdoc::addBox(layout(), 0, rect(10, 10, 40, 40));       // outside it
+    testdoc::addBox(layout(), 0, rect(300, 50, 340, 90));     // beside its left edge, touching it only
     ASSERT_TRUE(runSettings({DialogAction::setText(18, "432"), DialogAction::setText(19, "648")}));
     const std::string source = saved();
     const size_t projects = m_host->documents().projectCount();
