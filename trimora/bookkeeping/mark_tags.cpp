@@ -66,6 +66,34 @@ int32_t deleteMarkItems(xt::DocumentRef document, int32_t page, const MarkFilter
     return deleted;
 }
 
+bool holdsMarkItem(xt::DocumentRef document, int32_t page, const MarkFilter& filter,
+    bool (*accepts)(int32_t item, const MarkFilter& filter))
+{
+    int32_t item = 0;
+    if (xt::calls::GetFirstItem(document, page, kWalkFlags, &item) != 0)
+        return true;
+    for (; item != 0; item = foundation::confirmedNextItem(item, kWalkFlags)) {
+        if (accepts(item, filter))
+            return true;
+    }
+    return false;
+}
+
+bool holdsGuide(xt::DocumentRef document, int32_t page, int32_t set, bool (*matches)(xt::FourLetterCode kind))
+{
+    for (const int32_t kind : {xt::kGuideHorizontal, xt::kGuideVertical}) {
+        int16_t count = 0;
+        if (xt::calls::GuideOp2628(document, page, kind, set, &count) != 0)
+            return true;
+        for (int32_t index = 0; index < count; ++index) {
+            xt::GuideEntry entry{};
+            if (xt::calls::GuideOp2629(document, page, kind, index, &entry, set) != 0 || matches(entry.colour))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool IsNotBoxGuideKind(xt::FourLetterCode kind)
 {
     return kind != kGuideKindBoxTrim && kind != kGuideKindBoxSafety && kind != kGuideKindBoxBleed;

@@ -32,6 +32,15 @@ bool IsOwnGuideKind(xt::FourLetterCode kind);
 /// Trimora's page-mode kinds, 'PTM1' to 'PTM3': what re-applying page marks replaces.
 bool isPageGuideKind(xt::FourLetterCode kind);
 
+/// Whether `page` holds an item that `accepts`; true as well where the host cannot list the page, so that a
+/// caller that then deletes runs and meets the failure itself.
+bool holdsMarkItem(xt::DocumentRef document, int32_t page, const MarkFilter& filter,
+    bool (*accepts)(int32_t item, const MarkFilter& filter));
+
+/// Whether a guide list of the page (set 0) or its spread (set 1) holds a guide whose kind `matches`;
+/// true as well where the host cannot give a list or a guide.
+bool holdsGuide(xt::DocumentRef document, int32_t page, int32_t set, bool (*matches)(xt::FourLetterCode kind));
+
 /// Removes the guides of a page's list (set 0, `page` its number) or its spread's (set 1) whose kind
 /// `removes`, horizontal ones first, each list from its last guide to its first. A locked guide of
 /// Trimora's is unlocked first, so a re-run replaces it as it replaces the others.

@@ -21,14 +21,34 @@ bool isAnyMarkItem(int32_t item, const MarkFilter& filter)
     return isPageMarkItem(item, filter) || isBoxMarkItem(item, filter);
 }
 
-/// The layer by its name in this document, not one a run in another document found; what is still on
-/// it (a user's item moved there) goes to the default layer rather than with it.
-void removeTrimoraLayer(xt::DocumentRef document)
+/// The "Trimora" layer by its name in this document, not one a run in another document found; 0 when
+/// it has none.
+int32_t trimoraLayer(xt::DocumentRef document)
 {
     int32_t layer = 0;
     if (xt::calls::FindLayer(document, kTrimoraLayerName, &layer) != 0 || layer == xt::kDefaultLayerId)
-        return;
-    foundation::watched(xt::calls::DeleteLayerOp(document, layer, xt::kDefaultLayerId));
+        return 0;
+    return layer;
+}
+
+/// What is still on the layer (a user's item moved there) goes to the default layer rather than with it.
+void removeTrimoraLayer(xt::DocumentRef document)
+{
+    if (const int32_t layer = trimoraLayer(document))
+        foundation::watched(xt::calls::DeleteLayerOp(document, layer, xt::kDefaultLayerId));
+}
+
+/// Whether the document holds a mark, a guide of Trimora's kinds or its layer: a deletion that would
+/// find nothing leaves the Undo offered before on offer.
+bool holdsAnythingOfTrimoras(xt::DocumentRef document, int16_t pages)
+{
+    for (int32_t page = 1; page <= pages; ++page) {
+        if (holdsMarkItem(document, page, MarkFilter{page, {}}, &isAnyMarkItem)
+            || holdsGuide(document, page, xt::kGuideSpreadSet, &IsOwnGuideKind)
+            || holdsGuide(document, page, xt::kGuidePageSet, &IsOwnGuideKind))
+            return true;
+    }
+    return trimoraLayer(document) != 0;
 }
 
 } // namespace
@@ -39,9 +59,11 @@ void DeleteMarkItems()
     if (document == 0)
         return;
     foundation::HostFailureWatch watch;
+    const int16_t pages = xt::calls::GetCount1305(document);
+    if (!holdsAnythingOfTrimoras(document, pages) && !watch.failed())
+        return;
     {
         NotUndoable bracket;
-        const int16_t pages = xt::calls::GetCount1305(document);
         for (int32_t page = 1; page <= pages; ++page) {
             deleteMarkItems(document, page, MarkFilter{page, {}}, &isAnyMarkItem);
             removeGuides(document, page, xt::kGuideSpreadSet, &IsOwnGuideKind);

@@ -2,6 +2,7 @@
 #include "foundation/binding/calls/resources.h"
 #include "foundation/text/font_menu.h"
 #include "trimora/settings/preferences.h"
+#include "trimora/settings/preset_list.h"
 #include "trimora/settings/trimora_state.h"
 #include "trimora/startup/font_menu_state.h"
 #include "trimora/startup/handlers.h"
@@ -28,6 +29,8 @@ int32_t trimoraStartUp()
 int32_t OnQuit(void*)
 {
     SavePresets();
+    // The list lives in a host handle: freed while the host that made it still answers, not at unloading.
+    freePresetList();
     disableCommands();
     freeTrimoraFontMenu();
     return 0;

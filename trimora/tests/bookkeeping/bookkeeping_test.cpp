@@ -136,6 +136,13 @@ TEST_F(BookkeepingTest, ATextBoxIsFittedToItsTextIn2PointSteps)
     m_probe->fitTextBoxHeight(overflowing);
     EXPECT_EQ(boundsOf(label).bottom - boundsOf(label).top, pt(height));
 
+    // Text that fits at any height: the box shrinks until it is 12 pt high, then takes the last step back.
+    const int32_t tiny = testdoc::addTextBox(layout(), 0, rect(300, 100, 340, 200)).ref();
+    testdoc::setType(layout(), tiny, host::model::kMonoFont, pt(2));
+    testdoc::setText(layout(), tiny, "1 pt");
+    m_probe->fitTextBoxHeight(tiny);
+    EXPECT_EQ(boundsOf(tiny).bottom - boundsOf(tiny).top, pt(14));
+
     // Text far longer than 150 pt of lines: the box stops growing at 150 pt.
     const int32_t slug = testdoc::addTextBox(layout(), 0, rect(200, 100, 216, 140)).ref();
     testdoc::setType(layout(), slug, host::model::kMonoFont, pt(9));

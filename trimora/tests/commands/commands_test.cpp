@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "host/model/document_json.h"
 #include "host/model/spread_layout.h"
@@ -69,6 +70,7 @@ TEST_F(CommandsTest, ATrimmedDocumentHoldsTheItemsThatMeetTheTrimWithTheirPlaces
     testdoc::addBox(layout(), 0, rect(100, 100, 200, 200));   // inside the trim (90, 72) - (522, 720)
     testdoc::addBox(layout(), 0, rect(60, 80, 90, 120));      // across its top edge
     testdoc::addBox(layout(), 0, rect(10, 10, 40, 40));       // outside it
+    testdoc::addBox(layout(), 0, rect(300, 50, 340, 90));     // beside its left edge, touching it only
     ASSERT_TRUE(runSettings({DialogAction::setText(18, "432"), DialogAction::setText(19, "648")}));
     const std::string source = saved();
     const size_t projects = m_host->documents().projectCount();
@@ -162,6 +164,58 @@ TEST_F(CommandsTest, DeletingWhereNothingWasMarkedRemovesOnlyTrimorasGuideKinds)
     for (const ShownGuide& g : guides())
         left.push_back(g.colour);
     EXPECT_EQ(left, (std::vector<xt::FourLetterCode>{0, kOtherKind}));
+}
+
+TEST_F(CommandsTest, DeletingWhereTrimoraLeftNothingKeepsTheUndoBefore)
+{
+    // Another command's step is on offer; the page holds a user's box and guide and nothing of Trimora's.
+    testdoc::addBox(layout(), 0, rect(300, 200, 400, 400));
+    addGuide(host::model::GuideKind::Vertical, 150, kOtherKind);
+    auto& steps = m_host->documents().undoSteps();
+    steps.open(0x12345678);
+    steps.close();
+    ASSERT_EQ(m_host->undoText(), "Undo");
+    const std::string before = saved();
+    ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Delete Trimora Items"));
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(m_host->undoText(), "Undo");
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+}
+
+TEST_F(CommandsTest, DeletingFindsEachThingOfTrimorasAlone)
+{
+    // Each document holds one thing of Trimora's and nothing else: each is found and taken away, and the
+    // Undo offered before, which that deletion could not keep, is withdrawn.
+    struct LoneThing {
+        const char* what;
+        std::function<void()> add;
+    };
+    const LoneThing things[] = {
+        {"a guide of a box kind", [this] { addGuide(host::model::GuideKind::Horizontal, 90, kGuideKindBoxSafety); }},
+        {"the layer alone", [this] { layout().layers().create("Trimora"); }},
+        {"a mark", [this] {
+             MarkRequest request;
+             request.settings = settings();
+             request.settings.trimGuides = 0;
+             request.settings.safetyGuides = 0;
+             ASSERT_TRUE(m_probe->applyMarks(&request));
+         }},
+    };
+    for (const LoneThing& thing : things) {
+        SCOPED_TRACE(thing.what);
+        restartWithDocument(1);
+        const std::string empty = saved();
+        thing.add();
+        ASSERT_NE(saved(), empty);
+        auto& steps = m_host->documents().undoSteps();
+        steps.open(0x12345678);
+        steps.close();
+        ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Delete Trimora Items"));
+        EXPECT_TRUE(marks().empty());
+        EXPECT_TRUE(guides().empty());
+        EXPECT_EQ(layout().layers().findByName("Trimora"), nullptr);
+        EXPECT_EQ(m_host->undoText(), "");
+    }
 }
 
 } // namespace

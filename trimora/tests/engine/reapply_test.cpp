@@ -125,6 +125,25 @@ TEST_F(ReapplyTest, ApplyingAgainReplacesThePagesMarksAndKeepsTheUsersGuidesAndI
     EXPECT_EQ(guidesOfKind(kGuideKindBoxTrim), 1u);
 }
 
+TEST_F(ReapplyTest, ApplyingAgainReplacesTheSlugAndTheRegistrationMarksToo)
+{
+    // Registration marks at the corners and a slug with a note and the CMYK legend.
+    std::vector<DialogAction> withSlug = smallTrim();
+    for (const DialogAction& action :
+        {DialogAction::tab(3), DialogAction::check(1, true), DialogAction::check(12, true),
+            DialogAction::setText(13, "Proof"), DialogAction::tab(0)})
+        withSlug.push_back(action);
+    ASSERT_TRUE(runSettings(withSlug));
+    const size_t slugs = marksOfKind(MarkSlug).size();
+    const size_t registration = marksOfKind(MarkRegistration).size();
+    ASSERT_EQ(slugs, 1u);
+    ASSERT_GT(registration, 0u);
+
+    ASSERT_TRUE(runSettings(smallTrim("400", "600")));
+    EXPECT_EQ(marksOfKind(MarkSlug).size(), slugs);
+    EXPECT_EQ(marksOfKind(MarkRegistration).size(), registration);
+}
+
 TEST_F(ReapplyTest, LockedMarkGuidesAreReplacedLikeTheOthers)
 {
     ASSERT_TRUE(runSettings({DialogAction::setText(18, "432"), DialogAction::setText(19, "648"), DialogAction::check(36, true)}));
