@@ -17,12 +17,11 @@
 #include "host/model/text/text_boxes.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
+#include "xtapi/tools.h"
 
 namespace {
 
 namespace testdoc = host::model::testdoc;
-
-constexpr int32_t kContentTool = 1;
 
 /// A host with the Cellora probe and one text box of `rows` comma-separated rows, all selected.
 class LongTable {
@@ -52,7 +51,7 @@ public:
             text += "Row " + std::to_string(100000 + i) + ",Granny Smith apples,France,1.20,340,in stock,Quai 4,next delivery Monday\r";
         testdoc::setText(*m_layout, m_box, text);
         testdoc::select(*m_layout, {m_box});
-        m_layout->items().selection().setTool(kContentTool);
+        m_layout->items().selection().setTool(xt::kContentTool);
         story().select(0, story().length());
     }
 

@@ -21,13 +21,13 @@
 #include "foundation/document/box_record_lease.h"
 #include "foundation/document/text_box.h"
 #include "xtapi/text_records.h"
+#include "xtapi/tools.h"
 
 namespace cellora {
 namespace {
 
 using namespace xt::calls;
 
-constexpr int32_t kContentTool = 1;
 constexpr int32_t kDeleteItem = 1;
 constexpr xt::Fixed kNewTableOffset = 6 * xt::kFixedOne;
 
@@ -151,7 +151,7 @@ int32_t CreateNewTable(int32_t box)
     if (inserted != 0 || table == 0)
         return 0;
     SetCurrentBox(table);
-    SetCurrentTool(kContentTool);
+    SetCurrentTool(xt::kContentTool);
     int32_t story = 0;
     if (GetBoxTextInfo(table, &story, nullptr, nullptr, nullptr) != 0)
         return 0;

@@ -25,13 +25,12 @@
 #include "foundation/text/text_helpers.h"
 #include "win32/windows.h"
 #include "xtapi/messages.h"
+#include "xtapi/tools.h"
 
 namespace cellora {
 namespace {
 
 using namespace xt::calls;
-
-constexpr int32_t kContentTool = 1;
 
 void refreshDocumentWindow()
 {
@@ -111,7 +110,7 @@ void runConversion(int32_t box)
     // One step of Edit > Undo for the whole conversion, the lines, boxes, groups and tables it makes
     // with the text it changes; a refusal part way is undone with the rest.
     const foundation::UndoStep step(foundation::UndoKeeps::Items);
-    if (GetCurrentTool() != kContentTool) {
+    if (GetCurrentTool() != xt::kContentTool) {
         foundation::WarningBox(kSelectTextFirst);
         return;
     }

@@ -24,6 +24,7 @@
 #include "foundation/binding/calls/text.h"
 #include "foundation/document/box_record_lease.h"
 #include "foundation/text/text_helpers.h"
+#include "xtapi/tools.h"
 
 namespace cellora {
 namespace {
@@ -31,7 +32,6 @@ namespace {
 using namespace xt::calls;
 using engine::kTab;
 
-constexpr int32_t kContentTool = 1;
 constexpr int32_t kWatchCursor = -1;
 constexpr int32_t kArrowCursor = 0;
 constexpr int32_t kRefreshDocument = 3;
@@ -43,7 +43,7 @@ public:
     ConversionStep()
     {
         SetCursorKind(kWatchCursor);
-        SetCurrentTool(kContentTool);
+        SetCurrentTool(xt::kContentTool);
     }
     ~ConversionStep()
     {

@@ -10,14 +10,13 @@
 #include "foundation/binding/calls/new_items.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
+#include "xtapi/tools.h"
 
 namespace cellora {
 namespace {
 
 using namespace xt::calls;
 
-constexpr int32_t kItemTool = 0;
-constexpr int32_t kContentTool = 1;
 /// Bit 0 of the record's byte 4: the box shows no background, so the stripes behind it show.
 constexpr uint8_t kNoBackgroundBit = 0x01;
 
@@ -84,7 +83,7 @@ bool DrawVerticalLines(int32_t box, const TableFrame& frame, const engine::Table
 {
     if (frame.bottom <= frame.top || columns.count < 1)
         return true;
-    SetCurrentTool(kItemTool);
+    SetCurrentTool(xt::kItemTool);
     std::vector<int32_t> behind;
     std::vector<int32_t> over;
     bool sound = true;
@@ -110,7 +109,7 @@ bool DrawVerticalLines(int32_t box, const TableFrame& frame, const engine::Table
         members.insert(members.end(), over.begin(), over.end());
         sound = groupItems(members);
     }
-    SetCurrentTool(kContentTool);
+    SetCurrentTool(xt::kContentTool);
     if (!sound)
         foundation::noteHostFailure();
     return sound;

@@ -15,13 +15,13 @@
 #include "testing/temporary_folder.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
+#include "xtapi/tools.h"
 
 namespace cellora::testing {
 
 using host::model::testdoc::pt;
 using host::model::testdoc::rect;
 
-inline constexpr int32_t kContentTool = 1;
 inline constexpr char kMenuItem[] = "VORNE > Cellora...";
 
 class CelloraHostTest : public xt_testing::ProbeHostTest {
@@ -51,7 +51,7 @@ protected:
         m_box = host::model::testdoc::addTextBox(layout(), 0, bounds).ref();
         host::model::testdoc::setText(layout(), m_box, text);
         select({m_box});
-        items().selection().setTool(kContentTool);
+        items().selection().setTool(xt::kContentTool);
         story().select(0, story().length());
         return m_box;
     }

@@ -15,6 +15,7 @@
 #include "rulora/engine/guides/guide_placement.h"
 #include "rulora/settings/guide_settings.h"
 #include "xtapi/text_records.h"
+#include "xtapi/tools.h"
 
 namespace rulora {
 namespace {
@@ -22,7 +23,6 @@ namespace {
 using namespace gridmath;
 
 constexpr Fixed kPt = 0x10000;
-constexpr int32_t kContentTool = 1;
 constexpr int16_t kSpecialSpreads[] = {2001, 2002};
 constexpr uint8_t kTextBoxKind = 3;
 constexpr int32_t kTabsAttribute = 0x36;
@@ -122,7 +122,7 @@ void baselineGuides(const RunFacts& facts, int16_t page)
     int32_t story = 0;
     int32_t start = 0;
     int32_t end = 0;
-    if (xt::calls::IsTextBox(facts.box) <= 0 || facts.tool != kContentTool
+    if (xt::calls::IsTextBox(facts.box) <= 0 || facts.tool != xt::kContentTool
         || xt::calls::GetBoxTextInfo(facts.box, &story, &start, &end, nullptr) != 0 || start >= end)
         return;
     Fixed bounds[4] = {};
@@ -232,7 +232,7 @@ void columnTabs(int32_t box, Fixed column, Fixed gutter)
 {
     GuideSettings& s = guideSettings();
     xt::calls::SetCurrentBox(box);
-    xt::calls::SetCurrentTool(kContentTool);
+    xt::calls::SetCurrentTool(xt::kContentTool);
     int32_t story = 0;
     if (xt::calls::GetBoxTextInfo(box, &story, nullptr, nullptr, nullptr) != 0 || story == 0)
         return;

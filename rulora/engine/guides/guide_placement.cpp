@@ -8,6 +8,7 @@
 #include "rulora/settings/guide_settings.h"
 #include "xtapi/box_record.h"
 #include "xtapi/colour_records.h"
+#include "xtapi/tools.h"
 
 namespace rulora {
 namespace {
@@ -16,7 +17,6 @@ constexpr Fixed kPt = 0x10000;
 /// 'WJK8', the guide colour whose guides take neither crop marks nor rules.
 constexpr xt::FourLetterCode kPlainGuideColour = 0x574A4B38;
 constexpr int16_t kSpecialSpreads[] = {2001, 2002};
-constexpr int32_t kItemTool = 0;
 constexpr uint8_t kTextBoxKind = 3;
 
 bool isSpecialSpread(int16_t spread)
@@ -76,7 +76,7 @@ public:
     ItemToolScope() : m_tool(xt::calls::GetCurrentTool())
     {
         xt::calls::GetCurrentBox(&m_box);
-        xt::calls::SetCurrentTool(kItemTool);
+        xt::calls::SetCurrentTool(xt::kItemTool);
     }
     ~ItemToolScope()
     {
