@@ -26,7 +26,6 @@ using foundation::dialog::isChecked;
 
 /// The maker's web page the banner opens.
 constexpr char kMakerPage[] = "https://www.vorne.example/sipette";
-constexpr int32_t kNameLimit = 1000;
 constexpr int32_t kBannerTimer = 200;
 constexpr int32_t kNumberFormat = 26;
 constexpr int32_t kWholeSelection = 0x7FFF;

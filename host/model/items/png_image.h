@@ -1,7 +1,6 @@
-// The pixels of a PNG picture, so that the screen shows a picture box's picture as the user would see it:
-// non-interlaced 8-bit greyscale, RGB, palette, greyscale with alpha and RGBA images, the other kinds
-// refused. The reader trusts nothing in the file: every length is checked, and an image larger than
-// kMostPngPixels is refused rather than decoded.
+// The pixels of a PNG picture, so that the screen shows a picture box's picture as the user would see it.
+// libpng reads every standard kind (any depth, palette, alpha, interlaced) as 8-bit RGBA; a damaged file
+// is refused whole, and an image larger than kMostPngPixels is refused rather than decoded.
 #pragma once
 
 #include <cstdint>

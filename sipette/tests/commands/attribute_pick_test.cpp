@@ -196,6 +196,28 @@ TEST_F(AttributePickTest, TheStyleSequenceGoesParagraphByParagraph)
     EXPECT_EQ(storyOf(m_target).paragraphValue({0, 1}, xt::kParaLeftIndent), pt(12)) << "the sheet's indent came with it";
 }
 
+/// A recorded number past the document's sheets (or before them) finds none, quietly: the paragraph keeps its
+/// sheet and the copy does not report a failure the user could do nothing about.
+TEST_F(AttributePickTest, AStyleSheetNumberPastTheListFindsNoneQuietly)
+{
+    twoTextBoxes();
+    styleSheets();
+    const auto& sheets = layout().styleSheets();
+    const auto count = static_cast<int32_t>(sheets.count(xt::kParagraphStyle));
+    ASSERT_GE(count, 2);
+    struct Row {
+        int32_t index;
+        int32_t sheet;
+    };
+    const Row rows[] = {{0, sheets.styleAt(xt::kParagraphStyle, 0)}, {count - 1, m_heading}, {count, -1},
+        {count + 1, -1}, {-1, -1}};
+    for (const Row& row : rows) {
+        bool failed = true;
+        EXPECT_EQ(m_probe->findParagraphStyle(row.index, &failed), row.sheet) << "index " << row.index;
+        EXPECT_FALSE(failed) << "index " << row.index;
+    }
+}
+
 /// Frames: a source without one takes the target's away; a target without one takes the source's whole look.
 TEST_F(AttributePickTest, FramesComeAndGoWithTheSource)
 {

@@ -51,8 +51,11 @@ TEST(HarmonyTest, HuesGoRoundTheCircleBothWays)
     // Below zero the remainder is taken round the 16-bit circle.
     EXPECT_EQ(rgbHarmonyHue(1, 100, 8191, 0), 65536 - 8091);
     EXPECT_EQ(cmykHarmonyHue(3, 8191, 65000), (3 * 8191 + 65000) % 65535);
+    // Within ten either side the hue repeats the sample's, and no further.
     EXPECT_TRUE(repeatsBaseHue(110, 100));
     EXPECT_FALSE(repeatsBaseHue(111, 100));
+    EXPECT_TRUE(repeatsBaseHue(90, 100));
+    EXPECT_FALSE(repeatsBaseHue(89, 100));
 }
 
 TEST(HarmonyTest, NamesCarryTwoDigitsBelowTenAndFitTheHostsLength)

@@ -22,6 +22,8 @@ struct ProbeApi {
     void (*openSamplingWindow)();
     void (*closeSamplingWindow)();
     void (*drawSamplePreview)();
+    /// FindParagraphStyleByIndex; `failed` tells whether it noted a host failure, which the copy reports.
+    int32_t (*findParagraphStyle)(int32_t index, bool* failed);
 };
 
 } // namespace sipette::probe

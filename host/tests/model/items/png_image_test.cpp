@@ -1,5 +1,5 @@
 // The PNG reader behind the screen's picture pixels: each filter and block kind undone, palettes with
-// see-through entries, and files it refuses whole.
+// see-through entries, 16-bit and interlaced files, and files it refuses whole.
 #include "host/model/items/png_image.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +49,16 @@ const std::vector<uint8_t> kDynamic = fromHex(
     "95eea62f133991f0d9d2ce456559b95b0a7916ac05efb244f0d53cc27f0aebc6af529a378ab79bf76811ad9c51e6227d4945f3514ce48eb21afe38d2"
     "0b7f639e423e270be347b0aefc36fe187fff01fdbcb0bf1b0bd2a10000000049454e44ae426082");
 
+/// 2 x 1 RGB at 16 bits a sample, without gamma information.
+const std::vector<uint8_t> kSixteenBit = fromHex(
+    "89504e470d0a1a0a0000000d49484452000000020000000110020000002bd0349e000000154944415478da6310126a68f8ff9f81c1c6e6c4"
+    "09001e18052b0e58aba20000000049454e44ae426082");
+
+/// 3 x 3 RGB, interlaced; the pixel at (x, y) is (10x, 10y, 200).
+const std::vector<uint8_t> kInterlaced = fromHex(
+    "89504e470d0a1a0a0000000d4948445200000003000000030802000001ae4d127e000000224944415478da0dc6a11100000c8340343afbcf"
+    "c358ade01e20f6b1b6f0d717d3660773f307bddeaaa56a0000000049454e44ae426082");
+
 TEST(PngImageTest, FiltersAndBlocksAreUndone)
 {
     const auto image = decodePng(kFiltered);
@@ -66,6 +76,21 @@ TEST(PngImageTest, FiltersAndBlocksAreUndone)
     EXPECT_EQ(pixel(*dynamic, 23, 11), (std::array<uint8_t, 4>{30, 0, 253, 255}));
 }
 
+TEST(PngImageTest, SixteenBitAndInterlacedFilesShowAsAViewerShowsThem)
+{
+    const auto wide = decodePng(kSixteenBit);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(pixel(*wide, 0, 0), (std::array<uint8_t, 4>{0x12, 0x80, 0xFF, 255})) << "the high byte, as sRGB";
+    EXPECT_EQ(pixel(*wide, 1, 0), (std::array<uint8_t, 4>{0x00, 0x3C, 0xC8, 255}));
+
+    const auto interlaced = decodePng(kInterlaced);
+    ASSERT_TRUE(interlaced);
+    for (uint32_t y = 0; y < 3; ++y)
+        for (uint32_t x = 0; x < 3; ++x)
+            EXPECT_EQ(pixel(*interlaced, x, y), (std::array<uint8_t, 4>{uint8_t(10 * x), uint8_t(10 * y), 200, 255}))
+                << x << "," << y;
+}
+
 TEST(PngImageTest, PaletteEntriesCarryTheirTransparency)
 {
     const auto image = decodePng(kPalette);
@@ -74,7 +99,24 @@ TEST(PngImageTest, PaletteEntriesCarryTheirTransparency)
     EXPECT_EQ(pixel(*image, 1, 0), (std::array<uint8_t, 4>{250, 240, 230, 0}));
 }
 
-TEST(PngImageTest, DamagedAndUnreadKindsAreRefusedWhole)
+/// The file with one byte of its header changed and the header's checksum made right again, so that only
+/// what the header says is wrong.
+std::vector<uint8_t> withHeaderByte(std::vector<uint8_t> bytes, size_t at, uint8_t value)
+{
+    bytes[at] = value;
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (size_t i = 0; i < 4; ++i)
+        bytes[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return bytes;
+}
+
+TEST(PngImageTest, DamagedFilesAreRefusedWhole)
 {
     struct Row {
         const char* what;
@@ -83,18 +125,16 @@ TEST(PngImageTest, DamagedAndUnreadKindsAreRefusedWhole)
     std::vector<Row> rows;
     for (size_t cut : {size_t{0}, size_t{7}, size_t{20}, size_t{45}, kFiltered.size() - 14})
         rows.push_back({"cut short", std::vector<uint8_t>(kFiltered.begin(), kFiltered.begin() + static_cast<long>(cut))});
-    auto sixteenBit = kFiltered;
-    sixteenBit[24] = 16;
-    rows.push_back({"16 bits a sample", sixteenBit});
-    auto interlaced = kFiltered;
-    interlaced[28] = 1;
-    rows.push_back({"interlaced", interlaced});
-    auto huge = kFiltered;
-    huge[16] = 0x7F; // a width of two thousand million
-    rows.push_back({"too large to decode", huge});
-    auto taller = kFiltered;
-    taller[23] = 3;
-    rows.push_back({"fewer rows than the header says", taller});
+    auto badDepth = kFiltered;
+    badDepth[24] = 16;
+    rows.push_back({"header changed, its checksum not", badDepth});
+    rows.push_back({"too large to decode", withHeaderByte(kFiltered, 16, 0x7F)}); // a width of two thousand million
+    rows.push_back({"more pixels than the reader decodes", withHeaderByte(withHeaderByte(kFiltered, 18, 0x10), 22, 0x10)}); // 4099 x 4098
+    rows.push_back({"fewer rows than the header says", withHeaderByte(kFiltered, 23, 3)});
+    rows.push_back({"a depth no PNG has", withHeaderByte(kFiltered, 24, 5)});
+    auto badData = kFiltered;
+    badData[45] ^= 0xFF;
+    rows.push_back({"image data damaged", badData});
     auto noPng = kFiltered;
     noPng[1] = 'Q';
     rows.push_back({"no PNG signature", noPng});
@@ -104,12 +144,16 @@ TEST(PngImageTest, DamagedAndUnreadKindsAreRefusedWhole)
 
 TEST(PngImageTest, AStreamInflatingPastItsLimitIsRefused)
 {
-    // A stored block of five bytes, then the same stream held to four.
-    const std::vector<uint8_t> stored = {0x78, 0x01, 0x01, 0x05, 0x00, 0xFA, 0xFF, 'h', 'e', 'l', 'l', 'o'};
+    // A stored block of five bytes and its checksum, then the same stream held to four.
+    const std::vector<uint8_t> stored = {0x78, 0x01, 0x01, 0x05, 0x00, 0xFA, 0xFF, 'h', 'e', 'l', 'l', 'o', 0x06, 0x2C, 0x02, 0x15};
     const auto whole = inflateZlib(stored, 5);
     ASSERT_TRUE(whole);
     EXPECT_EQ(std::string(whole->begin(), whole->end()), "hello");
     EXPECT_FALSE(inflateZlib(stored, 4));
+    EXPECT_FALSE(inflateZlib(std::span(stored).first(stored.size() - 4), 5)) << "checksum missing";
+    auto wrongSum = stored;
+    wrongSum.back() ^= 1;
+    EXPECT_FALSE(inflateZlib(wrongSum, 5)) << "checksum wrong";
     const std::vector<uint8_t> mismatched = {0x78, 0x01, 0x01, 0x05, 0x00, 0xFA, 0xFE, 'h'};
     EXPECT_FALSE(inflateZlib(mismatched, 5)) << "length and complement disagree";
     const std::vector<uint8_t> kindThree = {0x78, 0x01, 0x07};
