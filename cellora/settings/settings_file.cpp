@@ -4,13 +4,11 @@
 #include "cellora/resources/strings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/presets/presets.h"
+#include "foundation/settings/system_folder.h"
 #include "foundation/text/text_helpers.h"
-#include "win32/windows.h"
 
 namespace cellora {
 namespace {
-
-constexpr UINT kSystemDirectorySize = 512;
 
 void warn(foundation::SettingsProblem problem)
 {
@@ -46,14 +44,7 @@ void configureCelloraPresets()
 
 std::string makePresetFolder()
 {
-    char directory[kSystemDirectorySize] = {};
-    const UINT length = GetSystemDirectoryA(directory, kSystemDirectorySize);
-    if (length == 0 || length >= kSystemDirectorySize)
-        return {};
-    const std::string folder = std::string(directory) + "\\" + loadCelloraString(StringPresetFolder);
-    // An existing folder is no error.
-    CreateDirectoryA(folder.c_str(), nullptr);
-    return folder;
+    return foundation::makeSystemSubfolder(loadCelloraString(StringPresetFolder));
 }
 
 void LoadDefaultSettings()

@@ -7,8 +7,8 @@
 #include "foundation/binding/calls/files.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/document/data_blocks.h"
+#include "foundation/settings/system_folder.h"
 #include "foundation/text/text_helpers.h"
-#include "win32/windows.h"
 #include "xtapi/status.h"
 
 namespace dotwise {
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int16_t kRead = 1;
 constexpr int16_t kReadWrite = 3;
-constexpr UINT kSystemDirectorySize = 512;
 constexpr char kSiblingSuffix[] = "~";
 constexpr char kSaveFailed[] = "Sorry, the Dotwise settings could not be saved.";
 constexpr char kDamagedFile[] = "The Dotwise settings file is damaged: the settings in use stay as they were.";
@@ -69,11 +68,7 @@ std::string bareName(const std::string& path)
 
 std::string settingsFilePath()
 {
-    char directory[kSystemDirectorySize] = {};
-    const UINT length = GetSystemDirectoryA(directory, kSystemDirectorySize);
-    if (length == 0 || length >= kSystemDirectorySize)
-        directory[0] = 0;
-    return std::string(directory) + kSettingsFileName;
+    return foundation::systemDirectory() + kSettingsFileName;
 }
 
 int16_t LoadListSettingsFile(ListSettings& settings)

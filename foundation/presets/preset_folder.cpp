@@ -10,6 +10,7 @@
 #include "foundation/presets/preset_names.h"
 #include "foundation/presets/preset_state.h"
 #include "foundation/presets/presets.h"
+#include "foundation/settings/system_folder.h"
 #include "win32/windows.h"
 
 namespace foundation {
@@ -58,7 +59,6 @@ using detail::presetState;
 
 constexpr uint16_t kEntrySize = sizeof(PresetEntry);
 constexpr int16_t kListBlockSize = kHandleArrayHeaderSize;
-constexpr UINT kSystemDirectoryBufferSize = 512;
 constexpr int kFolderNameBufferSize = 256;
 
 /// The localised string at `id` moved by the language code, or the code-0 one when that does not exist.
@@ -76,15 +76,14 @@ std::string folderName(int32_t id)
 /// False when a folder name is missing: the presets must never resolve to the system directory itself.
 bool resolveFolders()
 {
-    char system[kSystemDirectoryBufferSize] = {};
-    const UINT length = GetSystemDirectoryA(system, kSystemDirectoryBufferSize);
-    if (length == 0 || length >= kSystemDirectoryBufferSize)
+    const std::string system = systemDirectory();
+    if (system.empty())
         return false;
     const std::string presets = folderName(presetState().config().folderNameId);
     const std::string backup = folderName(presetState().config().backupNameId);
     if (!isPlainFolderName(presets) || !isPlainFolderName(backup))
         return false;
-    const std::string folder = std::string(system) + '\\' + presets;
+    const std::string folder = system + '\\' + presets;
     presetState().setFolders(folder, folder + '\\' + backup);
     return true;
 }

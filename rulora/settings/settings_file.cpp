@@ -2,15 +2,13 @@
 #include "rulora/settings/settings_file.h"
 
 #include "foundation/presets/presets.h"
+#include "foundation/settings/system_folder.h"
 #include "rulora/resources/rulora_id.h"
 #include "rulora/resources/strings.h"
 #include "rulora/ui/message_boxes.h"
-#include "win32/windows.h"
 
 namespace rulora {
 namespace {
-
-constexpr UINT kSystemDirectorySize = 512;
 
 void warn(foundation::SettingsProblem problem)
 {
@@ -45,14 +43,7 @@ void configureRuloraPresets()
 
 std::string makePresetFolder()
 {
-    char directory[kSystemDirectorySize] = {};
-    const UINT length = GetSystemDirectoryA(directory, kSystemDirectorySize);
-    if (length == 0 || length >= kSystemDirectorySize)
-        return {};
-    const std::string folder = std::string(directory) + "\\" + loadRuloraString(StringPresetFolder);
-    // An existing folder is no error.
-    CreateDirectoryA(folder.c_str(), nullptr);
-    return folder;
+    return foundation::makeSystemSubfolder(loadRuloraString(StringPresetFolder));
 }
 
 void LoadDefaultGridSettings()

@@ -7,6 +7,7 @@
 #include "foundation/binding/calls/files.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/resources.h"
+#include "foundation/settings/system_folder.h"
 #include "foundation/text/text_helpers.h"
 #include "trimora/resources/resources.h"
 #include "trimora/resources/strings.h"
@@ -25,7 +26,6 @@ constexpr xt::FourLetterCode kPreferencesCreator = 0x56505246; // 'VPRF'
 constexpr int16_t kFileExists = -48;
 constexpr int16_t kReadWrite = 3;
 constexpr int16_t kFirstId = kPreferencesResourceId;
-constexpr size_t kSystemPathSize = 512;
 
 std::string g_path;
 bool g_changed = false;
@@ -229,9 +229,7 @@ void notePreferencesChanged()
 bool OpenPreferences()
 {
     // The path is fixed here, once: a language chosen later names no other file to save into.
-    char folder[kSystemPathSize] = {};
-    GetSystemDirectoryA(folder, sizeof folder);
-    g_path = std::string(folder) + "\\" + loadTrimoraString(StringPreferencesFile);
+    g_path = foundation::systemDirectory() + "\\" + loadTrimoraString(StringPreferencesFile);
     g_changed = false;
     g_unreadable = false;
     // Making the file is also the question whether it is there: a file already there is refused.
