@@ -33,31 +33,12 @@ void fillPages()
     FillColumnsPage();
 }
 
-void otherEvent(xt::WindowCallbackRecord& record)
-{
-    switch (record.event) {
-    case xt::WhichResourceEvent:
-        static_cast<xt::WhichResourceBlock*>(record.argument.answer)->resourceId = PresetsPageResource;
-        break;
-    case xt::ClosingEvent:
-        foundation::DiscardPresetList();
-        presetsWindow() = 0;
-        break;
-    case xt::CancelEvent:
-    case xt::AcceptEvent:
-    case xt::DrawEvent:
-    case xt::DrawEvent14:
-    case xt::DrawEvent24: break;
-    default: record.handled = 0;
-    }
-}
-
 const foundation::PresetsPage kPresetsPage{
     .window = &presetsWindow,
     .readPages = &readPages,
     .fillPages = &fillPages,
     .afterDelete = foundation::AfterPresetDelete::SamePlace,
-    .otherEvent = &otherEvent,
+    .resourceId = PresetsPageResource,
 };
 
 } // namespace

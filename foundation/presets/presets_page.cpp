@@ -254,6 +254,25 @@ private:
     const PresetsPage& m_page;
 };
 
+void answerOtherEvent(const PresetsPage& page, xt::WindowCallbackRecord& record)
+{
+    switch (record.event) {
+    case xt::WhichResourceEvent:
+        static_cast<xt::WhichResourceBlock*>(record.argument.answer)->resourceId = page.resourceId;
+        break;
+    case xt::ClosingEvent:
+        DiscardPresetList();
+        page.window() = 0;
+        break;
+    case xt::CancelEvent:
+    case xt::AcceptEvent:
+    case xt::DrawEvent:
+    case xt::DrawEvent14:
+    case xt::DrawEvent24: break;
+    default: record.handled = 0;
+    }
+}
+
 } // namespace
 
 int32_t PresetsPageEvent(const PresetsPage& page, void* block)
@@ -270,6 +289,8 @@ int32_t PresetsPageEvent(const PresetsPage& page, void* block)
     default:
         if (page.otherEvent)
             page.otherEvent(record);
+        else if (page.resourceId != 0)
+            answerOtherEvent(page, record);
         else
             record.handled = 0;
     }

@@ -67,7 +67,10 @@ struct PresetsPage {
     std::span<const PresetPageButton> extraButtons{};
     /// Optional: told when the host failed a call the page made about its items.
     void (*noteHostFailure)() = nullptr;
-    /// The events the page does not answer itself (the dialog's resource question, Cancel, OK).
+    /// The page's dialog resource. Without `otherEvent` the page answers the rest itself: the resource
+    /// question with it, Cancel, OK and the draw passes as handled, and Closing by letting the list go.
+    int32_t resourceId = 0;
+    /// Optional: the events the page does not answer itself (the dialog's resource question, Cancel, OK).
     void (*otherEvent)(xt::WindowCallbackRecord& record) = nullptr;
 };
 

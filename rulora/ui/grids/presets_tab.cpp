@@ -23,25 +23,6 @@ void fillPages()
     UpdateRangeFields();
 }
 
-void otherEvent(xt::WindowCallbackRecord& record)
-{
-    switch (record.event) {
-    case xt::WhichResourceEvent:
-        static_cast<xt::WhichResourceBlock*>(record.argument.answer)->resourceId = PresetsTabResource;
-        break;
-    case xt::ClosingEvent:
-        foundation::DiscardPresetList();
-        presetsWindow() = 0;
-        break;
-    case xt::CancelEvent:
-    case xt::AcceptEvent:
-    case xt::DrawEvent:
-    case xt::DrawEvent14:
-    case xt::DrawEvent24: break;
-    default: record.handled = 0;
-    }
-}
-
 const foundation::PresetsPage kPresetsPage{
     .window = &presetsWindow,
     .readPages = &ReadAllTabs,
@@ -49,7 +30,7 @@ const foundation::PresetsPage kPresetsPage{
     .refreshPresetMenus = &FillPresetPopup,
     .afterDelete = foundation::AfterPresetDelete::SamePlace,
     .revertRestores = true,
-    .otherEvent = &otherEvent,
+    .resourceId = PresetsTabResource,
 };
 
 } // namespace
