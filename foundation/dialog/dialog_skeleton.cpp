@@ -22,6 +22,7 @@ bool runIfAny(void (*handler)())
 /// The handled word for an event: 1 when the dialog took it, 0 when the host keeps it, 2 for an OK refused.
 int32_t answer(const DialogHandlers& handlers, xt::WindowCallbackRecord& record)
 {
+    const bool quiet = std::ranges::find(handlers.quietEvents, record.event) != handlers.quietEvents.end();
     switch (record.event) {
     case xt::WhichResourceEvent:
         if (handlers.beforeResource)
@@ -50,14 +51,13 @@ int32_t answer(const DialogHandlers& handlers, xt::WindowCallbackRecord& record)
         break;
     default:
         // A quiet event is answered as handled without asking the dialog.
-        if (handlers.otherEvent && std::ranges::find(handlers.quietEvents, record.event) == handlers.quietEvents.end()
-            && handlers.otherEvent(record))
+        if (handlers.otherEvent && !quiet && handlers.otherEvent(record))
             return 1;
         break;
     }
     if (handlers.draw && std::ranges::find(kDrawEvents, record.event) != std::end(kDrawEvents))
         return runIfAny(handlers.draw);
-    return std::ranges::find(handlers.quietEvents, record.event) != handlers.quietEvents.end();
+    return quiet;
 }
 
 } // namespace
