@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/text/text_helpers.h"
+
 namespace cellora {
 namespace {
 
@@ -119,10 +121,7 @@ std::string_view fillText(const TableSettings& settings)
 void setFillText(TableSettings& settings, std::string_view text)
 {
     text = text.substr(0, text.find('\0'));
-    size_t length = std::min(text.size(), kMaxFillTextLength);
-    // A cut never splits a character: its UTF-8 continuation bytes go with it.
-    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-        --length;
+    const size_t length = foundation::characterBoundary(text, kMaxFillTextLength);
     std::memset(settings.fillText, 0, sizeof settings.fillText);
     std::memcpy(settings.fillText + 1, text.data(), length);
     settings.fillText[0] = static_cast<uint8_t>(length);

@@ -1,6 +1,5 @@
 // Moving paragraphs between list levels: indents or the level's paragraph style sheet, and the marker's
 // tab stops.
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/style_sheets.h"
 #include "foundation/binding/calls/text.h"
+#include "foundation/text/tab_block.h"
 #include "xtapi/text_records.h"
 
 namespace dotwise {
@@ -17,13 +17,11 @@ namespace {
 
 constexpr int16_t kRightAligned = 2;
 constexpr int16_t kLeftAligned = 0;
-constexpr uint16_t kSpaceFill = 32;
-
 xt::TabEntry tabAt(int16_t alignment, xt::Fixed position)
 {
     xt::TabEntry entry{};
     entry.alignment = alignment;
-    entry.fill[0] = kSpaceFill;
+    entry.fill[0] = foundation::kSpaceFill;
     entry.position = position;
     return entry;
 }
@@ -56,10 +54,9 @@ void ListRun::setTabStops(int32_t position, xt::Fixed indent)
 {
     const xt::Fixed markerStop = indent + m_settings.leadAmount;
     const xt::TabEntry entries[2] = {tabAt(kRightAligned, markerStop), tabAt(kLeftAligned, markerStop + m_settings.gapAmount)};
-    xt::Handle stops = xt::calls::AllocateHandle1869(sizeof entries);
+    xt::Handle stops = foundation::newTabBlock(entries);
     if (!m_failures.present(stops))
         return;
-    std::memcpy(*stops, entries, sizeof entries);
     m_failures.check(xt::calls::SetTextRunAttribute(m_story, position, position, xt::kParaTabs, reinterpret_cast<intptr_t>(stops), 0));
     // The host keeps a copy of the stops.
     xt::calls::DisposeHandle(stops);

@@ -1,4 +1,5 @@
-// Small string helpers: cutting a buffer and finding a part in a text.
+// Small string helpers: cutting a buffer or a text and finding a part in a text.
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/text/text_helpers.h"
@@ -11,6 +12,14 @@ void TerminateAt(char* buffer, int16_t index)
     if (!buffer || index < 0)
         return;
     buffer[index] = '\0';
+}
+
+size_t characterBoundary(std::string_view text, size_t limit)
+{
+    size_t length = std::min(text.size(), limit);
+    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
 }
 
 bool ContainsString(const char* text, const char* part)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "xtapi/types.h"
 
@@ -44,6 +45,10 @@ void TextToCStringChecked(int32_t length, const char* chars, int32_t* size, char
 
 /// Writes a zero byte at buffer[index].
 void TerminateAt(char* buffer, int16_t index);
+
+/// The longest length of at most `limit` bytes at which `text` can be cut without splitting a UTF-8
+/// character: a cut that would fall on a continuation byte moves back to the character's first byte.
+size_t characterBoundary(std::string_view text, size_t limit);
 
 /// True when `part` occurs in `text` (case-sensitive); an empty part is only in an empty text.
 bool ContainsString(const char* text, const char* part);

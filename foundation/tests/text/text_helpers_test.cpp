@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/tests/probe_fixture.h"
+#include "foundation/text/text_helpers.h"
 #include "win32/windows.h"
 
 namespace foundation_test {
@@ -143,6 +144,30 @@ TEST_F(TextHelpersTest, ContainsStringFindsAPartInsideTheText)
 {
     for (const ContainsCase& c : kContainsCases)
         EXPECT_EQ(api().containsString(c.text, c.part), c.contained) << '"' << c.text << "\" \"" << c.part << '"';
+}
+
+struct BoundaryCase {
+    const char* text;
+    size_t limit;
+    size_t boundary;
+};
+
+const BoundaryCase kBoundaryCases[] = {
+    {"abc", 2, 2},
+    {"abc", 9, 3},                      // a limit past the end is the whole text
+    {"Caf\xC3\xA9", 4, 3},               // inside a two-byte character: before it
+    {"Caf\xC3\xA9", 5, 5},               // right after it
+    {"\xE6\x97\xA5x", 2, 0},              // inside a three-byte character that starts the text
+    {"\xE6\x97\xA5x", 3, 3},
+    {"\xF0\x9F\x98\x80", 3, 0},            // inside a four-byte character
+    {"\xA9\xA9\xA9", 2, 0},               // stray continuation bytes only: nothing can be kept whole
+    {"", 5, 0},
+};
+
+TEST_F(TextHelpersTest, ACutNeverSplitsAUtf8Character)
+{
+    for (const BoundaryCase& c : kBoundaryCases)
+        EXPECT_EQ(foundation::characterBoundary(c.text, c.limit), c.boundary) << '"' << c.text << "\" at " << c.limit;
 }
 
 TEST_F(TextHelpersTest, ReadVersionTextCopiesExactlyEightBytes)
