@@ -60,6 +60,16 @@ void clearKeepFlags(GridSettings& s)
         *keepFlag(s, button) = 0;
 }
 
+/// Whether the field holds a number within the range it was given; a keep button holds none and counts.
+bool holdsUsableNumber(int32_t item)
+{
+    if (item >= FirstKeepButton && item <= LastKeepButton)
+        return true;
+    xt::Fixed value = 0;
+    uint8_t usable = 0;
+    return xt::calls::GetFieldNumber(item, nullptr, &value, &usable) == 0 && usable == 1;
+}
+
 bool isFittingField(int32_t item)
 {
     const bool rows = item >= RowStartField && item <= RowRepeatItem;
@@ -225,7 +235,9 @@ bool onOtherEvent(const xt::WindowCallbackRecord& record)
     switch (record.event) {
     case xt::FieldChanged:
         state.lastEditedField = isFittingField(record.item) ? record.item : 0;
-        if (state.lastEditedField != 0)
+        // A value the field cannot take stays as typed, for the host to refuse with its message when the
+        // user leaves the field or presses OK: fitting now would put the old value back over it unseen.
+        if (state.lastEditedField != 0 && holdsUsableNumber(record.item))
             autoFitFromTabs();
         return true;
     case xt::DrawEvent24:
