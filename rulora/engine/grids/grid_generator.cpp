@@ -2,6 +2,7 @@
 // grid and the labels.
 #include "rulora/engine/grids/grid_generator.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ using namespace gridmath;
 
 /// A guide that would fall within this many raw units before the far margin or edge is not added.
 constexpr int64_t kEndAllowance = 10;
+/// The most a length the Grids window's fields show (to a thousandth of a point) and read back is off
+/// the value it was given: half a thousandth of a point, and the half unit of reading it.
+constexpr int64_t kFieldRounding = 34;
 constexpr Fixed kThreeQuarters = 0xC000;
 constexpr int16_t kHorizontalUnit = 0x73;
 constexpr int16_t kVerticalUnit = 0x74;
@@ -78,9 +82,24 @@ struct GridRun1D {
     int32_t repeat;
 };
 
+/// How far before the far margin or edge a guide counts as standing on it. Auto fit makes the grid fill
+/// its length, but its spacing and gutter come back from the window's fields rounded, and the roundings
+/// add up over the grid: the far edge of the last row can lie that much short of the margin. The
+/// allowance stays under half the smallest step, so that no guide truly short of the margin is lost.
+int64_t endAllowance(const GridRun1D& run)
+{
+    const int64_t summed = 2 * int64_t{std::max(run.repeat, 0)} + 1;
+    int64_t allowance = kEndAllowance + summed * kFieldRounding;
+    for (const int64_t step : {int64_t{run.spacing}, int64_t{run.gutter}}) {
+        if (step > 0)
+            allowance = std::min(allowance, std::max(kEndAllowance, step / 2));
+    }
+    return allowance;
+}
+
 void addGridGuides(const GridRun1D& run, GuideRow& row)
 {
-    const int64_t end = run.to - kEndAllowance;
+    const int64_t end = run.to - endAllowance(run);
     int64_t at = run.from + run.start;
     if (run.start != 0)
         row.add(at);

@@ -80,6 +80,22 @@ const GridCase kCases[] = {
          rowsOnly(s);
      },
         {}, {}},
+    // The fields show a fitted spacing to a thousandth of a point, so the far edge can come back that
+    // much short of the margin: it still counts as on it.
+    {"a guide short of the bottom margin by the fields' rounding", [](GridSettings& s) {
+         s.HSpacing = 648 * kPt - 150;
+         s.HGutter = 24 * kPt;
+         s.HRepeat = 2;
+         rowsOnly(s);
+     },
+        {}, {}},
+    {"a guide short of the bottom margin by more than the rounding", [](GridSettings& s) {
+         s.HSpacing = 648 * kPt - 200;
+         s.HGutter = 24 * kPt;
+         s.HRepeat = 2;
+         rowsOnly(s);
+     },
+        {720 - 200.0 / kPt}, {}},
     {"one column", [](GridSettings& s) {
          s.AutoFit = FitEdgeToEdge;
          s.HorizontalOn = 0;
@@ -104,6 +120,24 @@ TEST_F(GridGeneratorTest, EachGridStandsWhereItsSettingsPutIt)
         EXPECT_EQ(columns(1), grid.columns);
     }
     EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+}
+
+TEST_F(GridGeneratorTest, TheRoundingAllowanceNeverReachesAGuideHalfAStepBeforeTheEdge)
+{
+    // 1,584 rows of half a point from edge to edge: their roundings would add up to more than a row, but
+    // only the guide on the far edge is left out.
+    newDocument(1);
+    SetGridDefaults(settings());
+    settings().AutoFit = FitEdgeToEdge;
+    settings().VerticalOn = 0;
+    settings().HSpacing = kPt / 2;
+    settings().HGutter = 0;
+    settings().HRepeat = 1584;
+    ASSERT_EQ(runGrid(1, 1), GridRun::Completed);
+    const std::vector<double> at = rows(1);
+    ASSERT_EQ(at.size(), 1583u);
+    EXPECT_EQ(at.front(), 0.5);
+    EXPECT_EQ(at.back(), 791.5);
 }
 
 TEST_F(GridGeneratorTest, GuidesTakeTheGridColourAndAreLockedUnlessMovable)

@@ -28,6 +28,8 @@ enum : int32_t {
     RowKeepSpacing = 26,
     RowKeepGutter = 27,
     RowKeepRepeat = 28,
+    MarginInside = 2,
+    MarginOutside = 3,
     PresetList = 1,
     PresetName = 3,
     SaveButton = 6,
@@ -39,11 +41,14 @@ constexpr int32_t kPagesRow = 1;
 constexpr int32_t kDocumentRow = 2;
 constexpr int32_t kEdgeToEdgeRow = 1;
 constexpr int32_t kManualRow = 3;
+constexpr int32_t kGridsTab = 0;
+constexpr int32_t kMarginsTab = 2;
 constexpr int32_t kPresetsTab = 3;
 
 /// The window fits the default grid between the document's 36 pt margins when it opens, so the last row's
-/// far edge falls on the bottom margin and gets no guide: 11 guides for the 6 rows.
-constexpr size_t kFittedRowGuides = 11;
+/// far edge falls on the bottom margin and gets no guide: 10 guides for the 6 rows (the first row's top
+/// edge is the margin itself).
+constexpr size_t kFittedRowGuides = 10;
 
 class GridsWindowTest : public RuloraHostTest {
 protected:
@@ -200,6 +205,25 @@ TEST_F(GridsWindowTest, OnASinglePageMasterSpreadOnlyTheCurrentPageIsOffered)
     ASSERT_EQ(gridsDialog().problems.size(), 1u);
     EXPECT_NE(gridsDialog().problems[0].find("disabled"), std::string::npos);
     EXPECT_EQ(rows(xt::kFirstMasterIndex).size(), kFittedRowGuides) << "the grid goes on the master page shown";
+}
+
+TEST_F(GridsWindowTest, AFittedGridPutsNoGuideOnTheFarMarginThoughTheFieldsRoundItsValues)
+{
+    // 7 columns between 72 pt margins of a letter page: each 0.9 of 468 / 7 pt wide, which the fields show
+    // to a thousandth of a point, so the far edge of the last column comes back a little short of 540.
+    newDocument(1);
+    user().tab(kMarginsTab);
+    user().setText(MarginInside, "72 pt");
+    user().setText(MarginOutside, "72 pt");
+    user().tab(kGridsTab);
+    user().setText(ColumnRepeat, "7");
+    user().ok();
+    ASSERT_TRUE(choose());
+    ASSERT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+    const std::vector<double> at = columns(1);
+    ASSERT_EQ(at.size(), 12u) << ::testing::PrintToString(at);
+    EXPECT_GT(at.front(), 72.0);
+    EXPECT_LT(at.back(), 530.0) << "the last guide is the left edge of the last column";
 }
 
 /// What a user types into a field of the Grids tab that the field cannot take, and what the host then says.
