@@ -1,6 +1,8 @@
 // The window runner and the grid half's command.
 #include "rulora/commands/window_runner.h"
 
+#include <string>
+
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/pages.h"
@@ -24,6 +26,12 @@ namespace rulora {
 namespace {
 
 constexpr int16_t kFunctionTab = 3;
+
+std::string tooManyGuides(int16_t page, int64_t guides)
+{
+    return "With this grid page " + std::to_string(page) + " would hold " + std::to_string(guides)
+        + " guides, more than the " + std::to_string(kMostGuidesOnPage) + " a page keeps: no grid was made.";
+}
 
 void runGridsWindow()
 {
@@ -101,7 +109,9 @@ void readGridRunContext()
 void runGridGenerator()
 {
     readGridRunContext();
-    GridGenerator(gridSettings(), gridRunContext());
+    const GridOutcome outcome = GridGenerator(gridSettings(), gridRunContext());
+    if (outcome.run == GridRun::RefusedAtGuideLimit)
+        ShowPluginMessage(tooManyGuides(outcome.page, outcome.guides));
     int16_t page = 0;
     GetCurrentPage(&page);
     NotifyDocumentChanged(page);

@@ -13,8 +13,6 @@
 #include "rulora/engine/grids/grid_labels.h"
 #include "rulora/engine/grids/grid_math.h"
 #include "rulora/engine/guides/guide_primitives.h"
-#include "rulora/resources/strings.h"
-#include "rulora/ui/message_boxes.h"
 #include "xtapi/box_record.h"
 
 namespace rulora {
@@ -45,31 +43,39 @@ struct GridPage {
     Fixed rightMargin = 0;
 };
 
-/// Adds the guides of one grid, skipping one that would stand where the one before it stands (a
-/// spacing or gutter of 0).
+/// Adds the guides of one grid, or only counts them, skipping one that would stand where the one before
+/// it stands (a spacing or gutter of 0).
 class GuideRow {
 public:
     GuideRow(Axis axis, xt::FourLetterCode colour, bool locked, int16_t page)
         : m_axis(axis), m_colour(colour), m_locked(locked), m_page(page)
     {
     }
+    /// A row that counts the guides it would add and adds none.
+    static GuideRow counter() { return GuideRow(); }
 
     void add(int64_t position)
     {
-        if (m_added && position == m_last)
+        if (m_count > 0 && position == m_last)
             return;
-        AddGuide(saturate(position), m_colour, m_locked, m_page, m_axis, xt::kGuidePageSet);
+        if (!m_counting)
+            AddGuide(saturate(position), m_colour, m_locked, m_page, m_axis, xt::kGuidePageSet);
         m_last = position;
-        m_added = true;
+        ++m_count;
     }
 
+    int64_t count() const { return m_count; }
+
 private:
-    Axis m_axis;
-    xt::FourLetterCode m_colour;
-    bool m_locked;
-    int16_t m_page;
+    GuideRow() : m_counting(true) {}
+
+    Axis m_axis = Axis::Vertical;
+    xt::FourLetterCode m_colour = 0;
+    bool m_locked = false;
+    int16_t m_page = 0;
+    bool m_counting = false;
     int64_t m_last = 0;
-    bool m_added = false;
+    int64_t m_count = 0;
 };
 
 /// One grid along its axis: from `from` to `to` (spread coordinates), start, spacing, gutter, count.
@@ -121,22 +127,49 @@ bool betweenMargins(const GridSettings& s)
     return s.AutoFit == FitMarginToMargin;
 }
 
-void addRows(const GridSettings& s, const GridPage& page, Fixed height)
+GridRun1D rowsOf(const GridSettings& s, const GridPage& page, Fixed height)
 {
     const bool margins = betweenMargins(s);
     const int64_t from = int64_t{page.top} + (margins ? s.MarginTop : 0);
     const int64_t to = int64_t{page.top} + height - (margins ? s.MarginBottom : 0);
-    GuideRow row(Axis::Horizontal, gridColourCode(s.HColour), s.HMovable == 0, page.number);
-    addGridGuides({from, to, s.HStart, s.HSpacing, s.HGutter, s.HRepeat}, row);
+    return {from, to, s.HStart, s.HSpacing, s.HGutter, s.HRepeat};
 }
 
-void addColumns(const GridSettings& s, const GridPage& page, Fixed width)
+GridRun1D columnsOf(const GridSettings& s, const GridPage& page, Fixed width)
 {
     const bool margins = betweenMargins(s);
     const int64_t from = int64_t{page.left} + (margins ? page.leftMargin : 0);
     const int64_t to = int64_t{page.left} + width - (margins ? page.rightMargin : 0);
+    return {from, to, s.VStart, s.VSpacing, s.VGutter, s.VRepeat};
+}
+
+void addRows(const GridSettings& s, const GridPage& page, Fixed height)
+{
+    GuideRow row(Axis::Horizontal, gridColourCode(s.HColour), s.HMovable == 0, page.number);
+    addGridGuides(rowsOf(s, page, height), row);
+}
+
+void addColumns(const GridSettings& s, const GridPage& page, Fixed width)
+{
     GuideRow row(Axis::Vertical, gridColourCode(s.VColour), s.VMovable == 0, page.number);
-    addGridGuides({from, to, s.VStart, s.VSpacing, s.VGutter, s.VRepeat}, row);
+    addGridGuides(columnsOf(s, page, width), row);
+}
+
+/// The guides the grid makes on the page.
+int64_t gridGuideCount(const GridSettings& s, const GridRunContext& context, const GridPage& page)
+{
+    int64_t count = 0;
+    if (s.HorizontalOn != 0) {
+        GuideRow rows = GuideRow::counter();
+        addGridGuides(rowsOf(s, page, context.page.height), rows);
+        count += rows.count();
+    }
+    if (s.VerticalOn != 0) {
+        GuideRow columns = GuideRow::counter();
+        addGridGuides(columnsOf(s, page, context.page.width), columns);
+        count += columns.count();
+    }
+    return count;
 }
 
 /// The baseline grid's first line: below the top margin (or edge) by the leading, or by three quarters
@@ -243,12 +276,15 @@ bool isSpecialSpread(int16_t spread)
     return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
 }
 
-bool withinGuideLimit(const GridSettings& s, const GridRunContext& context, int16_t page)
+/// The guides the page holds after the grid: its own as well with "Add to current guides".
+int64_t guidesAfterGrid(const GridSettings& s, const GridRunContext& context, const GridPage& page)
 {
-    int64_t guides = int64_t{s.HRepeat} + s.VRepeat;
-    if (context.addToCurrentGuides)
-        guides += CountGuides(page, xt::kGuideHorizontal, xt::kGuidePageSet) + CountGuides(page, xt::kGuideVertical, xt::kGuidePageSet);
-    return guides <= kMostGuidesOnPage;
+    int64_t guides = gridGuideCount(s, context, page);
+    if (context.addToCurrentGuides) {
+        guides += CountGuides(page.number, xt::kGuideHorizontal, xt::kGuidePageSet)
+            + CountGuides(page.number, xt::kGuideVertical, xt::kGuidePageSet);
+    }
+    return guides;
 }
 
 GridPage gridPage(const GridSettings& s, const GridRunContext& context, int16_t number)
@@ -294,10 +330,25 @@ int16_t masterOffset(int16_t current)
     return static_cast<int16_t>(location.pageNumber - (location.placeInSpread == 0 ? 1 : 2));
 }
 
-std::string tooManyGuides()
+/// Brings page `p` of the run into the window and gives the page the window then shows.
+int16_t showRunPage(int32_t p, int16_t offset)
 {
-    std::string text = loadRuloraString(StringTooManyGuides);
-    return text.empty() ? std::string("A page holds at most 32767 guides: the grid stopped there.") : text;
+    TestPageOp868(static_cast<int16_t>(p + offset));
+    int16_t number = 0;
+    GetCurrentPage(&number);
+    return number;
+}
+
+/// The first page of the run that would pass the limit; a run that passes none completes.
+GridOutcome checkGuideLimit(const GridSettings& s, const GridRunContext& context, int16_t offset)
+{
+    for (int32_t p = s.FromPage; p <= s.ToPage; ++p) {
+        const int16_t number = showRunPage(p, offset);
+        const int64_t guides = guidesAfterGrid(s, context, gridPage(s, context, number));
+        if (guides > kMostGuidesOnPage)
+            return {GridRun::RefusedAtGuideLimit, number, guides};
+    }
+    return {};
 }
 
 } // namespace
@@ -308,7 +359,7 @@ GridRunContext& gridRunContext()
     return context;
 }
 
-GridRun GridGenerator(const GridSettings& s, const GridRunContext& context)
+GridOutcome GridGenerator(const GridSettings& s, const GridRunContext& context)
 {
     int32_t box = 0;
     xt::calls::GetCurrentBox(&box);
@@ -317,22 +368,17 @@ GridRun GridGenerator(const GridSettings& s, const GridRunContext& context)
     GetCurrentPage(&current);
     refreshMasterFlag();
     const int16_t offset = context.masterSpread ? masterOffset(current) : 0;
-    GridRun result = GridRun::Completed;
-    for (int32_t p = s.FromPage; p <= s.ToPage; ++p) {
-        TestPageOp868(static_cast<int16_t>(p + offset));
-        int16_t number = 0;
-        GetCurrentPage(&number);
-        if (!withinGuideLimit(s, context, number)) {
-            ShowPluginMessage(tooManyGuides());
-            result = GridRun::StoppedAtGuideLimit;
-            break;
+    const GridOutcome outcome = checkGuideLimit(s, context, offset);
+    if (outcome.run == GridRun::Completed) {
+        for (int32_t p = s.FromPage; p <= s.ToPage; ++p) {
+            const int16_t number = showRunPage(p, offset);
+            if (!context.addToCurrentGuides)
+                ClearPageGuides(number);
+            gridOnPage(s, context, gridPage(s, context, number));
         }
-        if (!context.addToCurrentGuides)
-            ClearPageGuides(number);
-        gridOnPage(s, context, gridPage(s, context, number));
     }
     TestPageOp868(current);
-    return result;
+    return outcome;
 }
 
 } // namespace rulora

@@ -19,7 +19,7 @@ struct ProbeApi {
     /// Creates the file at `path` from the working record.
     int16_t (*createSettingsFile)(const char* path);
     /// Runs the grid generator on the working record for the current document.
-    GridRun (*runGrid)();
+    GridOutcome (*runGrid)();
     /// Reads the current document into the run context, as the Grids window does when it opens.
     void (*readRunContext)();
     void (*addGuide)(Fixed position, xt::FourLetterCode colour, bool locked, int16_t page, bool horizontal, uint8_t set);

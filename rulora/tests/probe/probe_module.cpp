@@ -33,7 +33,7 @@ int16_t createSettingsFile(const char* path)
     return rulora::gridSettingsFile().create(nullptr, path);
 }
 
-rulora::GridRun runGrid()
+rulora::GridOutcome runGrid()
 {
     return rulora::GridGenerator(rulora::gridSettings(), rulora::gridRunContext());
 }
