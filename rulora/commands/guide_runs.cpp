@@ -35,12 +35,43 @@ void guideOrigin(Fixed& x, Fixed& y)
 
 } // namespace
 
+namespace {
+
+/// The last page a range may name: the document's, or the pages of the master spread shown.
+int32_t lastPageThereIs()
+{
+    refreshMasterFlag();
+    if (runState().masterFlag)
+        return ui::guidesWindow().twoPageMaster ? 2 : 1;
+    return std::max<int16_t>(GetPageCount(), 1);
+}
+
+/// For "Pages:", a last page past the pages there are is set to the last one (and told, when asked): false
+/// then.
+bool lastPageWithin(int32_t last, RangeTelling telling)
+{
+    GuideSettings& s = guideSettings();
+    if (s.rangeKind != 1 || s.lastPage <= last)
+        return true;
+    if (telling == RangeTelling::TellUser)
+        ShowPluginMessage(loadRuloraString(runState().masterFlag ? StringMasterRangeTooLong : StringRangeTooLong));
+    s.lastPage = last;
+    return false;
+}
+
+/// Copy takes the window's page alone; the other workers walk the range.
+bool walksTheRange(int16_t mode)
+{
+    return mode == FunctionShift || mode == FunctionFlip || mode == FunctionDelete;
+}
+
+} // namespace
+
 bool settleGuideRange(RangeTelling telling)
 {
     GuideSettings& s = guideSettings();
     const ui::GuidesWindowState& state = ui::guidesWindow();
-    refreshMasterFlag();
-    const int32_t last = runState().masterFlag ? (state.twoPageMaster ? 2 : 1) : std::max<int16_t>(GetPageCount(), 1);
+    const int32_t last = lastPageThereIs();
     bool passed = true;
     if (state.box != 0 || s.rangeKind == 0) {
         // The window's page as it is numbered, master pages included: no offset is added to it.
@@ -49,11 +80,8 @@ bool settleGuideRange(RangeTelling telling)
     } else if (s.rangeKind == 2) {
         s.firstPage = 1;
         s.lastPage = last;
-    } else if (s.lastPage > last) {
-        if (telling == RangeTelling::TellUser)
-            ShowPluginMessage(loadRuloraString(runState().masterFlag ? StringMasterRangeTooLong : StringRangeTooLong));
-        s.lastPage = last;
-        passed = false;
+    } else {
+        passed = lastPageWithin(last, telling);
     }
     s.firstPage = std::clamp(s.firstPage, 1, std::max(s.lastPage, 1));
     return passed;
@@ -73,8 +101,11 @@ void runGuideGenerator()
     NotifyDocumentChanged(page);
 }
 
-void runGuideWorker(bool notify)
+bool runGuideWorker(bool notify)
 {
+    // A range past the last page is told before any page changes, not found part way.
+    if (walksTheRange(guideSettings().functionMode) && !lastPageWithin(lastPageThereIs(), RangeTelling::TellUser))
+        return false;
     switch (guideSettings().functionMode) {
     case FunctionCopy: CopyGuidesToPage(notify); break;
     case FunctionShift: ShiftGuides(); break;
@@ -82,6 +113,7 @@ void runGuideWorker(bool notify)
     case FunctionDelete: DeleteGuides(); break;
     default: break;
     }
+    return true;
 }
 
 } // namespace rulora

@@ -14,7 +14,9 @@ bool settleGuideRange(RangeTelling telling);
 /// The origin "Offset from:" names, then the guide generator on the range, then the page shown redrawn.
 void runGuideGenerator();
 
-/// The Function tab's worker; Copy tells the host of its destination when `notify`.
-void runGuideWorker(bool notify);
+/// The Function tab's worker; Copy tells the host of its destination when `notify`. A worker that walks
+/// the range and finds its last page past the pages there are tells the user, sets the last page to the
+/// last there is and changes nothing: false.
+bool runGuideWorker(bool notify);
 
 } // namespace rulora

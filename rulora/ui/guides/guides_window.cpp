@@ -117,7 +117,11 @@ void onApply()
     readAll();
     s.currentTab = static_cast<int16_t>(selectedTab());
     if (s.currentTab == kFunctionTab) {
-        runGuideWorker(false);
+        if (!runGuideWorker(false)) {
+            const WindowScope scope(state.dialog);
+            showNumber(GuideLastPage, s.lastPage * kOne);
+            return;
+        }
         GetCurrentPage(&windowPage());
         NotifyDocumentChanged(windowPage());
         state.applied = true;
