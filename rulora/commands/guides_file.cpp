@@ -40,6 +40,8 @@ constexpr char kExtension[] = ".vog";
 constexpr char kCannotOpen[] = "VORNE Stakel couldn't open the guides file.";
 constexpr char kLoadErrorTitle[] = "VORNE Load Error";
 constexpr char kCannotSave[] = "VORNE Stakel couldn't save the guides file.";
+constexpr char kCannotReadGuides[] =
+    "VORNE Stakel couldn't read the page's guides whole from the application: the guides file was not saved.";
 constexpr char kTooManyGuides[] =
     "The page has more guides than a guides file holds (200 of each direction, 1999 characters): nothing was saved.";
 constexpr size_t kFileNameSize = 512;
@@ -62,34 +64,50 @@ private:
     int32_t m_tool;
 };
 
-/// The page's guides of set 0, each at its place on the page.
-GuidesFile pageGuides(int16_t page)
+/// The page's list of set 0 as the application gives it: the counts, then every entry they announce;
+/// nullopt when it gives none or fewer entries than it counts.
+std::optional<std::vector<xt::GuideEntry>> listedGuides(int16_t page, xt::GuideListHeader& header)
 {
-    GuidesFile file;
     xt::Handle list = xt::calls::NewHandle(0);
     if (!list)
-        return file;
-    if (DocGuideOp2627(page, xt::kGuidePageSet, &list) == 0) {
-        const int32_t size = xt::calls::GetHandleSize(list);
-        const auto header = xt::readAt<xt::GuideListHeader>(*list);
-        const int32_t total = header.verticalCount + header.horizontalCount;
-        for (int32_t i = 0; i < total; ++i) {
-            const size_t at = xt::kGuideListEntries + static_cast<size_t>(i) * sizeof(xt::GuideEntry);
-            if (static_cast<size_t>(size) < at + sizeof(xt::GuideEntry))
-                break;
-            const auto entry = xt::readAt<xt::GuideEntry>(*list, at);
-            const Fixed place = entry.position - xt::kGuideListShift;
-            const bool vertical = i < header.verticalCount;
-            // A small rectangle on the guide finds the page it lies on.
-            xt::FixedRect probe = vertical ? xt::FixedRect{xt::kFixedOne, place, 2 * xt::kFixedOne, place + 2}
-                                           : xt::FixedRect{place, xt::kFixedOne, place + 2, 2 * xt::kFixedOne};
-            DocXsqOp1312(&probe);
-            const FileGuide guide{vertical ? probe.left : probe.top, ColorIndexOfCode(entry.colour),
-                (entry.flags & 0x1) != 0};
-            (vertical ? file.vertical : file.horizontal).push_back(guide);
+        return std::nullopt;
+    std::optional<std::vector<xt::GuideEntry>> entries;
+    const int32_t size = DocGuideOp2627(page, xt::kGuidePageSet, &list) == 0 ? xt::calls::GetHandleSize(list) : -1;
+    if (size >= static_cast<int32_t>(sizeof(xt::GuideListHeader))) {
+        header = xt::readAt<xt::GuideListHeader>(*list);
+        const int64_t total = int64_t{header.verticalCount} + header.horizontalCount;
+        const int64_t needed = static_cast<int64_t>(xt::kGuideListEntries) + total * static_cast<int64_t>(sizeof(xt::GuideEntry));
+        if (header.verticalCount >= 0 && header.horizontalCount >= 0 && size >= needed) {
+            entries.emplace();
+            for (int64_t i = 0; i < total; ++i)
+                entries->push_back(xt::readAt<xt::GuideEntry>(*list, xt::kGuideListEntries + static_cast<size_t>(i) * sizeof(xt::GuideEntry)));
         }
     }
     xt::calls::DisposeHandle(list);
+    return entries;
+}
+
+/// The page's guides of set 0, each at its place on the page; nullopt when the application lists them
+/// short.
+std::optional<GuidesFile> pageGuides(int16_t page)
+{
+    xt::GuideListHeader header{};
+    const auto entries = listedGuides(page, header);
+    if (!entries)
+        return std::nullopt;
+    GuidesFile file;
+    for (size_t i = 0; i < entries->size(); ++i) {
+        const xt::GuideEntry& entry = (*entries)[i];
+        const Fixed place = entry.position - xt::kGuideListShift;
+        const bool vertical = i < static_cast<size_t>(header.verticalCount);
+        // A small rectangle on the guide finds the page it lies on.
+        xt::FixedRect probe = vertical ? xt::FixedRect{xt::kFixedOne, place, 2 * xt::kFixedOne, place + 2}
+                                       : xt::FixedRect{place, xt::kFixedOne, place + 2, 2 * xt::kFixedOne};
+        DocXsqOp1312(&probe);
+        const FileGuide guide{vertical ? probe.left : probe.top, ColorIndexOfCode(entry.colour),
+            (entry.flags & xt::kGuideLocked) != 0};
+        (vertical ? file.vertical : file.horizontal).push_back(guide);
+    }
     return file;
 }
 
@@ -170,19 +188,41 @@ int16_t writeNewFile(const xt::FileSpec& spec, const std::string& path, const st
     return status != 0 ? status : closed;
 }
 
-/// Writes the text beside the chosen file first, so that a failure never leaves the file half-written.
+std::string leafOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+/// Renames a file that may not be there: its absence is no failure.
+bool renameIfThere(const xt::FileSpec& spec, const std::string& from, const std::string& to)
+{
+    const foundation::UnwatchedCalls absent;
+    return xt::calls::ToolboxOp2012(spec.volume, spec.folder, from.c_str(), leafOf(to).c_str()) == 0;
+}
+
+/// Writes the text beside the chosen file first and puts it in the file's place only once it is whole; a
+/// file that was there stays aside until then, so that a failure leaves it as it was.
 bool writeGuides(const xt::FileSpec& spec, const std::string& text)
 {
     const std::string path = withExtension(spec.name);
     const std::string sibling = path + "~";
+    const std::string aside = path + "~old";
     if (writeNewFile(spec, sibling, text) != 0) {
         deleteIfThere(spec, sibling);
         return false;
     }
-    deleteIfThere(spec, path);
-    const size_t slash = path.find_last_of("\\/");
-    const std::string leaf = slash == std::string::npos ? path : path.substr(slash + 1);
-    return xt::calls::ToolboxOp2012(spec.volume, spec.folder, sibling.c_str(), leaf.c_str()) == 0;
+    deleteIfThere(spec, aside);
+    const bool setAside = renameIfThere(spec, path, aside);
+    if (xt::calls::ToolboxOp2012(spec.volume, spec.folder, sibling.c_str(), leafOf(path).c_str()) != 0) {
+        if (setAside)
+            renameIfThere(spec, aside, path);
+        deleteIfThere(spec, sibling);
+        return false;
+    }
+    if (setAside)
+        deleteIfThere(spec, aside);
+    return true;
 }
 
 /// The file the user chose to open; "" when the user cancelled.
@@ -238,27 +278,43 @@ void addFileGuides(const std::vector<FileGuide>& guides, Axis axis, int16_t page
     }
 }
 
+/// The text of the page's guides file, or the message that says why there is none.
+std::variant<std::string, const char*> guidesFileText(int16_t& page)
+{
+    // Every guide is read and placed on its page before anything is written: a call the application
+    // refuses on the way would leave a file that is not the page's.
+    const foundation::HostFailureWatch reading;
+    GetCurrentPage(&page);
+    const std::optional<GuidesFile> guides = pageGuides(page);
+    if (!guides || reading.failed())
+        return kCannotReadGuides;
+    WindowXgdOp674();
+    const std::optional<std::string> text = writeGuidesFile(*guides, formatPosition);
+    if (reading.failed())
+        return kCannotReadGuides;
+    if (!text)
+        return kTooManyGuides;
+    return *text;
+}
+
 } // namespace
 
 void SaveGuidesFile()
 {
     if (!currentDocument())
         return;
-    const RefusalNotice notice;
     const CommandScope scope;
     int16_t page = 0;
-    GetCurrentPage(&page);
-    const GuidesFile guides = pageGuides(page);
-    WindowXgdOp674();
-    const std::optional<std::string> text = writeGuidesFile(guides, formatPosition);
-    if (!text) {
-        ShowPluginMessage(kTooManyGuides);
+    const auto text = guidesFileText(page);
+    if (const auto* problem = std::get_if<const char*>(&text)) {
+        ShowPluginMessage(*problem);
         return;
     }
     const std::optional<xt::FileSpec> spec = chooseSaveFile();
     if (!spec)
         return;
-    if (!writeGuides(*spec, *text))
+    const foundation::HostFailureWatch writing;
+    if (!writeGuides(*spec, std::get<std::string>(text)) || writing.failed())
         ShowPluginMessage(kCannotSave);
     NotifyDocumentChanged(page);
 }
