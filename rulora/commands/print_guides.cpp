@@ -45,8 +45,8 @@ bool classWanted(const PrintGuidesOptions& options, int32_t guideClass)
     }
 }
 
-/// The page margins as a box drawn in blue.
-void addMarginBox(const Location& location, Fixed width, Fixed height)
+/// The page margins as a box drawn in blue; 0 when the host refused it.
+int32_t addMarginBox(const Location& location, Fixed width, Fixed height)
 {
     Fixed top = 0;
     Fixed bottom = 0;
@@ -55,7 +55,7 @@ void addMarginBox(const Location& location, Fixed width, Fixed height)
     DocXdgOp512(&top, &bottom, &left, &right);
     xt::BoxRecord* record = NewBoxRecordFor(kTextBoxKind, kRectangleShape, 1);
     if (!record)
-        return;
+        return 0;
     xt::FixedRect rect{top, left, height - bottom, width - right};
     DocXsqOp1311(&location, &rect);
     record->geometry.rect = rect;
@@ -65,18 +65,19 @@ void addMarginBox(const Location& location, Fixed width, Fixed height)
     record->weight = kPt / 2;
     xt::writeAt(record, int16_t{0}, 0x30);
     xt::writeAt(record, static_cast<uint16_t>(xt::readAt<uint16_t>(record, 4) | kNewBoxFlag), 4);
-    printGuides().marginBox = InsertBoxRecord(record, 0, 0, 1);
+    const int32_t box = InsertBoxRecord(record, 0, 0, 1);
     FreeBoxRecord(record, 1);
+    return box;
 }
 
-void keepRule(int32_t item)
+void keepRule(std::vector<int32_t>& rules, int32_t item)
 {
     if (item != 0)
-        printGuides().rules.push_back(item);
+        rules.push_back(item);
 }
 
 /// A rule in each listed guide's place (the list gives each 1 pt past its place), for the classes asked.
-void addGuideRules(const Location& location, Fixed width, Fixed height, xt::Handle list)
+void addGuideRules(const Location& location, Fixed width, Fixed height, xt::Handle list, std::vector<int32_t>& rules)
 {
     const PrintGuidesOptions& options = printGuides().options;
     const int32_t size = xt::calls::GetHandleSize(list);
@@ -105,12 +106,12 @@ void addGuideRules(const Location& location, Fixed width, Fixed height, xt::Hand
         const bool vertical = i < header.verticalCount;
         const RuleLine rule = vertical ? RuleLine{edges[0], place, edges[1], place, kPt / 2, xt::kBlackColour, static_cast<int16_t>(guideClass)}
                                        : RuleLine{place, left, place, right, kPt / 2, xt::kBlackColour, static_cast<int16_t>(guideClass)};
-        keepRule(addRuleLine(rule));
+        keepRule(rules, addRuleLine(rule));
     }
 }
 
 /// The baseline grid's lines across the page; a grid of no increment has none.
-void addBaselineRules(const Location& location, Fixed width, Fixed height)
+void addBaselineRules(const Location& location, Fixed width, Fixed height, std::vector<int32_t>& rules)
 {
     Fixed increment = 0;
     Fixed start = 0;
@@ -125,7 +126,7 @@ void addBaselineRules(const Location& location, Fixed width, Fixed height)
         Fixed right = width;
         Fixed again = static_cast<Fixed>(y);
         DocXsqOp1310(&location, &again, &right);
-        keepRule(addRuleLine({v, left, v, right, kPt / 4, xt::kBlackColour, 0}));
+        keepRule(rules, addRuleLine({v, left, v, right, kPt / 4, xt::kBlackColour, 0}));
     }
 }
 
@@ -145,6 +146,32 @@ void deleteItem(int32_t item)
 {
     if (item != 0 && stillThere(item))
         CallItemOp198(item, 0);
+}
+
+/// Takes one job's rules off in their own layout, which may no longer be the current one.
+void deleteJobRules(const PrintJobRules& job)
+{
+    int16_t current = -1;
+    xt::calls::GetCurrentDocument(&current);
+    const bool elsewhere = current != job.document;
+    if (elsewhere && xt::calls::XgdOp675(job.document) != 0)
+        return;
+    for (const int32_t rule : job.rules)
+        deleteItem(rule);
+    deleteItem(job.marginBox);
+    int16_t page = 0;
+    GetCurrentPage(&page);
+    NotifyDocumentChanged(page);
+    if (elsewhere && current >= 0)
+        xt::calls::XgdOp675(current);
+}
+
+/// Whether no job prints any more (printed, cancelled, or none started).
+bool printingIsOver()
+{
+    int16_t over = 0;
+    xt::calls::XpsOp1133(&over);
+    return over != 0;
 }
 
 } // namespace
@@ -168,10 +195,8 @@ int32_t GuideClassOf(uint32_t colour)
 void ConvertGuidesToRules()
 {
     PrintGuidesState& state = printGuides();
-    state.rulesPrinted = false;
-    state.rules.clear();
-    state.marginBox = 0;
-    xt::calls::GetCurrentDocument(&state.document);
+    PrintJobRules made;
+    xt::calls::GetCurrentDocument(&made.document);
     xt::calls::SetCursorKind(kWatchCursor);
     const int32_t tool = xt::calls::GetCurrentTool();
     int16_t page = 0;
@@ -185,18 +210,19 @@ void ConvertGuidesToRules()
     xt::Handle list = xt::calls::NewHandle(0);
     if (list && DocGuideOp2627(page, xt::kGuidePageSet, &list) == 0) {
         if (state.options.masterGuides)
-            addMarginBox(location, width, height);
-        addGuideRules(location, width, height, list);
+            made.marginBox = addMarginBox(location, width, height);
+        addGuideRules(location, width, height, list, made.rules);
         if (state.options.baselineGrid)
-            addBaselineRules(location, width, height);
+            addBaselineRules(location, width, height, made.rules);
     }
     if (list)
         xt::calls::DisposeHandle(list);
     if (!state.convertOnly) {
+        // The rules are this job's until it is over, whatever jobs are started before then.
+        state.jobs.push_back(std::move(made));
         char buffer[kPrintBufferSize] = {};
         DocXpsOp2244(buffer);
         XpsCall2247(buffer);
-        state.rulesPrinted = true;
         xt::calls::XpsOp3409(documentRef());
     }
     xt::calls::SetCursorKind(kNormalCursor);
@@ -208,30 +234,14 @@ void ConvertGuidesToRules()
 void DeletePrintRules()
 {
     PrintGuidesState& state = printGuides();
-    if (state.convertOnly || !state.rulesPrinted)
+    if (state.jobs.empty())
         return;
-    state.rulesPrinted = false;
     const RefusalNotice notice;
-    // The rules are taken off in their own layout, which may no longer be the current one.
-    int16_t current = -1;
-    xt::calls::GetCurrentDocument(&current);
-    const bool elsewhere = current != state.document;
-    if (elsewhere && xt::calls::XgdOp675(state.document) != 0) {
-        state.rules.clear();
-        state.marginBox = 0;
-        return;
-    }
-    for (const int32_t rule : state.rules)
-        deleteItem(rule);
-    if (state.options.masterGuides)
-        deleteItem(state.marginBox);
-    state.rules.clear();
-    state.marginBox = 0;
-    int16_t page = 0;
-    GetCurrentPage(&page);
-    NotifyDocumentChanged(page);
-    if (elsewhere && current >= 0)
-        xt::calls::XgdOp675(current);
+    const size_t over = printingIsOver() ? state.jobs.size() : 1;
+    const std::vector<PrintJobRules> ended(state.jobs.begin(), state.jobs.begin() + static_cast<ptrdiff_t>(over));
+    state.jobs.erase(state.jobs.begin(), state.jobs.begin() + static_cast<ptrdiff_t>(over));
+    for (const PrintJobRules& job : ended)
+        deleteJobRules(job);
 }
 
 void PrintGuidesCommand()

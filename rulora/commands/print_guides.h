@@ -17,17 +17,22 @@ struct PrintGuidesOptions {
     bool otherGuides = false;   // guides in any other colour (Trimora's)
 };
 
+/// The rules one print job was started with, kept until that job is over.
+struct PrintJobRules {
+    /// The layout the rules were made in.
+    int16_t document = -1;
+    std::vector<int32_t> rules;
+    int32_t marginBox = 0;
+};
+
 struct PrintGuidesState {
     PrintGuidesOptions options;
     /// "Convert grid/guides to rules" was pressed: the rules stay as ordinary items and nothing prints.
     bool convertOnly = false;
     bool cancelled = false;
-    /// Rules made for a print wait to be taken off.
-    bool rulesPrinted = false;
-    std::vector<int32_t> rules;
-    int32_t marginBox = 0;
-    /// The layout the rules were made in.
-    int16_t document = -1;
+    /// The jobs whose rules wait to be taken off, the oldest first: Print Guides may be chosen again
+    /// before an earlier job ends.
+    std::vector<PrintJobRules> jobs;
 };
 
 PrintGuidesState& printGuides();
@@ -38,7 +43,8 @@ int32_t GuideClassOf(uint32_t colour);
 /// Makes the rules on the page shown and, unless "Convert grid/guides to rules" was pressed, prints.
 void ConvertGuidesToRules();
 
-/// Takes the rules of the last print off again (in their own layout, whichever is current now).
+/// Takes off the rules of the print jobs that are over, each in its own layout whichever is current now:
+/// every job's once no job prints any more, else the oldest job's (the one that just ended).
 void DeletePrintRules();
 
 } // namespace rulora

@@ -118,7 +118,7 @@ int32_t OnGuidePageEvent(void* block)
 
 int32_t OnIdle(void*)
 {
-    if (printGuides().rulesPrinted) {
+    if (!printGuides().jobs.empty()) {
         int16_t over = 0;
         xt::calls::XpsOp1133(&over);
         if (over != 0) {
@@ -135,8 +135,7 @@ int32_t OnIdle(void*)
 
 int32_t OnRulesPrinted(void*)
 {
-    if (printGuides().rulesPrinted)
-        DeletePrintRules();
+    DeletePrintRules();
     return 0;
 }
 
