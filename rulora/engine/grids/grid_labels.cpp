@@ -1,10 +1,10 @@
 // Making a measurement label through the host: the box from a new record, then its text and type.
 #include "rulora/engine/grids/grid_labels.h"
 
-#include <cstring>
 
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
+#include "foundation/text/tab_block.h"
 #include "rulora/engine/guides/measure_labels.h"
 #include "xtapi/text_records.h"
 
@@ -19,8 +19,6 @@ constexpr int32_t kAlignmentAttribute = 18;
 constexpr int32_t kLeadingAttribute = 29;
 constexpr int32_t kTabsAttribute = 54;
 constexpr uint16_t kNewLabelFlag = 0x0001;
-/// The tab records' bytes 8 and 10, as the labels have always written them.
-constexpr uint16_t kTabFiller = 0x20;
 
 /// Record fields a label clears: 32-bit at 0x0E, 0x2A, 0xB6, 0x18E, 0x192; 16-bit at 0xBE; bytes at
 /// 0x66 and 0x1A7.
@@ -35,21 +33,18 @@ void clearLabelFields(xt::BoxRecord& record)
     xt::writeAt(&record, flags, 4);
 }
 
-/// A block of 16-byte tab records; null when the host has none to give.
+/// Left stops whose gaps are filled with spaces; null when the host has no block to give.
 xt::Handle tabBlock(const std::vector<Fixed>& stops)
 {
-    const auto size = static_cast<int32_t>(stops.size() * sizeof(xt::TabEntry));
-    xt::Handle block = xt::calls::AllocateHandle1869(size);
-    if (!block)
-        return nullptr;
-    for (size_t i = 0; i < stops.size(); ++i) {
-        uint8_t entry[sizeof(xt::TabEntry)] = {};
-        xt::writeAt(entry, kTabFiller, 8);
-        xt::writeAt(entry, kTabFiller, 10);
-        xt::writeAt(entry, stops[i], 12);
-        std::memcpy(*block + i * sizeof entry, entry, sizeof entry);
+    std::vector<xt::TabEntry> entries;
+    entries.reserve(stops.size());
+    for (const Fixed position : stops) {
+        xt::TabEntry entry{};
+        entry.fill[0] = entry.fill[1] = foundation::kSpaceFill;
+        entry.position = position;
+        entries.push_back(entry);
     }
-    return block;
+    return foundation::newTabBlock(entries);
 }
 
 void styleLabelText(const MeasureLabel& label)

@@ -2,13 +2,13 @@
 #include "rulora/engine/guides/guide_generator.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/spreads.h"
 #include "foundation/binding/calls/text.h"
+#include "foundation/text/tab_block.h"
 #include "rulora/engine/calls/document_calls.h"
 #include "rulora/engine/colours/colour_tables.h"
 #include "rulora/engine/grids/grid_math.h"
@@ -26,7 +26,6 @@ constexpr Fixed kPt = 0x10000;
 constexpr int16_t kSpecialSpreads[] = {2001, 2002};
 constexpr uint8_t kTextBoxKind = 3;
 constexpr int32_t kTabsAttribute = 0x36;
-constexpr uint16_t kTabFiller = 0x20;
 constexpr int16_t kCentredTab = 1;
 constexpr int16_t kLeftTab = 0;
 
@@ -237,20 +236,20 @@ void columnTabs(int32_t box, Fixed column, Fixed gutter)
     if (xt::calls::GetBoxTextInfo(box, &story, nullptr, nullptr, nullptr) != 0 || story == 0)
         return;
     s.across = std::clamp(s.across, 1, kMostTabColumns);
-    xt::Handle tabs = xt::calls::AllocateHandle1869(s.across * static_cast<int32_t>(sizeof(xt::TabEntry)));
+    const Fixed half = gutter / 2;
+    const bool centred = s.tabPlacement == 0;
+    std::vector<xt::TabEntry> stops;
+    for (int32_t i = 0; i < s.across; ++i) {
+        const int64_t columnStart = int64_t{column} * i + half;
+        xt::TabEntry stop{};
+        stop.alignment = centred ? kCentredTab : kLeftTab;
+        stop.fill[0] = stop.fill[1] = foundation::kSpaceFill;
+        stop.position = saturate(centred ? columnStart + column / 2 : columnStart + s.tabOffset);
+        stops.push_back(stop);
+    }
+    xt::Handle tabs = foundation::newTabBlock(stops);
     if (!tabs)
         return;
-    const Fixed half = gutter / 2;
-    for (int32_t i = 0; i < s.across; ++i) {
-        uint8_t entry[sizeof(xt::TabEntry)] = {};
-        const int64_t columnStart = int64_t{column} * i + half;
-        const bool centred = s.tabPlacement == 0;
-        xt::writeAt(entry, centred ? kCentredTab : kLeftTab, 0);
-        xt::writeAt(entry, kTabFiller, 8);
-        xt::writeAt(entry, kTabFiller, 10);
-        xt::writeAt(entry, saturate(centred ? columnStart + column / 2 : columnStart + s.tabOffset), 12);
-        std::memcpy(*tabs + static_cast<size_t>(i) * sizeof entry, entry, sizeof entry);
-    }
     int32_t start = 0;
     int32_t end = 0;
     if (xt::calls::GetTextSelection(story, &start, &end, 0) == 0)

@@ -327,6 +327,10 @@ TEST_F(GridGeneratorTest, MeasurementLabelsShowWhereEachBlockStarts)
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(textOf(labels[0]), "72 pt\t120 pt\t168 pt\t");
     EXPECT_EQ(textOf(labels[1]), "72 pt\r120 pt\r");
+    // The column label's stops stand where each column after the first starts, from the label's left edge.
+    const host::model::TabStops stops = host::model::storyOfTextBox(layout(), labels[0])->paragraphAttributesAt(0).tabs;
+    const host::model::TabStops expected = {{0, 0, {32, 32}, 48 * kPt}, {0, 0, {32, 32}, 96 * kPt}};
+    EXPECT_EQ(stops, expected);
     const xt::FixedRect column = boundsOf(labels[0]);
     EXPECT_TRUE(host::model::testdoc::sameRect(column, rect(59, 72, 71, 540))) << host::model::testdoc::describe(column);
     const xt::FixedRect row = boundsOf(labels[1]);
