@@ -25,12 +25,12 @@ rulora::GridRunContext* runContext()
 
 int16_t loadSettingsFile(const char* path)
 {
-    return rulora::gridSettingsFile().read(nullptr, path);
+    return rulora::readGridSettings(nullptr, path);
 }
 
 int16_t createSettingsFile(const char* path)
 {
-    return rulora::gridSettingsFile().create(nullptr, path);
+    return rulora::createGridSettings(nullptr, path);
 }
 
 rulora::GridOutcome runGrid()
