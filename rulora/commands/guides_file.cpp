@@ -18,7 +18,7 @@
 #include "foundation/text/text_helpers.h"
 #include "rulora/commands/refusal_notice.h"
 #include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/engine/guides/guides_file_format.h"
 #include "rulora/resources/strings.h"

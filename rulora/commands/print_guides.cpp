@@ -14,7 +14,7 @@
 #include "rulora/commands/guide_commands.h"
 #include "rulora/commands/refusal_notice.h"
 #include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/engine/guides/rule_lines.h"
 #include "rulora/resources/window_ids.h"

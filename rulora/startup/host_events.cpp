@@ -9,7 +9,7 @@
 #include "rulora/commands/print_guides.h"
 #include "rulora/commands/refusal_notice.h"
 #include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/engine/guides/edited_guide.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/resources/window_ids.h"

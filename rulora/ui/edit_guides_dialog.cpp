@@ -4,7 +4,7 @@
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/engine/guides/edited_guide.h"
 #include "rulora/engine/guides/guide_placement.h"
 #include "rulora/resources/dialog_resources.h"

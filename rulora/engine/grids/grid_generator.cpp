@@ -9,9 +9,9 @@
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
 #include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/engine/grids/grid_labels.h"
-#include "rulora/engine/grids/grid_math.h"
+#include "rulora/settings/grid_math.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "xtapi/box_record.h"
 
@@ -352,12 +352,6 @@ GridOutcome checkGuideLimit(const GridSettings& s, const GridRunContext& context
 }
 
 } // namespace
-
-GridRunContext& gridRunContext()
-{
-    static GridRunContext context;
-    return context;
-}
 
 GridOutcome GridGenerator(const GridSettings& s, const GridRunContext& context)
 {

@@ -4,22 +4,10 @@
 
 #include <cstdint>
 
-#include "rulora/engine/grids/auto_fit.h"
+#include "rulora/settings/grid_run_context.h"
 #include "rulora/settings/grid_settings.h"
 
 namespace rulora {
-
-/// What the Grids window reads from the document before a run; none of it is stored.
-struct GridRunContext {
-    PageSize page;
-    bool facingPages = false;
-    /// The layout window shows a master spread.
-    bool masterSpread = false;
-    /// Keep the pages' guides and add the grid to them.
-    bool addToCurrentGuides = false;
-};
-
-GridRunContext& gridRunContext();
 
 /// A page holds at most this many guides of its own.
 inline constexpr int32_t kMostGuidesOnPage = 32767;

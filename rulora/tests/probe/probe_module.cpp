@@ -1,7 +1,7 @@
 // The probe's table of Rulora's calls (see probe_api.h).
 #include "foundation/plugin/skeleton.h"
 #include "rulora/commands/window_runner.h"
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/commands/print_guides.h"
 #include "rulora/engine/guides/guide_generator.h"
 #include "rulora/engine/guides/guide_placement.h"

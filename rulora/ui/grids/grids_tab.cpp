@@ -8,7 +8,7 @@
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/presets/presets.h"
-#include "rulora/engine/grids/grid_generator.h"
+#include "rulora/settings/auto_fit.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/resources/strings.h"
 #include "rulora/settings/grid_settings.h"

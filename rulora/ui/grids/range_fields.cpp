@@ -4,7 +4,7 @@
 
 #include "foundation/binding/calls/lists.h"
 #include "foundation/dialog/dialog_fields.h"
-#include "rulora/engine/grids/auto_fit.h"
+#include "rulora/settings/auto_fit.h"
 #include "rulora/engine/grids/grid_generator.h"
 #include "rulora/resources/strings.h"
 #include "rulora/settings/grid_settings.h"
