@@ -2,17 +2,20 @@
 #include "rulora/commands/guide_runs.h"
 
 #include <algorithm>
+#include <string>
 
-#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/cursor.h"
 #include "foundation/binding/calls/sections.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "foundation/binding/calls/spreads.h"
+#include "foundation/text/text_helpers.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/engine/guides/guide_generator.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/engine/guides/guide_workers.h"
 #include "rulora/resources/strings.h"
 #include "rulora/settings/guide_settings.h"
 #include "rulora/ui/guides/guides_state.h"
-#include "rulora/ui/message_boxes.h"
+#include "win32/windows.h"
 
 namespace rulora {
 namespace {
@@ -30,12 +33,16 @@ void guideOrigin(Fixed& x, Fixed& y)
     uint8_t spreadWide = 0;
     xt::calls::XpgOp958(documentRef(), &spreadWide);
     if (spreadWide != 0)
-        DocXsqOp1306(&x, &y);
+        xt::calls::XsqOp1306(documentRef(), &x, &y);
 }
 
 } // namespace
 
 namespace {
+
+constexpr int16_t kFunctionTab = 3;
+constexpr int32_t kNormalCursor = 0;
+constexpr char kQuestionTitle[] = "VORNE";
 
 /// The last page a range may name: the document's, or the pages of the master spread shown.
 int32_t lastPageThereIs()
@@ -46,6 +53,13 @@ int32_t lastPageThereIs()
     return std::max<int16_t>(GetPageCount(), 1);
 }
 
+/// Asks with OK and Cancel, the normal cursor showing; true only when the user pressed OK.
+bool ConfirmBox(const std::string& text)
+{
+    xt::calls::SetCursorKind(kNormalCursor);
+    return MessageBoxA(nullptr, text.c_str(), kQuestionTitle, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
 /// For "Pages:", a last page past the pages there are is set to the last one (and told, when asked): false
 /// then.
 bool lastPageWithin(int32_t last, RangeTelling telling)
@@ -54,7 +68,7 @@ bool lastPageWithin(int32_t last, RangeTelling telling)
     if (s.rangeKind != 1 || s.lastPage <= last)
         return true;
     if (telling == RangeTelling::TellUser)
-        ShowPluginMessage(loadRuloraString(runState().masterFlag ? StringMasterRangeTooLong : StringRangeTooLong));
+        foundation::WarningBox(loadRuloraString(runState().masterFlag ? StringMasterRangeTooLong : StringRangeTooLong).c_str());
     s.lastPage = last;
     return false;
 }
@@ -76,7 +90,7 @@ bool settleGuideRange(RangeTelling telling)
     if (state.box != 0 || s.rangeKind == 0) {
         // The window's page as it is numbered, master pages included: no offset is added to it.
         s.rangeKind = 0;
-        s.firstPage = s.lastPage = windowPage();
+        s.firstPage = s.lastPage = state.windowPage;
     } else if (s.rangeKind == 2) {
         s.firstPage = 1;
         s.lastPage = last;
@@ -107,12 +121,33 @@ bool runGuideWorker(bool notify)
     if (walksTheRange(guideSettings().functionMode) && !lastPageWithin(lastPageThereIs(), RangeTelling::TellUser))
         return false;
     switch (guideSettings().functionMode) {
-    case FunctionCopy: CopyGuidesToPage(notify); break;
+    case FunctionCopy: CopyGuidesToPage(ui::guidesWindow().windowPage, notify); break;
     case FunctionShift: ShiftGuides(); break;
     case FunctionFlip: FlipGuides(); break;
-    case FunctionDelete: DeleteGuides(); break;
+    case FunctionDelete:
+        if (deletesInWholeDocument() && !ConfirmBox(loadRuloraString(StringDeleteInDocument)))
+            return false;
+        DeleteGuides();
+        break;
     default: break;
     }
+    return true;
+}
+
+bool applyGuidesWindow()
+{
+    ui::GuidesWindowState& state = ui::guidesWindow();
+    if (guideSettings().currentTab == kFunctionTab) {
+        if (!runGuideWorker(false))
+            return false;
+        GetCurrentPage(&state.windowPage);
+        NotifyDocumentChanged(state.windowPage);
+        return true;
+    }
+    if (!settleGuideRange(RangeTelling::TellUser))
+        return false;
+    runGuideGenerator();
+    GetCurrentPage(&state.windowPage);
     return true;
 }
 

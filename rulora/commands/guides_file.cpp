@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/guides.h"
+#include "foundation/binding/calls/spreads.h"
+#include "foundation/binding/calls/view.h"
 #include "foundation/binding/calls/data_blocks.h"
 #include "foundation/binding/calls/files.h"
 #include "foundation/binding/calls/items.h"
@@ -15,22 +19,21 @@
 #include "foundation/binding/calls/projects.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/text/measurement_text.h"
 #include "foundation/text/text_helpers.h"
+#include "rulora/commands/command_scope.h"
 #include "rulora/commands/refusal_notice.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/resources/colour_tables.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/engine/guides/guides_file_format.h"
 #include "rulora/resources/strings.h"
-#include "rulora/ui/message_boxes.h"
 #include "win32/windows.h"
 #include "xtapi/file_dialogs.h"
 
 namespace rulora {
 namespace {
 
-constexpr int32_t kWatchCursor = -1;
-constexpr int32_t kNormalCursor = 0;
 constexpr int16_t kLengthUnit = 3;
 constexpr int16_t kReadWrite = 3;
 /// 'XPRS' and 'VOGd', read as big-endian numbers.
@@ -47,23 +50,6 @@ constexpr char kTooManyGuides[] =
 constexpr size_t kFileNameSize = 512;
 constexpr int kReadBufferSize = 0x7FFE;
 
-/// The watch cursor and the current tool for the length of a command.
-class CommandScope {
-public:
-    CommandScope() : m_tool(xt::calls::GetCurrentTool()) { xt::calls::SetCursorKind(kWatchCursor); }
-    ~CommandScope()
-    {
-        xt::calls::SetCursorKind(kNormalCursor);
-        if (m_tool >= 0)
-            xt::calls::SetCurrentTool(m_tool);
-    }
-    CommandScope(const CommandScope&) = delete;
-    CommandScope& operator=(const CommandScope&) = delete;
-
-private:
-    int32_t m_tool;
-};
-
 /// The page's list of set 0 as the application gives it: the counts, then every entry they announce;
 /// nullopt when it gives none or fewer entries than it counts.
 std::optional<std::vector<xt::GuideEntry>> listedGuides(int16_t page, xt::GuideListHeader& header)
@@ -72,7 +58,7 @@ std::optional<std::vector<xt::GuideEntry>> listedGuides(int16_t page, xt::GuideL
     if (!list)
         return std::nullopt;
     std::optional<std::vector<xt::GuideEntry>> entries;
-    const int32_t size = DocGuideOp2627(page, xt::kGuidePageSet, &list) == 0 ? xt::calls::GetHandleSize(list) : -1;
+    const int32_t size = xt::calls::GuideOp2627(documentRef(), page, xt::kGuidePageSet, &list) == 0 ? xt::calls::GetHandleSize(list) : -1;
     if (size >= static_cast<int32_t>(sizeof(xt::GuideListHeader))) {
         header = xt::readAt<xt::GuideListHeader>(*list);
         const int64_t total = int64_t{header.verticalCount} + header.horizontalCount;
@@ -103,7 +89,7 @@ std::optional<GuidesFile> pageGuides(int16_t page)
         // A small rectangle on the guide finds the page it lies on.
         xt::FixedRect probe = vertical ? xt::FixedRect{xt::kFixedOne, place, 2 * xt::kFixedOne, place + 2}
                                        : xt::FixedRect{place, xt::kFixedOne, place + 2, 2 * xt::kFixedOne};
-        DocXsqOp1312(&probe);
+        xt::calls::XsqOp1312(documentRef(), &probe);
         const FileGuide guide{vertical ? probe.left : probe.top, ColorIndexOfCode(entry.colour),
             (entry.flags & xt::kGuideLocked) != 0};
         (vertical ? file.vertical : file.horizontal).push_back(guide);
@@ -113,13 +99,23 @@ std::optional<GuidesFile> pageGuides(int16_t page)
 
 std::string formatPosition(Fixed position)
 {
-    return FormatMeasurementText(kLengthUnit, position);
+    return foundation::MeasurementToCString(kLengthUnit, position);
 }
 
+/// The position a field of the file gives; a text that is no measurement is an answer, not a failure.
 std::optional<Fixed> readPosition(std::string_view text)
 {
+    xt::TextObject object = xt::calls::NewTextObject(text.data(), 0, static_cast<int32_t>(text.size()));
+    if (!object)
+        return std::nullopt;
     Fixed value = 0;
-    if (!ParseMeasurementText(kLengthUnit, 0, &value, text, 0))
+    uint8_t valid = 0;
+    {
+        const foundation::UnwatchedCalls answer;
+        xt::calls::ParseMeasurement(object, &value, kLengthUnit, 0, 0, &valid);
+    }
+    xt::calls::DisposeTextObject(object);
+    if (valid != 1)
         return std::nullopt;
     return value;
 }
@@ -272,7 +268,7 @@ void addFileGuides(const std::vector<FileGuide>& guides, Axis axis, int16_t page
     for (const FileGuide& guide : guides) {
         Fixed v = axis == Axis::Horizontal ? guide.position : 144 * xt::kFixedOne;
         Fixed h = axis == Axis::Vertical ? guide.position : 144 * xt::kFixedOne;
-        DocXsqOp1310(&location, &v, &h);
+        xt::calls::XsqOp1310(documentRef(), &location, &v, &h);
         AddGuide(axis == Axis::Horizontal ? v : h, CodeOfColorIndex(guide.colourIndex), guide.locked, page, axis,
             xt::kGuidePageSet);
     }
@@ -288,7 +284,7 @@ std::variant<std::string, const char*> guidesFileText(int16_t& page)
     const std::optional<GuidesFile> guides = pageGuides(page);
     if (!guides || reading.failed())
         return kCannotReadGuides;
-    WindowXgdOp674();
+    xt::calls::XgdOp674(documentWindow());
     const std::optional<std::string> text = writeGuidesFile(*guides, formatPosition);
     if (reading.failed())
         return kCannotReadGuides;
@@ -307,7 +303,7 @@ void SaveGuidesFile()
     int16_t page = 0;
     const auto text = guidesFileText(page);
     if (const auto* problem = std::get_if<const char*>(&text)) {
-        ShowPluginMessage(*problem);
+        foundation::WarningBox(*problem);
         return;
     }
     const std::optional<xt::FileSpec> spec = chooseSaveFile();
@@ -315,7 +311,7 @@ void SaveGuidesFile()
         return;
     const foundation::HostFailureWatch writing;
     if (!writeGuides(*spec, std::get<std::string>(text)) || writing.failed())
-        ShowPluginMessage(kCannotSave);
+        foundation::WarningBox(kCannotSave);
     NotifyDocumentChanged(page);
 }
 
@@ -337,7 +333,7 @@ void OpenGuidesFile()
         showLoadError(kCannotOpen);
         return;
     }
-    WindowXgdOp674();
+    xt::calls::XgdOp674(documentWindow());
     const auto read = readGuidesFile(*text, readPosition);
     if (const auto* problem = std::get_if<GuidesFileProblem>(&read)) {
         showLoadError(std::string("VORNE Stakel couldn't read the guides file: ") + problem->what + ". The page's guides are as they were.");
@@ -345,8 +341,8 @@ void OpenGuidesFile()
     }
     const GuidesFile& guides = std::get<GuidesFile>(read);
     refreshMasterFlag();
-    for (const int16_t kind : {guideKind(Axis::Horizontal), guideKind(Axis::Vertical)})
-        DeleteGuidesOfList(page, kind, xt::kGuidePageSet);
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
+        GuideList(page, axis, xt::kGuidePageSet).clear();
     addFileGuides(guides.horizontal, Axis::Horizontal, page, location);
     addFileGuides(guides.vertical, Axis::Vertical, page, location);
     NotifyDocumentChanged(page);

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/spreads.h"
 #include "foundation/binding/calls/memory.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/text/measurement_text.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/resources/colour_tables.h"
 #include "rulora/engine/grids/grid_labels.h"
 #include "rulora/settings/grid_math.h"
@@ -192,7 +196,7 @@ void addLineCountLabel(const GridSettings& s, const GridPage& page, Fixed height
     const int64_t top = int64_t{start} - 6 * kPoint;
     label.bounds = {saturate(top), saturate(left), saturate(top + room), saturate(left + 24 * kPoint)};
     for (int64_t line = 1; line <= lines; ++line)
-        label.text += FormatMeasurementText(kCountUnit, times(kPoint, line)) + kReturn;
+        label.text += foundation::MeasurementToCString(kCountUnit, times(kPoint, line)) + kReturn;
     label.alignment = LabelAlignment::Right;
     label.leading = s.Leading;
     addMeasureLabel(page.location, label);
@@ -201,8 +205,8 @@ void addLineCountLabel(const GridSettings& s, const GridPage& page, Fixed height
 void addBaselines(const GridSettings& s, const GridPage& page, Fixed height)
 {
     const Fixed start = baselineStart(s);
-    DocXpgOp983(s.Leading);
-    DocXpgOp979(start);
+    xt::calls::XpgOp983(documentRef(), s.Leading);
+    xt::calls::XpgOp979(documentRef(), start);
     if (s.LineCounts != 0)
         addLineCountLabel(s, page, height, start);
 }
@@ -219,7 +223,7 @@ void addColumnLabel(const GridSettings& s, const GridPage& page, Fixed width)
     for (int32_t i = 0; i < s.VRepeat; ++i) {
         const int64_t at = step * i;
         if (at < room)
-            label.text += FormatMeasurementText(kHorizontalUnit, saturate(at + left)) + kTab;
+            label.text += foundation::MeasurementToCString(kHorizontalUnit, saturate(at + left)) + kTab;
         if (i >= 1 && i <= kMostLabelTabs)
             label.tabStops.push_back(saturate(at));
     }
@@ -239,7 +243,7 @@ void addRowLabel(const GridSettings& s, const GridPage& page, Fixed width, Fixed
     for (int32_t i = 0; i < s.HRepeat; ++i) {
         const int64_t at = step * i;
         if (at < room)
-            label.text += FormatMeasurementText(kVerticalUnit, saturate(at + top)) + kReturn;
+            label.text += foundation::MeasurementToCString(kVerticalUnit, saturate(at + top)) + kReturn;
     }
     label.leading = saturate(step);
     addMeasureLabel(page.location, label);
@@ -249,7 +253,8 @@ void addRowLabel(const GridSettings& s, const GridPage& page, Fixed width, Fixed
 /// takes, handed back to the host.
 void applyMargins(const GridSettings& s, const Location& location)
 {
-    const int32_t pageItem = GetPageItem(location.spread);
+    int32_t pageItem = 0;
+    xt::calls::DocumentOp864(documentRef(), location.spread, &pageItem);
     if (pageItem == 0)
         return;
     void* record = xt::calls::GetBoxRecord(nullptr, pageItem, 0);
@@ -266,7 +271,7 @@ void applyMargins(const GridSettings& s, const Location& location)
         xt::writeAt(*handle, entry, at);
         xt::calls::BoxRecordOp3010(record, pageItem, 0, 0);
     }
-    FreeBoxRecord(record, 1);
+    xt::calls::ReleaseBoxRecord(record, 1);
 }
 
 constexpr int16_t kSpecialSpreads[] = {2001, 2002};
@@ -281,8 +286,8 @@ int64_t guidesAfterGrid(const GridSettings& s, const GridRunContext& context, co
 {
     int64_t guides = gridGuideCount(s, context, page);
     if (context.addToCurrentGuides) {
-        guides += CountGuides(page.number, xt::kGuideHorizontal, xt::kGuidePageSet)
-            + CountGuides(page.number, xt::kGuideVertical, xt::kGuidePageSet);
+        guides += GuideList(page.number, Axis::Horizontal, xt::kGuidePageSet).count()
+            + GuideList(page.number, Axis::Vertical, xt::kGuidePageSet).count();
     }
     return guides;
 }
@@ -294,11 +299,11 @@ GridPage gridPage(const GridSettings& s, const GridRunContext& context, int16_t 
     GetPageLocation(number, 0, &page.location);
     Fixed v = 0;
     Fixed h = 0;
-    DocXsqOp1310(&page.location, &v, &h);
+    xt::calls::XsqOp1310(documentRef(), &page.location, &v, &h);
     page.top = v;
     page.left = h;
     // A left-hand page of facing pages has its inside margin on the right.
-    const bool leftHand = context.facingPages && DocXmbOp809(number) == 0;
+    const bool leftHand = context.facingPages && !isRightHandPage(number);
     page.leftMargin = leftHand ? s.MarginOutside : s.MarginInside;
     page.rightMargin = leftHand ? s.MarginInside : s.MarginOutside;
     return page;

@@ -6,10 +6,12 @@
 
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/pages.h"
 #include "foundation/binding/calls/spreads.h"
 #include "foundation/binding/calls/text.h"
 #include "foundation/text/tab_block.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/resources/colour_tables.h"
 #include "rulora/settings/grid_math.h"
 #include "rulora/engine/guides/guide_placement.h"
@@ -67,7 +69,7 @@ uint8_t kindOfBox(int32_t box)
     if (!record)
         return 0xFF;
     const uint8_t kind = record->kind;
-    FreeBoxRecord(record, 0);
+    xt::calls::ReleaseBoxRecord(record, 0);
     return kind;
 }
 
@@ -86,7 +88,8 @@ void bleedGuides(const RunFacts& facts, int16_t first, int16_t last)
         GetPageLocation(page, 0, &location);
         if (isSpecialSpread(location.spread))
             continue;
-        const int32_t pageItem = GetPageItem(location.spread);
+        int32_t pageItem = 0;
+        xt::calls::DocumentOp864(documentRef(), location.spread, &pageItem);
         Fixed spread[4] = {};
         if (pageItem == 0 || xt::calls::ItemOp224(pageItem, spread, 0, 0) != 0)
             continue;
@@ -109,7 +112,7 @@ void marginOrigin(int16_t page, Fixed& xOffset, Fixed& yOffset)
     if (location.pageKey < 0 || static_cast<size_t>(location.pageKey) >= table.size())
         return;
     const xt::PageTableEntry& entry = table[static_cast<size_t>(location.pageKey)];
-    const bool insideOnLeft = runState().masterFlag ? location.placeInSpread == 1 : DocXmbOp809(page) != 0;
+    const bool insideOnLeft = runState().masterFlag ? location.placeInSpread == 1 : isRightHandPage(page);
     yOffset = entry.marginTop;
     xOffset = insideOnLeft ? entry.marginInside : entry.marginOutside;
 }
@@ -187,7 +190,7 @@ void spacedGuides(const GuideSet& set, int16_t page, const Location& location)
             continue;
         Fixed v = set.axis == Axis::Horizontal ? saturate(at) : 0;
         Fixed h = set.axis == Axis::Vertical ? saturate(at) : 0;
-        DocXsqOp1310(&location, &v, &h);
+        xt::calls::XsqOp1310(documentRef(), &location, &v, &h);
         const Fixed position = saturate(int64_t{set.axis == Axis::Horizontal ? v : h} + set.offset);
         PlaceGuide(position, guideColourOf(s.guideColor), s.locked != 0, page, set.axis, s.onSpread != 0);
     }
@@ -318,8 +321,8 @@ void GuideGenerator(Fixed horizontalSpacing, Fixed verticalSpacing, int16_t vert
     else if (s.distributeAcross != 0)
         mode = DirectionVertical;
     facts.tool = xt::calls::GetCurrentTool();
-    DocXdnOp519(&facts.width);
-    DocXdnOp520(&facts.height);
+    xt::calls::XdnOp519(documentRef(), &facts.width);
+    xt::calls::XdnOp520(documentRef(), &facts.height);
     xt::calls::GetCurrentBox(&facts.box);
     const GuideSet rows{Axis::Horizontal, horizontalSpacing, horizontalCount, yOffset, facts.height, s.distributeDown != 0,
         &GuideSettings::down};

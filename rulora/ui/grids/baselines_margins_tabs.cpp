@@ -6,7 +6,7 @@
 #include "rulora/settings/grid_run_context.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/settings/grid_settings.h"
-#include "rulora/startup/handlers.h"
+#include "rulora/ui/window_callbacks.h"
 #include "rulora/ui/grids/grids_pages.h"
 #include "rulora/ui/grids/grids_state.h"
 

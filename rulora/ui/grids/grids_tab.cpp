@@ -8,14 +8,14 @@
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/presets/presets.h"
+#include "foundation/text/text_helpers.h"
 #include "rulora/settings/auto_fit.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/resources/strings.h"
 #include "rulora/settings/grid_settings.h"
-#include "rulora/startup/handlers.h"
+#include "rulora/ui/window_callbacks.h"
 #include "rulora/ui/grids/grids_pages.h"
 #include "rulora/ui/grids/grids_state.h"
-#include "rulora/ui/message_boxes.h"
 
 namespace rulora::ui {
 namespace {
@@ -198,10 +198,10 @@ void onLockToBaseline()
     ReadBaselinesTab();
     const GridSettings& s = gridSettings();
     if (s.BaselineGridOn == 0) {
-        ShowPluginMessage(kBaselineGridOff);
+        foundation::WarningBox(kBaselineGridOff);
         setChecked(LockToBaselineBox, false);
     } else if (s.Leading == 0) {
-        ShowPluginMessage(kBaselineLeadingZero);
+        foundation::WarningBox(kBaselineLeadingZero);
         setChecked(LockToBaselineBox, false);
     }
     autoFitFromTabs();
