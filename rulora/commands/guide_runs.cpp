@@ -20,6 +20,10 @@
 namespace rulora {
 namespace {
 
+constexpr int16_t kFunctionTab = 3;
+constexpr int32_t kNormalCursor = 0;
+constexpr char kQuestionTitle[] = "VORNE";
+
 /// The origin of the spaced guides: the page's corner, its margins (worked out per page by the generator)
 /// or the ruler's origin.
 void guideOrigin(Fixed& x, Fixed& y)
@@ -35,14 +39,6 @@ void guideOrigin(Fixed& x, Fixed& y)
     if (spreadWide != 0)
         xt::calls::XsqOp1306(documentRef(), &x, &y);
 }
-
-} // namespace
-
-namespace {
-
-constexpr int16_t kFunctionTab = 3;
-constexpr int32_t kNormalCursor = 0;
-constexpr char kQuestionTitle[] = "VORNE";
 
 /// The last page a range may name: the document's, or the pages of the master spread shown.
 int32_t lastPageThereIs()
@@ -65,10 +61,12 @@ bool ConfirmBox(const std::string& text)
 bool lastPageWithin(int32_t last, RangeTelling telling)
 {
     GuideSettings& s = guideSettings();
-    if (s.rangeKind != 1 || s.lastPage <= last)
+    if (s.rangeKind != ui::RangeRowPages || s.lastPage <= last)
         return true;
-    if (telling == RangeTelling::TellUser)
-        foundation::WarningBox(loadRuloraString(runState().masterFlag ? StringMasterRangeTooLong : StringRangeTooLong).c_str());
+    if (telling == RangeTelling::TellUser) {
+        const std::string message = loadRuloraString(runState().masterFlag ? StringMasterRangeTooLong : StringRangeTooLong);
+        foundation::WarningBox(message.c_str());
+    }
     s.lastPage = last;
     return false;
 }
@@ -87,11 +85,11 @@ bool settleGuideRange(RangeTelling telling)
     const ui::GuidesWindowState& state = ui::guidesWindow();
     const int32_t last = lastPageThereIs();
     bool passed = true;
-    if (state.box != 0 || s.rangeKind == 0) {
+    if (state.box != 0 || s.rangeKind == ui::RangeRowCurrentPage) {
         // The window's page as it is numbered, master pages included: no offset is added to it.
-        s.rangeKind = 0;
+        s.rangeKind = ui::RangeRowCurrentPage;
         s.firstPage = s.lastPage = state.windowPage;
-    } else if (s.rangeKind == 2) {
+    } else if (s.rangeKind == ui::RangeRowDocument) {
         s.firstPage = 1;
         s.lastPage = last;
     } else {

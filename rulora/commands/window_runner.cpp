@@ -28,7 +28,6 @@ namespace rulora {
 namespace {
 
 constexpr int16_t kFunctionTab = 3;
-constexpr int16_t kSpecialSpreads[] = {2001, 2002};
 
 std::string tooManyGuides(int16_t page, int64_t guides)
 {
@@ -49,7 +48,7 @@ bool twoPageMaster(const Location& location)
 /// The margins the page's master has, from the first entry of its spread's page table.
 void readMasterMargins(const Location& location)
 {
-    if (location.spread == kSpecialSpreads[0] || location.spread == kSpecialSpreads[1])
+    if (isSpecialSpread(location.spread))
         return;
     const std::vector<xt::PageTableEntry> table = SpreadPageTable(location.spread);
     if (table.empty())

@@ -19,6 +19,12 @@ using xt::Fixed;
 /// page's corner in its spread.
 using Location = xt::PlaceRecord;
 
+/// Whether a spread number is one of the two the host gives spreads whose page table is not read.
+constexpr bool isSpecialSpread(int16_t spread)
+{
+    return spread == 2001 || spread == 2002;
+}
+
 /// The current document's reference, or nullopt when none is open.
 std::optional<xt::DocumentRef> currentDocument();
 /// The current document's reference; 0, which names no document, when none is open.

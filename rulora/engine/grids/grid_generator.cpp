@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "foundation/binding/calls/items.h"
-#include "foundation/binding/calls/pages.h"
-#include "foundation/binding/calls/spreads.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/spreads.h"
 #include "foundation/text/measurement_text.h"
 #include "rulora/engine/document/current_document.h"
-#include "rulora/resources/colour_tables.h"
 #include "rulora/engine/grids/grid_labels.h"
-#include "rulora/settings/grid_math.h"
 #include "rulora/engine/guides/guide_primitives.h"
+#include "rulora/resources/colour_tables.h"
+#include "rulora/settings/grid_math.h"
 #include "xtapi/box_record.h"
 
 namespace rulora {
@@ -272,13 +272,6 @@ void applyMargins(const GridSettings& s, const Location& location)
         xt::calls::BoxRecordOp3010(record, pageItem, 0, 0);
     }
     xt::calls::ReleaseBoxRecord(record, 1);
-}
-
-constexpr int16_t kSpecialSpreads[] = {2001, 2002};
-
-bool isSpecialSpread(int16_t spread)
-{
-    return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
 }
 
 /// The guides the page holds after the grid: its own as well with "Add to current guides".

@@ -25,16 +25,10 @@ namespace {
 using namespace gridmath;
 
 constexpr Fixed kPt = 0x10000;
-constexpr int16_t kSpecialSpreads[] = {2001, 2002};
 constexpr uint8_t kTextBoxKind = 3;
 constexpr int32_t kTabsAttribute = 0x36;
 constexpr int16_t kCentredTab = 1;
 constexpr int16_t kLeftTab = 0;
-
-bool isSpecialSpread(int16_t spread)
-{
-    return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
-}
 
 /// What a run reads once at its start.
 struct RunFacts {

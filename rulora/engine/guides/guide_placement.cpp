@@ -18,13 +18,7 @@ namespace {
 constexpr Fixed kPt = 0x10000;
 /// 'WJK8', the guide colour whose guides take neither crop marks nor rules.
 constexpr xt::FourLetterCode kPlainGuideColour = 0x574A4B38;
-constexpr int16_t kSpecialSpreads[] = {2001, 2002};
 constexpr uint8_t kTextBoxKind = 3;
-
-bool isSpecialSpread(int16_t spread)
-{
-    return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
-}
 
 /// The location record the marks and rules go by: the anchor box's page, or the page shown.
 Location markLocation()

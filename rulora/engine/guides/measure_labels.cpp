@@ -16,13 +16,6 @@ namespace {
 constexpr char kMeasureText[] = "measure";
 constexpr int32_t kWalkFlag = 1;
 constexpr uint8_t kDeleteFlag = 1;
-/// Spread numbers of spreads whose pages are not read.
-constexpr int16_t kSpecialSpreads[] = {2001, 2002};
-
-bool isSpecialSpread(int16_t spread)
-{
-    return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
-}
 
 /// A copy of the item's label block, or null. "No block" is also what a failing call answers: it is
 /// confirmed by asking again.
