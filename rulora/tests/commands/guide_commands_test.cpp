@@ -51,6 +51,18 @@ protected:
     }
 
     void idle() { m_host->idle(); }
+
+    /// Two guides in a grid colour on the page shown, and Print Guides for the grid colours: the print waits
+    /// with a rule in each guide's place.
+    void printTwoGridGuides()
+    {
+        addGuide(2, GuideKind::Horizontal, 100, 0, kGrd3);
+        addGuide(2, GuideKind::Horizontal, 200, 0, kGrd3);
+        user().check(GridGuides, true);
+        user().ok();
+        ASSERT_TRUE(m_host->chooseMenuItem(kPrint));
+        ASSERT_EQ(lineCount(), 2u);
+    }
 };
 
 TEST_F(GuideCommandsTest, LockAndUnlockTakeThePageShownAndItsSpread)
@@ -114,12 +126,7 @@ TEST_F(GuideCommandsTest, PrintGuidesChosenAgainBeforeThePrintEndsLeavesNoRuleAf
 
 TEST_F(GuideCommandsTest, ConvertWhileAPrintWaitsLeavesOnlyItsOwnRules)
 {
-    addGuide(2, GuideKind::Horizontal, 100, 0, kGrd3);
-    addGuide(2, GuideKind::Horizontal, 200, 0, kGrd3);
-    user().check(GridGuides, true);
-    user().ok();
-    ASSERT_TRUE(m_host->chooseMenuItem(kPrint));
-    ASSERT_EQ(lineCount(), 2u);
+    ASSERT_NO_FATAL_FAILURE(printTwoGridGuides());
     user().check(GridGuides, true);
     user().click(ConvertButton);
     ASSERT_TRUE(m_host->chooseMenuItem(kPrint));
@@ -130,12 +137,7 @@ TEST_F(GuideCommandsTest, ConvertWhileAPrintWaitsLeavesOnlyItsOwnRules)
 
 TEST_F(GuideCommandsTest, ARuleTheUserDeletedBeforeThePrintEndedIsNoFailure)
 {
-    addGuide(2, GuideKind::Horizontal, 100, 0, kGrd3);
-    addGuide(2, GuideKind::Horizontal, 200, 0, kGrd3);
-    user().check(GridGuides, true);
-    user().ok();
-    ASSERT_TRUE(m_host->chooseMenuItem(kPrint));
-    ASSERT_EQ(lineCount(), 2u);
+    ASSERT_NO_FATAL_FAILURE(printTwoGridGuides());
     ASSERT_TRUE(host::model::deleteItem(layout(), items().stackingOrder().front()));
     finishPrint(true);
     EXPECT_EQ(lineCount(), 0u);
