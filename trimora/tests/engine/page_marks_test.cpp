@@ -15,17 +15,6 @@ namespace {
 
 using Lines = std::vector<std::vector<double>>;
 
-std::vector<double> positionsOf(const std::vector<ShownGuide>& all, xt::FourLetterCode kind, int32_t guideKind)
-{
-    std::vector<double> found;
-    for (const ShownGuide& g : all) {
-        if (g.colour == kind && g.kind == guideKind)
-            found.push_back(g.position);
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 class PageMarksTest : public TrimoraTest {};
 
 TEST_F(PageMarksTest, TrimMarksStandMarkSpacingOutsideEachCornerWithGuidesAlongEveryEdge)
@@ -251,9 +240,10 @@ TEST_F(PageMarksTest, LockedGuidesAreMadeLocked)
         EXPECT_TRUE(g.locked);
 }
 
-TEST_F(PageMarksTest, SettingsOfAnyNumbersAreHeldWithinWhatTheirFieldsTake)
+TEST_F(PageMarksTest, SettingsOfAnyNumbersNeverWrapRoundAndWhatCannotFitChangesNothing)
 {
-    // Settings as a damaged document or preset may hold them: the run neither wraps round nor stops.
+    // Settings as a damaged document or preset may hold them: held within what the application holds,
+    // they reach beyond it, so the run is refused whole and the page stays as it was.
     for (const Fixed extreme : {INT32_MAX, INT32_MIN}) {
         restartWithDocument(1);
         CropSet s = settings();
@@ -268,12 +258,19 @@ TEST_F(PageMarksTest, SettingsOfAnyNumbersAreHeldWithinWhatTheirFieldsTake)
             fold = extreme;
         s.registrationMarks = s.regCenters = 1;
         s.slugDateTime = 1;
-        apply(s);
-        for (const auto& line : lineEnds(MarkCrop)) {
-            EXPECT_GE(line[0], 0);
-            EXPECT_LE(line[2], 609);
-        }
+        const std::string before = saved();
+        EXPECT_FALSE(apply(s));
+        EXPECT_EQ(saved(), before);
     }
+    // Six relative folds of the longest length a field takes add up beyond the application's reach.
+    restartWithDocument(1);
+    CropSet s = settings();
+    s.foldMode = 1;
+    s.relativeFolds = 1;
+    for (Fixed& fold : s.customVerticalFolds)
+        fold = 0x270F0000;
+    EXPECT_FALSE(apply(s));
+    EXPECT_TRUE(marks().empty());
 }
 
 TEST_F(PageMarksTest, MarksGoOnTheTrimoraLayerWhenAskedAndTheCurrentLayerComesBack)
