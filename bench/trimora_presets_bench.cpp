@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench/process_seconds.h"
 #include "host/host.h"
 #include "host/resources/resource_file_codec.h"
 #include "trimora/resources/resources.h"
@@ -25,14 +25,7 @@ using trimora::kGuideColoursResource;
 using trimora::kPresetResource;
 constexpr int16_t kFirstId = trimora::kPreferencesResourceId;
 
-/// The processor time the process has used: on a machine shared with other work the wall clock also
-/// counts the time other processes held the processor.
-double processSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+using bench::processSeconds;
 
 /// A system folder holding a preferences file of `presets` presets, written in name order as Trimora
 /// writes them.

@@ -90,38 +90,31 @@ TEST_F(LargeValuesTest, AScaledLabelShowsItsTrueValuePastWhatAFixedHolds)
 {
     struct Case {
         const char* what;
-        double realLength;
+        double trimWidth;   // the trim is this wide and 648 pt tall
+        double pageLength;  // on the page, for...
+        double realLength;  // ... this real length
         std::vector<std::string> labels;
     };
-    // A 500 x 648 pt trim at 1 pt = the real length.
     const Case cases[] = {
-        {"below the Fixed range, as the host formats it", 50, {"25000 cm", "32400 cm"}},
-        {"past it", 100, {"50000 cm", "64800 cm"}},
-        {"past it, exactly", 100.25, {"50125 cm", "64962 cm"}},
+        {"below the Fixed range, as the host formats it", 500, 1, 50, {"25000 cm", "32400 cm"}},
+        {"past it, exactly", 500, 1, 100, {"50000 cm", "64800 cm"}},
+        {"past it, with a quarter", 500, 1, 100.25, {"50125 cm", "64962 cm"}},
+        {"past it, with fractions", 432, 72, 6000.25, {"36001.5 cm", "54002.25 cm"}},
         // 40,013.99994 rounds to a whole at the host's three decimals, carried into the whole part.
-        {"past it, with fractions", 5244715 / 65536.0, {"40014 cm", "51858.144 cm"}},
+        {"past it, rounding up to a whole", 500, 1, 5244715 / 65536.0, {"40014 cm", "51858.144 cm"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         restartWithDocument(1);
-        CropSet s = settings(500, 648);
+        CropSet s = settings(c.trimWidth, 648);
         s.trimArrows = 1;
         s.scaleOn = 1;
-        s.scalePageLength = pt(1);
+        s.scalePageLength = pt(c.pageLength);
         s.scaleRealLength = pt(c.realLength);
         s.scaleUnit = ScaleCentimetres;
         ASSERT_TRUE(apply(s));
         EXPECT_EQ(arrowLabels(), c.labels);
     }
-    restartWithDocument(1);
-    CropSet s = settings(432, 648);
-    s.trimArrows = 1;
-    s.scaleOn = 1;
-    s.scalePageLength = pt(72);
-    s.scaleRealLength = pt(6000.25);
-    s.scaleUnit = ScaleCentimetres;
-    ASSERT_TRUE(apply(s));
-    EXPECT_EQ(arrowLabels(), (std::vector<std::string>{"36001.5 cm", "54002.25 cm"}));
 }
 
 TEST_F(LargeValuesTest, ATrimAsLargeAsThePageKeepsItsGuidesOnThePage)
