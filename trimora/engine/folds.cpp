@@ -97,28 +97,23 @@ void AddFolds(MarkRun& run)
         run.trimBottom() + arrowOffset(run, s.trimHeight, s.bleedHeight)};
     const FoldAxis down{Edge::Horizontal, run.trimTop(), run.trimBottom(), 0,
         run.trimLeft() - arrowOffset(run, s.trimWidth, s.bleedWidth)};
-    if (s.foldMode == 0) {
-        if (s.evenVerticalFolds != 0 && s.verticalFoldCount > 0 && run.trimLeft() != 0 && run.trimRight() != 0) {
-            FoldAxis axis = across;
-            axis.gutter = s.verticalGutter;
-            addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimWidth, s.verticalFoldCount));
-        }
-        if (s.evenHorizontalFolds != 0 && s.horizontalFoldCount > 0 && run.trimTop() != 0 && run.trimBottom() != 0) {
-            FoldAxis axis = down;
-            axis.gutter = s.horizontalGutter;
-            addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimHeight, s.horizontalFoldCount));
-        }
-    } else {
-        if (run.trimLeft() != 0) {
-            FoldAxis axis = across;
-            axis.gutter = s.customVerticalGutter;
+    // A trim flush with the page's edge (a leaflet folded from a whole page) is folded like any other;
+    // only a trim of no size along an axis has nothing to fold.
+    if (s.trimWidth > 0) {
+        FoldAxis axis = across;
+        axis.gutter = s.foldMode == 0 ? s.verticalGutter : s.customVerticalGutter;
+        if (s.foldMode != 0)
             addFoldSet(run, axis, customFoldPositions(axis.start, s.customVerticalFolds, s.relativeFolds != 0));
-        }
-        if (run.trimTop() != 0) {
-            FoldAxis axis = down;
-            axis.gutter = s.customHorizontalGutter;
+        else if (s.evenVerticalFolds != 0)
+            addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimWidth, s.verticalFoldCount));
+    }
+    if (s.trimHeight > 0) {
+        FoldAxis axis = down;
+        axis.gutter = s.foldMode == 0 ? s.horizontalGutter : s.customHorizontalGutter;
+        if (s.foldMode != 0)
             addFoldSet(run, axis, customFoldPositions(axis.start, s.customHorizontalFolds, s.relativeFolds != 0));
-        }
+        else if (s.evenHorizontalFolds != 0)
+            addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimHeight, s.horizontalFoldCount));
     }
     run.folds = false;
 }

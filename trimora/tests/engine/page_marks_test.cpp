@@ -136,6 +136,33 @@ TEST_F(PageMarksTest, FoldsSplitTheTrimAndCustomFoldsCountFromTheTrimEdgeOrFromE
     }
 }
 
+TEST_F(PageMarksTest, ATrimFlushWithThePagesEdgesIsFoldedToo)
+{
+    // A tri-fold leaflet: the trim is the whole page, from 0 to 612 pt across and 0 to 792 pt down.
+    struct Case {
+        const char* what;
+        void (*set)(CropSet&);
+        std::vector<double> folds;  // 'PTM1' vertical guides
+    };
+    const Case cases[] = {
+        {"two even folds", [](CropSet& s) { s.evenVerticalFolds = 1; s.verticalFoldCount = 2; s.verticalGutter = 0; },
+            {0, 204, 408, 612}},
+        {"custom folds", [](CropSet& s) {
+             s.foldMode = 1; s.customVerticalGutter = 0;
+             s.customVerticalFolds[0] = pt(200); s.customVerticalFolds[1] = pt(410); },
+            {0, 200, 410, 612}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartWithDocument(1);
+        CropSet s = settings(612, 792);
+        s.verticalCenter = 1;
+        c.set(s);
+        ASSERT_TRUE(apply(s));
+        EXPECT_EQ(positionsOf(guides(), kGuideKindTrim, 1), c.folds);
+    }
+}
+
 TEST_F(PageMarksTest, FoldLinesAreDashAndDotInTheFoldColourWithGutterGuidesBesideThem)
 {
     CropSet s = settings(600, 648);
