@@ -57,10 +57,10 @@ Rgb16 turned(const Rgb16& rgb, double by)
     return toRgb(hsb);
 }
 
-/// What the dialog keeps of an 8-bit value when it reads it back: v x 256 + 255, 0 staying 0.
+/// What the dialog keeps of an 8-bit value when it reads it back: v x 257, so that it reads as v again.
 uint16_t readBack(uint8_t v)
 {
-    return v == 0 ? 0 : static_cast<uint16_t>(v * 256 + 255);
+    return static_cast<uint16_t>(v * 257);
 }
 
 std::string rgbName(const std::array<uint8_t, 3>& rgb)
@@ -128,12 +128,12 @@ TEST_F(ColourPickTest, SampledColoursAndTheirVariantsAreNamedAndComputedFromTheS
     }
 }
 
-/// With Alt held at the press no dialog opens: the sample is kept as the screen gave it (8-bit x 256).
+/// With Alt held at the press no dialog opens: the sample is kept as the screen gave it (8-bit x 257).
 TEST_F(ColourPickTest, AltAtThePressMakesTheColourWithoutTheDialog)
 {
     colourBox(rect(50, 50, 150, 150), addRgbColour("Scarlet", {255, 36, 0}));
     ASSERT_EQ(run(colourPick({100, 100}, true)), ExitStatus::Ok) << m_err.str();
-    EXPECT_EQ(rgbOf("R 255 G 36 B 0"), (Rgb16{0xFF00, 0x2400, 0}));
+    EXPECT_EQ(rgbOf("R 255 G 36 B 0"), (Rgb16{0xFFFF, 0x2424, 0}));
     EXPECT_TRUE(dialogs().empty()) << "no dialog opened";
     EXPECT_EQ(userColours(), (std::vector<std::string>{"Scarlet", "R 255 G 36 B 0"}));
 }
