@@ -241,7 +241,7 @@ TEST_F(ColourPickTest, TheNewColoursAreOneUndoStep)
     EXPECT_EQ(saved(), after);
 }
 
-/// With no document open the colours go to the application's list, which new documents start from.
+/// With no document open the colours go to the application's list, which every new document starts from.
 TEST_F(ColourPickTest, WithNoDocumentTheColourGoesToTheApplicationsList)
 {
     ASSERT_NO_FATAL_FAILURE(startWithoutDocument());
@@ -249,6 +249,11 @@ TEST_F(ColourPickTest, WithNoDocumentTheColourGoesToTheApplicationsList)
     ASSERT_EQ(userColours().size(), 1u) << ::testing::PrintToString(userColours());
     EXPECT_EQ(userColours().front(), "R 128 G 128 B 128") << "the desktop around the layout window";
     EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+
+    ASSERT_EQ(run("new\nlist-colours\n"), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(m_out.str().find("[colours] \"R 128 G 128 B 128\": RGB 128 128 128, process\n"), std::string::npos) << m_out.str();
+    ASSERT_EQ(run("new\nlist-colours\n"), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(m_out.str().find("\"R 128 G 128 B 128\""), std::string::npos) << "every new document: " << m_out.str();
 }
 
 /// A pick the script never presses for ends when the host stops waiting: the command fails and says why,
