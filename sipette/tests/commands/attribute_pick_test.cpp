@@ -306,6 +306,20 @@ TEST_F(AttributePickTest, ABoxInAGroupIsTheOneCopiedOntoOrFrom)
     EXPECT_EQ(item(source).background().colour, xt::kWhiteColour) << "the member's background, not the group's";
 }
 
+/// A table is entered as a group is: the cell under the cursor takes the attributes.
+TEST_F(AttributePickTest, ATablesCellUnderTheCursorIsTheOneCopiedOnto)
+{
+    namespace testdoc = host::model::testdoc;
+    const int16_t front = addRgbColour("Front", {0, 0, 200});
+    colourBox(rect(50, 50, 150, 150), front);
+    const host::model::Item& table = testdoc::addTable(layout(), 0, {pt(50), pt(300)}, {pt(100), pt(100)}, {pt(100)}, pt(1));
+    const std::vector<int32_t> cells = table.members();
+    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_EQ(run(attributePick({100, 100}, {450, 100}, true)), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(item(cells[0]).background().colour, front);
+    EXPECT_EQ(item(cells[1]).background().colour, front) << "the second column's cell";
+}
+
 /// A group whose items the host cannot list is refused with a message: nothing is copied, no step of Edit
 /// > Undo is made, and the group's own record is left alone.
 TEST_F(AttributePickTest, AGroupWhoseItemCannotBeFoundIsRefusedWithAMessage)
