@@ -58,6 +58,18 @@ xt::Fixed textValue(const Place& place, xt::CharacterCode code)
     return 0;
 }
 
+void takeTypeOf(const Place& place, int32_t at, int32_t from)
+{
+    for (const xt::CharacterCode code : {xt::kCharSize, xt::kCharHorizontalScale}) {
+        SetTextSelection(place.story, from, from + 1, 0);
+        const xt::Fixed value = textValue(place, code);
+        if (value <= 0)
+            continue;
+        SetTextSelection(place.story, at, at + 1, 0);
+        SetStoryValue3094(place.story, xt::negativeCharacterCode(code), value);
+    }
+}
+
 void setParagraphValue(const Place& place, int32_t start, int32_t end, int32_t code, xt::Fixed value)
 {
     SetTextRunAttribute(place.story, start, end, code, value, 0);

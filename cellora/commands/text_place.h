@@ -38,6 +38,10 @@ xt::Fixed measureAt(const Place& place, int32_t offset, char16_t c);
 /// A character value of the selection; a refusal is noted as the failure it is and read as 0.
 xt::Fixed textValue(const Place& place, xt::CharacterCode code);
 
+/// The character at story position `at` takes the size and width of the one at `from`: a character the
+/// road adds belongs to the row it stands in, not to the text before it, whose type it was given.
+void takeTypeOf(const Place& place, int32_t at, int32_t from);
+
 void setParagraphValue(const Place& place, int32_t start, int32_t end, int32_t code, xt::Fixed value);
 
 /// The rows as [start, end) story ranges, each with its row end.

@@ -115,6 +115,12 @@ xt::Fixed ColumnMeasure::tableWidth(int16_t columns) const
     return sum + kOnePoint;
 }
 
+xt::Fixed ColumnMeasure::widest(int16_t columns) const
+{
+    const auto end = natural.begin() + std::clamp<int>(columns, 0, kMaxColumns);
+    return natural.begin() == end ? 0 : *std::max_element(natural.begin(), end);
+}
+
 ColumnMeasure measureColumns(std::u16string_view text, const CharacterWidth& widthOf, xt::Fixed gutter,
     const std::array<xt::Fixed, kMaxColumns>* limits)
 {
@@ -123,7 +129,8 @@ ColumnMeasure measureColumns(std::u16string_view text, const CharacterWidth& wid
     xt::Fixed cell = 0;
     const auto closeCell = [&](xt::Fixed margin) {
         const auto at = static_cast<size_t>(column);
-        // A cell wider than its wrap limit counts as the limit: its text wraps or runs on.
+        // A cell wider than its wrap limit counts as the limit: it wraps there (or runs on where no
+        // space lets it).
         if (limits && (*limits)[at] > 0)
             cell = std::min(cell, (*limits)[at]);
         xt::Fixed& natural = measure.natural[at];
@@ -178,6 +185,18 @@ ColumnWidths computeColumnWidths(const TableSettings& settings, const ColumnMeas
         last = capped(settings, last + remaining);
     }
     return out;
+}
+
+std::array<xt::Fixed, kMaxColumns> sharedRoomWidths(const ColumnMeasure& measure, int16_t columns, xt::Fixed usable)
+{
+    std::array<xt::Fixed, kMaxColumns> widths{};
+    const int count = std::clamp<int>(columns, 0, kMaxColumns);
+    if (count == 0)
+        return widths;
+    const xt::Fixed share = (usable - measure.tableWidth(columns)) / count;
+    for (int i = 0; i < count; ++i)
+        widths[static_cast<size_t>(i)] = measure.natural[static_cast<size_t>(i)] + share;
+    return widths;
 }
 
 } // namespace cellora::engine
