@@ -196,7 +196,8 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     Place place{box, selected->story, selected->start, selected->end, std::move(selected->text)};
     ConversionStep step;
     // Custom columns read the same cells as the measured ones: the chosen delimiter, now TABs. Only the
-    // measured road asks for enough of them; custom columns were set for this text by hand.
+    // measured road asks for enough of them; custom columns were set for this text by hand, and a new
+    // grid holds the TABs it was made with.
     convertDelimitersInStory(place, static_cast<char16_t>(s.delimiter));
     if (source == ColumnSource::Measured) {
         if (!engine::hasEnoughTabs(place.text)) {

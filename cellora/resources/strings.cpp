@@ -11,7 +11,18 @@ namespace {
 
 constexpr int kStringBufferSize = 256;
 
+std::string counted(int32_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 } // namespace
+
+std::string newTableRefused(int16_t rows, int16_t columns)
+{
+    return "Cellora made no new table of " + counted(rows, "row", "rows") + " and " + counted(columns, "column", "columns")
+        + ": a table needs at least 1 row and 2 columns.";
+}
 
 std::string loadCelloraString(int32_t id)
 {

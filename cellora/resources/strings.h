@@ -26,6 +26,9 @@ inline constexpr char kHostRefused[] = "Cellora could not finish the table as as
 inline constexpr char kTableRefused[] =
     "Cellora\x99 encountered a problem while creating the table. Try adjusting the Table and Column settings.";
 
+/// "Cellora made no new table of 3 rows and 1 column: a table needs at least 1 row and 2 columns."
+std::string newTableRefused(int16_t rows, int16_t columns);
+
 /// The string `id` from the plug-in's own table; "" when the table lacks it.
 std::string loadCelloraString(int32_t id);
 

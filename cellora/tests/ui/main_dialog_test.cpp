@@ -120,6 +120,21 @@ TEST_F(MainDialogTest, CancellingTheNewTableDialogMakesNothing)
     EXPECT_EQ(items().size(), before);
 }
 
+TEST_F(MainDialogTest, ANewTableOfOneColumnLeavesNothingBehind)
+{
+    textBox("");
+    const std::string before = saved();
+    user().click(NewTableButton, ItemScope::Dialog);
+    user().setText(RowsField, "3");
+    user().setText(ColumnsField, "1");
+    user().ok();
+    choose();
+    EXPECT_EQ(messageTexts(),
+        std::vector<std::string>{"Cellora made no new table of 3 rows and 1 column: a table needs at least 1 row and 2 columns."});
+    EXPECT_EQ(saved(), before) << "no box";
+    EXPECT_FALSE(m_host->undo()) << "and no step of Edit > Undo";
+}
+
 TEST_F(MainDialogTest, AnAccentedFillTextIsTheTextOfEveryCell)
 {
     textBox("");
