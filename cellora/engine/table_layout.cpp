@@ -114,4 +114,14 @@ xt::Fixed evenTableWidth(const ColumnMeasure& measure, int16_t columns)
     return static_cast<xt::Fixed>(std::clamp<int>(columns, 0, kMaxColumns)) * measure.widest(columns) + kOnePoint;
 }
 
+TableReach tableReach(xt::Fixed top, xt::Fixed left, int32_t rows, xt::Fixed rowHeight, std::span<const xt::Fixed> widths)
+{
+    TableReach reach;
+    reach.bottom = int64_t{top} + int64_t{std::max(rows, 0)} * rowHeight;
+    reach.right = left;
+    for (const xt::Fixed width : widths)
+        reach.right += width;
+    return reach;
+}
+
 } // namespace cellora::engine

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "cellora/engine/delimited_text.h"
@@ -43,5 +44,19 @@ std::optional<double> fitRatio(xt::Fixed usable, xt::Fixed gutter, int16_t colum
 /// The natural width of a table whose columns are all as wide: the widest column's natural width for
 /// each, and a point.
 xt::Fixed evenTableWidth(const ColumnMeasure& measure, int16_t columns);
+
+/// The farthest point the host's coordinates reach: 32,767 pt and all but the last fraction of a point.
+inline constexpr int64_t kFarthestPoint = INT32_MAX;
+
+/// Where a table box ends, down and across, in 64 bits since the answer may lie past what the host's
+/// coordinates hold.
+struct TableReach {
+    int64_t bottom = 0;
+    int64_t right = 0;
+};
+
+/// The reach of a table box of `rows` rows of `rowHeight` and columns of `widths`, its top-left corner
+/// at (`top`, `left`).
+TableReach tableReach(xt::Fixed top, xt::Fixed left, int32_t rows, xt::Fixed rowHeight, std::span<const xt::Fixed> widths);
 
 } // namespace cellora::engine
