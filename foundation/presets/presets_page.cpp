@@ -112,12 +112,11 @@ private:
             dialog::setEnabled(button.item, button.enabledWhen(facts));
     }
 
-    /// The typed name, cut to what the name buffer holds.
+    /// The typed name, cut to what the name buffer holds (never inside a character).
     static std::string typedName()
     {
         std::string name = dialog::fieldText(PresetNameField);
-        if (name.size() >= kPresetNameSize)
-            name.resize(kPresetNameSize - 1);
+        name.resize(characterBoundary(name, kPresetNameSize - 1));
         return name;
     }
 
