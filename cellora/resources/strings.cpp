@@ -36,6 +36,12 @@ std::string tableBoxTooFarAcross(int32_t columns, int64_t right)
         + " across, and the application places nothing past 32767 pt. Make its columns narrower.";
 }
 
+std::string presetNotBackedUp(const std::string& name)
+{
+    return "Cellora could not copy the preset \"" + name
+        + "\" into its backup folder, so \"Revert All\" is not offered; the presets are as they were.";
+}
+
 std::string newTableRefused(int16_t rows, int16_t columns)
 {
     return "Cellora made no new table of " + counted(rows, "row", "rows") + " and " + counted(columns, "column", "columns")

@@ -35,6 +35,9 @@ std::string tableBoxTooFarDown(int32_t rows, int64_t bottom);
 /// The same for `columns` columns ending at `right`.
 std::string tableBoxTooFarAcross(int32_t columns, int64_t right);
 
+/// The preset `name` could not be copied into the backup folder, so "Revert All" is not offered.
+std::string presetNotBackedUp(const std::string& name);
+
 /// "Cellora made no new table of 3 rows and 1 column: a table needs at least 1 row and 2 columns."
 std::string newTableRefused(int16_t rows, int16_t columns);
 

@@ -118,13 +118,17 @@ void zeroFolderIds(xt::Handle list)
     xt::calls::SetHandleState(list, state);
 }
 
+/// The copies were made by the Windows calls, which also take them away: a copy that was never made is
+/// then no refused step of the application.
 void deleteBackupCopies(const std::vector<std::string>& names)
 {
     for (const std::string& name : names)
-        xt::calls::DeleteFile(0, 0, presetState().backupPath(name).c_str());
+        DeleteFileA(presetState().backupPath(name).c_str());
 }
 
-/// Copies every preset into the backup folder; at the first failure every listed copy goes again.
+/// Copies every preset into the backup folder; at the first failure every listed copy goes again (a
+/// copy left from an earlier run with them), and the preset that could not be copied is kept for the page
+/// to tell.
 void makeBackupCopies(xt::Handle list)
 {
     const std::vector<std::string> names = namesIn(list);
@@ -132,6 +136,7 @@ void makeBackupCopies(xt::Handle list)
         if (CopyFileA(presetState().presetPath(name).c_str(), presetState().backupPath(name).c_str(), TRUE))
             continue;
         deleteBackupCopies(names);
+        presetState().setBackupRefused(name);
         return;
     }
     xt::Handle revert = HandleArrayCopy(list);
@@ -237,6 +242,7 @@ void InitPresetFolders(bool makeBackups)
         return;
     state.setList(list);
     state.clearBackup();
+    state.setBackupRefused({});
     if (makeBackups && HandleArrayCount(list) == 0)
         state.setBackup(HandleArrayCopy(list));
     else if (makeBackups)
@@ -283,6 +289,11 @@ xt::Handle presetList()
 bool presetBackupValid()
 {
     return presetState().backupValid();
+}
+
+std::string presetBackupRefused()
+{
+    return presetState().backupRefused();
 }
 
 std::string presetFolderPath()

@@ -63,6 +63,9 @@ public:
     {
         window() = xt::calls::GetCallbackWindow();
         InitPresetFolders(true);
+        const std::string refused = presetBackupRefused();
+        if (m_page.backupRefused && !refused.empty())
+            m_page.backupRefused(refused.c_str());
         call(m_page.reloadPresets);
     }
 
