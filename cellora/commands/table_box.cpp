@@ -103,22 +103,6 @@ int16_t tabTypeOf(const TableSettings& s, int32_t column)
     return s.defaultTabType;
 }
 
-/// The chosen delimiter made a TAB in the story; the places it was at.
-std::vector<int32_t> convertDelimiters(Place& place, char16_t delimiter)
-{
-    std::vector<int32_t> converted;
-    if (delimiter == engine::kTab)
-        return converted;
-    const uint16_t tab = engine::kTab;
-    for (size_t i = 0; i < place.text.size(); ++i) {
-        const int32_t at = place.start + static_cast<int32_t>(i);
-        if (place.text[i] == delimiter && ReplaceTextChars(place.story, at, 1, &tab) == 0)
-            converted.push_back(at);
-    }
-    reread(place);
-    return converted;
-}
-
 void restoreDelimiters(Place& place, const std::vector<int32_t>& converted, char16_t delimiter)
 {
     const uint16_t character = delimiter;

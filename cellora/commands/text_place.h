@@ -32,6 +32,9 @@ void deleteCharacters(Place& place, int32_t at, int32_t count);
 /// Inserts `text` at story position `at`, the range growing by its length.
 void insertCharacters(Place& place, int32_t at, const std::u16string& text);
 
+/// The chosen delimiter made a TAB in the story, each keeping its attributes; the story positions it was at.
+std::vector<int32_t> convertDelimiters(Place& place, char16_t delimiter);
+
 /// The width of the range's character at `offset` in its own font.
 xt::Fixed measureAt(const Place& place, int32_t offset, char16_t c);
 

@@ -76,19 +76,6 @@ std::optional<BoxGeometry> boxGeometry(int32_t box)
     return BoxGeometry{record->geometry.rect, left, left + record->content.text.insetsAcross[1]};
 }
 
-/// The chosen delimiter made a TAB in the document, each keeping its attributes.
-void convertDelimitersInStory(Place& place, char16_t delimiter)
-{
-    if (delimiter == kTab)
-        return;
-    const uint16_t tab = kTab;
-    for (size_t i = 0; i < place.text.size(); ++i) {
-        if (place.text[i] == delimiter)
-            ReplaceTextChars(place.story, place.start + static_cast<int32_t>(i), 1, &tab);
-    }
-    reread(place);
-}
-
 /// Leading TABs where the first column sits on a tab stop of its own, and before the centred top row.
 void insertLeadingTabs(Place& place, const TableSettings& s, ColumnSource source, bool rowsStartedWithTab)
 {
@@ -198,7 +185,7 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     // Custom columns read the same cells as the measured ones: the chosen delimiter, now TABs. Only the
     // measured road asks for enough of them; custom columns were set for this text by hand, and a new
     // grid holds the TABs it was made with.
-    convertDelimitersInStory(place, static_cast<char16_t>(s.delimiter));
+    convertDelimiters(place, static_cast<char16_t>(s.delimiter));
     if (source == ColumnSource::Measured) {
         if (!engine::hasEnoughTabs(place.text)) {
             foundation::WarningBox(kNoTabsDetected);
