@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,13 @@ namespace cellora::engine {
 inline constexpr char16_t kTab = 9;
 inline constexpr char16_t kCellBreak = 7;   // a cell break made by wrapping
 inline constexpr xt::Fixed kOnePoint = xt::kFixedOne;
+
+/// A length worked out in 64 bits, held to what the host's Fixed holds: long cells and wide custom
+/// columns add up past it.
+constexpr xt::Fixed saturated(int64_t value)
+{
+    return static_cast<xt::Fixed>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+}
 
 /// The characters 11, 12 and 13 end a row.
 constexpr bool isRowEnd(char16_t c)

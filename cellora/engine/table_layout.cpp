@@ -41,7 +41,7 @@ TableColumns columnsFromWidths(const TableSettings& settings, int16_t count,
 {
     TableColumns columns;
     columns.count = static_cast<int16_t>(std::clamp<int>(count, 0, kMaxColumns));
-    xt::Fixed edge = 0;
+    int64_t edge = 0;
     for (int i = 0; i < columns.count; ++i) {
         const auto at = static_cast<size_t>(i);
         xt::Fixed width = std::max(widths[at], 0);
@@ -49,7 +49,7 @@ TableColumns columnsFromWidths(const TableSettings& settings, int16_t count,
             width = std::min(width, settings.maxColumnWidth);
         columns.widths[at] = width;
         edge += width;
-        columns.positions[at] = edge;
+        columns.positions[at] = saturated(edge);
         columns.tabTypes[at] = std::clamp<int16_t>(tabTypes[at], TabLeft, kLastTabType);
     }
     return columns;
@@ -111,7 +111,7 @@ std::optional<double> fitRatio(xt::Fixed usable, xt::Fixed gutter, int16_t colum
 
 xt::Fixed evenTableWidth(const ColumnMeasure& measure, int16_t columns)
 {
-    return static_cast<xt::Fixed>(std::clamp<int>(columns, 0, kMaxColumns)) * measure.widest(columns) + kOnePoint;
+    return saturated(int64_t{std::clamp<int>(columns, 0, kMaxColumns)} * measure.widest(columns) + kOnePoint);
 }
 
 TableReach tableReach(xt::Fixed top, xt::Fixed left, int32_t rows, xt::Fixed rowHeight, std::span<const xt::Fixed> widths)

@@ -113,6 +113,21 @@ TEST(FitRatio, EvenColumnsNeedTheWidestColumnTimesTheirCount)
     EXPECT_EQ(evenTableWidth(measure, 0), pt(1));
 }
 
+TEST(TableColumns, EdgesPastWhatAFixedHoldsStayAtTheFarthest)
+{
+    TableSettings settings{};
+    std::array<xt::Fixed, kMaxColumns> widths{};
+    widths.fill(pt(3600));
+    const TableColumns columns = columnsFromWidths(settings, 100, widths, {});
+    EXPECT_EQ(columns.positions[8], pt(9 * 3600));
+    EXPECT_EQ(columns.positions[9], INT32_MAX) << "36,000 pt is past what the host's numbers hold";
+    EXPECT_EQ(columns.positions[99], INT32_MAX);
+    ColumnMeasure measure;
+    measure.natural.fill(pt(3600));
+    EXPECT_EQ(measure.tableWidth(100), INT32_MAX);
+    EXPECT_EQ(evenTableWidth(measure, 100), INT32_MAX);
+}
+
 TEST(SharedRoom, TheColumnsEndAtTheUsableWidthWhateverTheRoomLeft)
 {
     ColumnMeasure measure;
