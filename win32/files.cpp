@@ -189,10 +189,12 @@ extern "C" BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists)
         setLastError(ERROR_PATH_NOT_FOUND);
         return FALSE;
     }
+    const auto folderBefore = win32::folderChangedAt(to->parent_path());
     if (!win32::copyWhole(*from, *to)) {
         setLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
+    win32::noteMadeFile(*to, folderBefore);
     return TRUE;
 }
 

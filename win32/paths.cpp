@@ -1,8 +1,10 @@
 // Maps the Windows paths the plug-ins build onto real folders under the stand-in's system directory.
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include <unistd.h>
@@ -52,6 +54,61 @@ std::vector<std::string> splitComponents(std::string_view path)
     return parts;
 }
 
+std::string folded(std::string_view name)
+{
+    std::string lower(name);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+/// The entries of the folder looked through last, by their names folded to lower case, as of the
+/// folder's last change: a name that does not exist yet is then looked up without reading the whole
+/// folder again, so that making many files in one folder is not quadratic in their number.
+struct FolderListing {
+    std::filesystem::path folder;
+    std::filesystem::file_time_type changed{};
+    /// Whether the entries are known to be all the folder holds while it keeps its time: a folder that
+    /// changed only just may change again within the same tick of its clock, so a listing of it is kept
+    /// only when this layer made that change itself.
+    bool settled = false;
+    std::unordered_map<std::string, std::filesystem::path> entries;
+};
+
+/// How long ago a folder must have changed for a listing of it to be kept without this layer having
+/// made the change: longer than any file system's clock takes to tick.
+constexpr std::chrono::seconds kSettlingTime{2};
+
+FolderListing& lastListing()
+{
+    static FolderListing listing;
+    return listing;
+}
+
+bool settledSince(std::filesystem::file_time_type changed)
+{
+    return std::filesystem::file_time_type::clock::now() - changed > kSettlingTime;
+}
+
+const FolderListing& listingOf(const std::filesystem::path& folder)
+{
+    FolderListing& listing = lastListing();
+    const std::optional<std::filesystem::file_time_type> changed = folderChangedAt(folder);
+    if (changed && listing.folder == folder && listing.changed == *changed && (listing.settled || settledSince(*changed)))
+        return listing;
+    listing = FolderListing{};
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        listing.entries.emplace(folded(entry.path().filename().string()), entry.path());
+    // A folder whose time cannot be read is read again at each look.
+    if (changed) {
+        listing.folder = folder;
+        listing.changed = *changed;
+        listing.settled = settledSince(*changed);
+    }
+    return listing;
+}
+
 /// The entry of `folder` whose name equals `name` without regard to case; `name` itself when none does.
 std::filesystem::path childIgnoringCase(const std::filesystem::path& folder, const std::string& name)
 {
@@ -59,11 +116,9 @@ std::filesystem::path childIgnoringCase(const std::filesystem::path& folder, con
     const auto exact = folder / name;
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, error)))
         return exact;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (sameIgnoringCase(entry.path().filename().string(), name))
-            return entry.path();
-    }
-    return exact;
+    const FolderListing& listing = listingOf(folder);
+    const auto found = listing.entries.find(folded(name));
+    return found == listing.entries.end() ? exact : found->second;
 }
 
 struct SplitPath {
@@ -104,6 +159,30 @@ void setSystemDirectory(const std::filesystem::path& folder)
 const std::filesystem::path& systemDirectory()
 {
     return systemFolder();
+}
+
+std::optional<std::filesystem::file_time_type> folderChangedAt(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::file_time_type changed = std::filesystem::last_write_time(folder, error);
+    if (error)
+        return std::nullopt;
+    return changed;
+}
+
+void noteMadeFile(const std::filesystem::path& made, std::optional<std::filesystem::file_time_type> folderBefore)
+{
+    FolderListing& listing = lastListing();
+    if (!folderBefore || listing.folder != made.parent_path() || listing.changed != *folderBefore)
+        return;
+    const std::optional<std::filesystem::file_time_type> after = folderChangedAt(listing.folder);
+    if (!after) {
+        listing = FolderListing{};
+        return;
+    }
+    listing.entries.emplace(folded(made.filename().string()), made);
+    listing.changed = *after;
+    listing.settled = true;
 }
 
 std::optional<std::filesystem::path> mapPath(std::string_view windowsPath)

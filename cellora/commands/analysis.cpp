@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cellora/commands/selection_text.h"
+#include "cellora/settings/column_figures.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/binding/calls/items.h"
@@ -29,10 +30,10 @@ std::optional<BoxWidths> boxWidths(int32_t box)
     return BoxWidths{rect.right - rect.left, record->content.text.insetsAcross[0] + record->content.text.insetsAcross[1]};
 }
 
-void takeAutoColumns(const engine::ColumnWidths& widths, int16_t defaultTabType)
+void takeAutoColumns(const std::array<xt::Fixed, kMaxColumns>& widths, int16_t defaultTabType)
 {
     WorkingColumns& columns = workingColumns();
-    columns.widths = widths.widths;
+    columns.widths = widths;
     columns.tabTypes.fill(defaultTabType);
 }
 
@@ -44,15 +45,28 @@ Analysis& analysis()
     return held;
 }
 
+void forgetAnalysis()
+{
+    analysis() = Analysis{};
+    columnFigures() = ColumnFigures{};
+}
+
+void offerAnalysisToTheDialog()
+{
+    analysisRequests() = AnalysisRequests{&AnalyseSelection, &RecomputeColumnWidths};
+}
+
 void RecomputeColumnWidths()
 {
-    Analysis& a = analysis();
+    const Analysis& a = analysis();
+    ColumnFigures& figures = columnFigures();
     const TableSettings& settings = tableSettings();
-    a.indents = settings.adjustIndents != 0 ? settings.leftIndent + settings.rightIndent : 0;
-    const xt::Fixed usable = engine::usableWidth(settings, a.boxWidth, a.insets / 2);
-    a.widths = engine::computeColumnWidths(settings, a.measure, a.shape.columns, usable);
+    figures.columns = a.shape.columns;
+    figures.indents = settings.adjustIndents != 0 ? settings.leftIndent + settings.rightIndent : 0;
+    const xt::Fixed usable = engine::usableWidth(settings, figures.boxWidth, figures.insets / 2);
+    figures.computedWidths = engine::computeColumnWidths(settings, a.measure, a.shape.columns, usable).widths;
     if (workingColumns().mode == ColumnsAuto)
-        takeAutoColumns(a.widths, settings.defaultTabType);
+        takeAutoColumns(figures.computedWidths, settings.defaultTabType);
 }
 
 void AnalyseSelection()
@@ -68,14 +82,15 @@ void AnalyseSelection()
     const std::optional<SelectedText> selected = readSelection(box);
     if (!selected || selected->text.empty())
         return;
+    forgetAnalysis();
     Analysis& a = analysis();
-    a = Analysis{};
     const TableSettings& settings = tableSettings();
     // The document keeps its delimiters until the conversion: the analysis reads them as TABs.
     const std::u16string text = engine::convertDelimiters(selected->text, static_cast<char16_t>(settings.delimiter));
     a.shape = engine::countRowsAndColumns(text);
     if (a.shape.columns <= 1) {
         a.shape.columns = 0;
+        columnFigures().columns = 0;
         return;
     }
     a.measure = engine::measureColumns(text,
@@ -85,26 +100,11 @@ void AnalyseSelection()
         settings.gutter);
     SetTextSelection(selected->story, selected->start, selected->end, 1);
     if (const std::optional<BoxWidths> widths = boxWidths(box)) {
-        a.boxWidth = widths->width;
-        a.insets = widths->insets;
+        columnFigures().boxWidth = widths->width;
+        columnFigures().insets = widths->insets;
     }
     RecomputeColumnWidths();
     SetCurrentBox(box);
-}
-
-WidthTotals ComputeWidthTotals()
-{
-    const Analysis& a = analysis();
-    WidthTotals totals;
-    const WorkingColumns& columns = workingColumns();
-    for (int i = 0; i < std::min<int>(a.shape.columns, kMaxColumns); ++i)
-        totals.total += columns.widths[static_cast<size_t>(i)];
-    totals.insets = a.insets;
-    totals.indents = a.indents;
-    totals.tableWidth = a.boxWidth;
-    totals.used = totals.total + totals.insets + totals.indents;
-    totals.remaining = totals.tableWidth - totals.used;
-    return totals;
 }
 
 } // namespace cellora

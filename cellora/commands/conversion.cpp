@@ -10,6 +10,7 @@
 #include "cellora/commands/text_table.h"
 #include "cellora/engine/delimited_text.h"
 #include "cellora/engine/new_table_text.h"
+#include "cellora/resources/strings.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/binding/calls/documents.h"
@@ -20,6 +21,7 @@
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
 #include "foundation/document/text_box.h"
+#include "foundation/text/text_helpers.h"
 #include "xtapi/text_records.h"
 #include "xtapi/tools.h"
 
@@ -115,6 +117,11 @@ void FormatLinkedChain(int32_t last, int32_t first)
 int32_t CreateNewTable(int32_t box)
 {
     TableSettings& s = tableSettings();
+    // Sizes that make no table are told before anything is made: no box is left behind.
+    if (!engine::makesATable(s.newTableRows, s.newTableColumns)) {
+        foundation::WarningBox(newTableRefused(s.newTableRows, s.newTableColumns).c_str());
+        return 0;
+    }
     xt::FixedRect bounds{};
     xt::BoxRecord made{};
     {
@@ -163,7 +170,7 @@ int32_t CreateNewTable(int32_t box)
     StoryMode1375(1);
     SetTextSelection(story, 0, static_cast<int32_t>(text.size()), 1);
     // A new table is always a tabbed table with even columns, whatever kind of table the settings ask for.
-    FormatTabbedTable(table, ColumnSource::Measured, true);
+    FormatTabbedTable(table, ColumnSource::NewGrid, true);
     return table;
 }
 

@@ -1,7 +1,7 @@
 // "Cellora...": the analysis, the main dialog (and the new-table dialog it may lead to), then the
 // conversion with the window's drawing held back.
 #include "cellora/commands/analysis.h"
-#include "cellora/commands/command_state.h"
+#include "cellora/settings/dialog_outcome.h"
 #include "cellora/commands/conversion.h"
 #include "cellora/commands/table_box.h"
 #include "cellora/resources/cellora_id.h"
@@ -129,11 +129,12 @@ int32_t OnMenuCommand(void* block)
     if (static_cast<xt::MenuCommandBlock*>(block)->itemId != celloraItemId() || celloraItemId() == 0)
         return 0;
     const RefusalNotice notice;
-    CommandState& state = commandState();
+    DialogOutcome& state = dialogOutcome();
     state.dialogCancelled = false;
     state.newTableRequested = false;
     workingColumns().mode = ColumnsAuto;
-    analysis() = Analysis{};
+    forgetAnalysis();
+    offerAnalysisToTheDialog();
     int32_t box = 0;
     GetCurrentBox(&box);
     // Only a text box has a selection to measure.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "cellora/commands/table_grid.h"
 #include "cellora/commands/text_table.h"
 
 namespace cellora {
@@ -10,10 +11,5 @@ namespace cellora {
 /// Makes a table box of the selected text of `box`; returns whether the document changed. Outside a
 /// chain run the text the table was made of goes (the text box with it when that was all it held).
 bool BuildTableBox(int32_t box, TableRun run = TableRun::OneBox);
-
-/// A new command starts with the mouse button's cancel forgotten.
-void resetTableBoxCancel();
-/// Whether the user held the mouse button down during this command's table-box road.
-bool tableBoxCancelled();
 
 } // namespace cellora

@@ -2,12 +2,12 @@
 #include "cellora/commands/table_rows.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "cellora/engine/delimited_text.h"
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text.h"
+#include "foundation/text/tab_block.h"
 
 namespace cellora {
 namespace {
@@ -96,19 +96,13 @@ void fitTableText(const Place& place, const TableSettings& s, double ratio)
     }
 }
 
-void setTabStops(const Place& place, int32_t start, int32_t end, const std::vector<engine::TabStop>& stops)
+void setTabStops(const Place& place, int32_t start, int32_t end, const std::vector<xt::TabEntry>& stops)
 {
-    xt::Handle handle = AllocateHandle1869(static_cast<int32_t>(stops.size() * sizeof(xt::TabEntry)));
+    xt::Handle handle = foundation::newTabBlock(stops);
     if (!handle)
         return;
-    for (size_t i = 0; i < stops.size(); ++i) {
-        xt::TabEntry entry{};
-        entry.alignment = stops[i].alignment;
-        entry.alignCharacter = stops[i].alignOn;
-        entry.position = stops[i].position;
-        std::memcpy(*handle + i * sizeof entry, &entry, sizeof entry);
-    }
     SetTextRunAttribute(place.story, start, end, xt::kParaTabs, reinterpret_cast<intptr_t>(handle), 0);
+    // The host keeps a copy of the stops.
     DisposeHandle(handle);
 }
 

@@ -43,6 +43,21 @@ void insertCharacters(Place& place, int32_t at, const std::u16string& text)
         place.end += static_cast<int32_t>(characters.size());
 }
 
+std::vector<int32_t> convertDelimiters(Place& place, char16_t delimiter)
+{
+    std::vector<int32_t> converted;
+    if (delimiter == engine::kTab)
+        return converted;
+    const uint16_t tab = engine::kTab;
+    for (size_t i = 0; i < place.text.size(); ++i) {
+        const int32_t at = place.start + static_cast<int32_t>(i);
+        if (place.text[i] == delimiter && ReplaceTextChars(place.story, at, 1, &tab) == 0)
+            converted.push_back(at);
+    }
+    reread(place);
+    return converted;
+}
+
 xt::Fixed measureAt(const Place& place, int32_t offset, char16_t c)
 {
     return measureStoryCharacter(place.box, place.story, place.start + offset, c);
@@ -56,6 +71,18 @@ xt::Fixed textValue(const Place& place, xt::CharacterCode code)
         return value;
     foundation::noteHostFailure();
     return 0;
+}
+
+void takeTypeOf(const Place& place, int32_t at, int32_t from)
+{
+    for (const xt::CharacterCode code : {xt::kCharSize, xt::kCharHorizontalScale}) {
+        SetTextSelection(place.story, from, from + 1, 0);
+        const xt::Fixed value = textValue(place, code);
+        if (value <= 0)
+            continue;
+        SetTextSelection(place.story, at, at + 1, 0);
+        SetStoryValue3094(place.story, xt::negativeCharacterCode(code), value);
+    }
 }
 
 void setParagraphValue(const Place& place, int32_t start, int32_t end, int32_t code, xt::Fixed value)

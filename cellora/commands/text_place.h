@@ -32,11 +32,18 @@ void deleteCharacters(Place& place, int32_t at, int32_t count);
 /// Inserts `text` at story position `at`, the range growing by its length.
 void insertCharacters(Place& place, int32_t at, const std::u16string& text);
 
+/// The chosen delimiter made a TAB in the story, each keeping its attributes; the story positions it was at.
+std::vector<int32_t> convertDelimiters(Place& place, char16_t delimiter);
+
 /// The width of the range's character at `offset` in its own font.
 xt::Fixed measureAt(const Place& place, int32_t offset, char16_t c);
 
 /// A character value of the selection; a refusal is noted as the failure it is and read as 0.
 xt::Fixed textValue(const Place& place, xt::CharacterCode code);
+
+/// The character at story position `at` takes the size and width of the one at `from`: a character the
+/// road adds belongs to the row it stands in, not to the text before it, whose type it was given.
+void takeTypeOf(const Place& place, int32_t at, int32_t from);
 
 void setParagraphValue(const Place& place, int32_t start, int32_t end, int32_t code, xt::Fixed value);
 

@@ -76,19 +76,6 @@ std::optional<BoxGeometry> boxGeometry(int32_t box)
     return BoxGeometry{record->geometry.rect, left, left + record->content.text.insetsAcross[1]};
 }
 
-/// The chosen delimiter made a TAB in the document, each keeping its attributes.
-void convertDelimitersInStory(Place& place, char16_t delimiter)
-{
-    if (delimiter == kTab)
-        return;
-    const uint16_t tab = kTab;
-    for (size_t i = 0; i < place.text.size(); ++i) {
-        if (place.text[i] == delimiter)
-            ReplaceTextChars(place.story, place.start + static_cast<int32_t>(i), 1, &tab);
-    }
-    reread(place);
-}
-
 /// Leading TABs where the first column sits on a tab stop of its own, and before the centred top row.
 void insertLeadingTabs(Place& place, const TableSettings& s, ColumnSource source, bool rowsStartedWithTab)
 {
@@ -103,8 +90,13 @@ void insertLeadingTabs(Place& place, const TableSettings& s, ColumnSource source
         positions.insert(positions.begin(), 0);
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     // From the end, so that the positions still to come stay where they were.
-    for (auto at = positions.rbegin(); at != positions.rend(); ++at)
-        insertCharacter(place, place.start + *at, kTab);
+    for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
+        const int32_t tab = place.start + *at;
+        const int32_t before = place.end;
+        insertCharacter(place, tab, kTab);
+        if (place.end != before)
+            takeTypeOf(place, tab, tab + 1);
+    }
     reread(place);
 }
 
@@ -125,19 +117,35 @@ TableFrame rowsFrame(const Place& place, const BoxGeometry& box, TableRun run)
     return frame;
 }
 
-engine::TableColumns placeColumns(const Place& place, const TableSettings& s, ColumnSource source, bool even,
-    int16_t count, xt::Fixed usable, const engine::WrapLimits* limits)
+/// The columns' natural widths as the range reads now, each cell past its column's wrap limit counting
+/// as the limit.
+engine::ColumnMeasure measureCells(const Place& place, const TableSettings& s, const engine::WrapLimits& limits)
+{
+    return engine::measureColumns(place.text, [&](int32_t offset, char16_t c) { return measureAt(place, offset, c); },
+        s.gutter, &limits);
+}
+
+/// Shrinks the type when the table's natural width is more than the usable width; whether it did.
+bool fitTypeToRoom(const Place& place, const TableSettings& s, xt::Fixed usable, xt::Fixed natural, int16_t columns)
+{
+    const std::optional<double> ratio = engine::fitRatio(usable, s.gutter, columns, natural);
+    if (!ratio)
+        return false;
+    fitTableText(place, s, *ratio);
+    return true;
+}
+
+engine::TableColumns placeColumns(const TableSettings& s, ColumnSource source, bool even, int16_t count, xt::Fixed usable,
+    const engine::ColumnMeasure& natural)
 {
     const WorkingColumns& working = workingColumns();
     if (source == ColumnSource::Custom)
         return engine::columnsFromWidths(s, count, working.widths, working.tabTypes);
     std::array<int16_t, kMaxColumns> types{};
     types.fill(s.defaultTabType);
-    if (even)
-        return engine::columnsFromWidths(s, count, engine::evenWidths(count, usable), types);
-    const engine::ColumnMeasure measure = engine::measureColumns(place.text,
-        [&](int32_t offset, char16_t c) { return measureAt(place, offset, c); }, s.gutter, limits);
-    return engine::columnsFromWidths(s, count, engine::computeColumnWidths(s, measure, count, usable).widths, types);
+    const std::array<xt::Fixed, kMaxColumns> widths = even ? engine::evenWidths(count, usable)
+                                                           : engine::sharedRoomWidths(natural, count, usable);
+    return engine::columnsFromWidths(s, count, widths, types);
 }
 
 /// Custom columns wider than the box, with "Fit box to table" on: the box's right edge moves out to hold them.
@@ -175,8 +183,9 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     Place place{box, selected->story, selected->start, selected->end, std::move(selected->text)};
     ConversionStep step;
     // Custom columns read the same cells as the measured ones: the chosen delimiter, now TABs. Only the
-    // measured road asks for enough of them; custom columns were set for this text by hand.
-    convertDelimitersInStory(place, static_cast<char16_t>(s.delimiter));
+    // measured road asks for enough of them; custom columns were set for this text by hand, and a new
+    // grid holds the TABs it was made with.
+    convertDelimiters(place, static_cast<char16_t>(s.delimiter));
     if (source == ColumnSource::Measured) {
         if (!engine::hasEnoughTabs(place.text)) {
             foundation::WarningBox(kNoTabsDetected);
@@ -205,11 +214,13 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     setParagraphValue(place, place.start, place.end, xt::kParaRightIndent, rightIndent + (geometry->bounds.right - right));
     const xt::Fixed usable = right - geometry->bounds.left - geometry->insets - leftIndent - rightIndent;
 
-    // Over-wide cells wrap into continuation rows before the columns are measured.
-    const xt::Fixed evenWidth = usable / shape.columns;
+    // The columns measure as the text reads before over-wide cells wrap into continuation rows: a
+    // wrapped column is as wide as its wrap limit.
+    const int16_t count = shape.columns;
     const engine::WrapLimits limits = source == ColumnSource::Custom
-        ? engine::customWrapLimits(s, workingColumns().widths, shape.columns)
-        : engine::automaticWrapLimits(s, evenWidth);
+        ? engine::customWrapLimits(s, workingColumns().widths, count)
+        : engine::automaticWrapLimits(s, usable / count);
+    engine::ColumnMeasure natural = measureCells(place, s, limits);
     bool wrapped = false;
     if (s.wrapText != 0) {
         const WrapOutcome outcome = wrapCells(place, limits);
@@ -217,17 +228,12 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
         if (outcome.tooLong)
             foundation::WarningBox(kWrapLimit);
     }
-    const engine::WrapLimits* measuredLimits = s.wrapText != 0 ? &limits : nullptr;
-    engine::TableColumns columns = placeColumns(place, s, source, even, shape.columns, usable, measuredLimits);
-    const xt::Fixed tableWidth = columns.positions[static_cast<size_t>(columns.count - 1)];
-    if (s.adjustText != 0 && !even && tableWidth > usable) {
-        const engine::ColumnMeasure measure = engine::measureColumns(place.text,
-            [&](int32_t offset, char16_t c) { return measureAt(place, offset, c); }, s.gutter, measuredLimits);
-        if (const std::optional<double> ratio = engine::fitRatio(usable, s.gutter, columns.count, measure.tableWidth(columns.count))) {
-            fitTableText(place, s, *ratio);
-            columns = placeColumns(place, s, source, even, shape.columns, usable, measuredLimits);
-        }
-    }
+    if (s.adjustText != 0 && fitTypeToRoom(place, s, usable, natural.tableWidth(count), count))
+        natural = measureCells(place, s, limits);
+    // Even columns hold their cells only when the widest fits one of them.
+    if (even && s.adjustText != 0)
+        fitTypeToRoom(place, s, usable, engine::evenTableWidth(natural, count), count);
+    const engine::TableColumns columns = placeColumns(s, source, even, count, usable, natural);
     insertLeadingTabs(place, s, source, rowsStartedWithTab);
     const auto rows = rowRanges(place);
     if (s.adjustTabs != 0 && !rows.empty()) {

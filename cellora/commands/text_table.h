@@ -9,6 +9,7 @@ namespace cellora {
 enum class ColumnSource : uint8_t {
     Measured,  // the automatic widths (or even ones) from the text
     Custom,    // the widths and tab types the user set on the Columns page
+    NewGrid,   // a new table's even columns, its cells between the TABs it was made with
 };
 
 /// Where the table's rows come from: the selection in its box, or one box's part of a selection that

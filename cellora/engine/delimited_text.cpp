@@ -109,10 +109,16 @@ int32_t firstRowEnd(std::u16string_view text)
 
 xt::Fixed ColumnMeasure::tableWidth(int16_t columns) const
 {
-    xt::Fixed sum = 0;
+    int64_t sum = kOnePoint;
     for (int i = 0; i < std::min<int>(columns, kMaxColumns); ++i)
         sum += natural[static_cast<size_t>(i)];
-    return sum + kOnePoint;
+    return saturated(sum);
+}
+
+xt::Fixed ColumnMeasure::widest(int16_t columns) const
+{
+    const auto end = natural.begin() + std::clamp<int>(columns, 0, kMaxColumns);
+    return natural.begin() == end ? 0 : *std::max_element(natural.begin(), end);
 }
 
 ColumnMeasure measureColumns(std::u16string_view text, const CharacterWidth& widthOf, xt::Fixed gutter,
@@ -120,14 +126,15 @@ ColumnMeasure measureColumns(std::u16string_view text, const CharacterWidth& wid
 {
     ColumnMeasure measure;
     int column = 0;
-    xt::Fixed cell = 0;
+    int64_t cell = 0;
     const auto closeCell = [&](xt::Fixed margin) {
         const auto at = static_cast<size_t>(column);
-        // A cell wider than its wrap limit counts as the limit: its text wraps or runs on.
+        // A cell wider than its wrap limit counts as the limit: it wraps there (or runs on where no
+        // space lets it).
         if (limits && (*limits)[at] > 0)
-            cell = std::min(cell, (*limits)[at]);
+            cell = std::min<int64_t>(cell, (*limits)[at]);
         xt::Fixed& natural = measure.natural[at];
-        natural = std::max(natural, cell + margin);
+        natural = std::max(natural, saturated(cell + margin));
         cell = 0;
     };
     for (size_t i = 0; i < text.size(); ++i) {
@@ -165,19 +172,31 @@ ColumnWidths computeColumnWidths(const TableSettings& settings, const ColumnMeas
     const int count = std::clamp<int>(columns, 0, kMaxColumns);
     if (count == 0)
         return out;
-    out.extraPerColumn = std::max((usable - measure.tableWidth(columns)) / count, settings.gutter);
-    xt::Fixed used = 0;
+    out.extraPerColumn = std::max(saturated((int64_t{usable} - measure.tableWidth(columns)) / count), settings.gutter);
+    int64_t used = 0;
     for (int i = 0; i < count; ++i) {
         const auto at = static_cast<size_t>(i);
-        out.widths[at] = capped(settings, measure.natural[at] + out.extraPerColumn);
+        out.widths[at] = capped(settings, saturated(int64_t{measure.natural[at]} + out.extraPerColumn));
         used += out.widths[at];
     }
-    const xt::Fixed remaining = usable - used;
+    const int64_t remaining = usable - used;
     if (remaining > 0) {
         xt::Fixed& last = out.widths[static_cast<size_t>(count - 1)];
-        last = capped(settings, last + remaining);
+        last = capped(settings, saturated(last + remaining));
     }
     return out;
+}
+
+std::array<xt::Fixed, kMaxColumns> sharedRoomWidths(const ColumnMeasure& measure, int16_t columns, xt::Fixed usable)
+{
+    std::array<xt::Fixed, kMaxColumns> widths{};
+    const int count = std::clamp<int>(columns, 0, kMaxColumns);
+    if (count == 0)
+        return widths;
+    const int64_t share = (int64_t{usable} - measure.tableWidth(columns)) / count;
+    for (int i = 0; i < count; ++i)
+        widths[static_cast<size_t>(i)] = saturated(measure.natural[static_cast<size_t>(i)] + share);
+    return widths;
 }
 
 } // namespace cellora::engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,13 @@ namespace cellora::engine {
 inline constexpr char16_t kTab = 9;
 inline constexpr char16_t kCellBreak = 7;   // a cell break made by wrapping
 inline constexpr xt::Fixed kOnePoint = xt::kFixedOne;
+
+/// A length worked out in 64 bits, held to what the host's Fixed holds: long cells and wide custom
+/// columns add up past it.
+constexpr xt::Fixed saturated(int64_t value)
+{
+    return static_cast<xt::Fixed>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+}
 
 /// The characters 11, 12 and 13 end a row.
 constexpr bool isRowEnd(char16_t c)
@@ -70,12 +78,14 @@ struct ColumnMeasure {
     int16_t rows = 0;
     /// The sum of the natural widths of the `columns` columns, plus 1 pt.
     xt::Fixed tableWidth(int16_t columns) const;
+    /// The widest natural width of the `columns` columns.
+    xt::Fixed widest(int16_t columns) const;
 };
 
 /// The natural width of each column: its widest cell plus the gutter (twice the gutter for the first
-/// column and for a row's last cell), a cell counting at most its column's wrap limit when `limits` are
-/// given (0: none). Cells past the hundredth measure into the last column. A cell break starts the
-/// cells of a continuation row.
+/// column and for a row's last cell), a cell wider than its column's wrap limit counting as the limit
+/// when `limits` are given (0: none), since it wraps there. Cells past the hundredth measure into the
+/// last column. A cell break starts the cells of a continuation row.
 ColumnMeasure measureColumns(std::u16string_view text, const CharacterWidth& widthOf, xt::Fixed gutter,
     const std::array<xt::Fixed, kMaxColumns>* limits = nullptr);
 
@@ -89,9 +99,15 @@ struct ColumnWidths {
 /// "Adjust Indents:" is on.
 xt::Fixed usableWidth(const TableSettings& settings, xt::Fixed boxWidth, xt::Fixed inset);
 
-/// The working widths: natural width plus an equal share of the room left (at least the gutter), the
-/// rest of the room to the last column; each limited to the maximum column width when that is on.
+/// The working widths the dialog shows: natural width plus an equal share of the room left (at least
+/// the gutter), the rest of the room to the last column; each limited to the maximum column width when
+/// that is on.
 ColumnWidths computeColumnWidths(const TableSettings& settings, const ColumnMeasure& measure, int16_t columns,
     xt::Fixed usable);
+
+/// The widths a conversion sets: each natural width and an equal share of what the usable width leaves
+/// beside the table's natural width, so that the columns end at the usable width (a share below 0 when
+/// the text is the wider).
+std::array<xt::Fixed, kMaxColumns> sharedRoomWidths(const ColumnMeasure& measure, int16_t columns, xt::Fixed usable);
 
 } // namespace cellora::engine

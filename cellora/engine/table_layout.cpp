@@ -3,11 +3,31 @@
 
 #include <algorithm>
 
+#include "foundation/text/tab_block.h"
+
 namespace cellora::engine {
 namespace {
 
 constexpr char16_t kDecimalPoint = u'.';
 constexpr char16_t kDecimalComma = u',';
+
+enum StopAlignment : int16_t {
+    AlignLeft = 0,
+    AlignCentre = 1,
+    AlignRight = 2,
+    AlignOnCharacter = 3,
+};
+
+xt::TabEntry stopAt(int16_t alignment, char16_t alignOn, xt::Fixed position)
+{
+    xt::TabEntry stop{};
+    stop.alignment = alignment;
+    stop.alignCharacter = alignOn;
+    stop.fill[0] = foundation::kSpaceFill;
+    stop.fill[1] = foundation::kSpaceFill;
+    stop.position = position;
+    return stop;
+}
 
 xt::Fixed middle(xt::Fixed a, xt::Fixed b)
 {
@@ -21,7 +41,7 @@ TableColumns columnsFromWidths(const TableSettings& settings, int16_t count,
 {
     TableColumns columns;
     columns.count = static_cast<int16_t>(std::clamp<int>(count, 0, kMaxColumns));
-    xt::Fixed edge = 0;
+    int64_t edge = 0;
     for (int i = 0; i < columns.count; ++i) {
         const auto at = static_cast<size_t>(i);
         xt::Fixed width = std::max(widths[at], 0);
@@ -29,7 +49,7 @@ TableColumns columnsFromWidths(const TableSettings& settings, int16_t count,
             width = std::min(width, settings.maxColumnWidth);
         columns.widths[at] = width;
         edge += width;
-        columns.positions[at] = edge;
+        columns.positions[at] = saturated(edge);
         columns.tabTypes[at] = std::clamp<int16_t>(tabTypes[at], TabLeft, kLastTabType);
     }
     return columns;
@@ -45,31 +65,29 @@ std::array<xt::Fixed, kMaxColumns> evenWidths(int16_t count, xt::Fixed usable)
     return widths;
 }
 
-std::vector<TabStop> columnTabStops(const TableColumns& columns, xt::Fixed halfGutter, xt::Fixed usable, bool allCentred)
+std::vector<xt::TabEntry> columnTabStops(const TableColumns& columns, xt::Fixed halfGutter, xt::Fixed usable, bool allCentred)
 {
-    std::vector<TabStop> stops;
+    std::vector<xt::TabEntry> stops;
     for (int k = 0; k < columns.count; ++k) {
         const auto at = static_cast<size_t>(k);
         const bool last = k == columns.count - 1;
         const xt::Fixed left = k == 0 ? 0 : columns.positions[at - 1];
         const xt::Fixed right = last ? std::max(usable, columns.positions[at]) : columns.positions[at];
         const int16_t type = allCentred ? static_cast<int16_t>(TabCenter) : columns.tabTypes[at];
-        TabStop stop;
         switch (type) {
         case TabLeft:
-            stop = {0, 0, columns.positions[at] + halfGutter - kOnePoint};
+            stops.push_back(stopAt(AlignLeft, 0, columns.positions[at] + halfGutter - kOnePoint));
             break;
         case TabRight:
-            stop = {2, 0, right - halfGutter};
+            stops.push_back(stopAt(AlignRight, 0, right - halfGutter));
             break;
         case TabCenter:
-            stop = {1, 0, middle(left, right)};
+            stops.push_back(stopAt(AlignCentre, 0, middle(left, right)));
             break;
         default:
-            stop = {3, type == TabComma ? kDecimalComma : kDecimalPoint, middle(left, right)};
+            stops.push_back(stopAt(AlignOnCharacter, type == TabComma ? kDecimalComma : kDecimalPoint, middle(left, right)));
             break;
         }
-        stops.push_back(stop);
     }
     return stops;
 }
@@ -83,12 +101,27 @@ int stripeOf(int32_t index, int32_t count1, int32_t count2)
 
 std::optional<double> fitRatio(xt::Fixed usable, xt::Fixed gutter, int16_t columns, xt::Fixed natural)
 {
-    if (natural <= 0)
+    if (natural <= 0 || usable >= natural)
         return std::nullopt;
     const double room = (static_cast<double>(usable) - static_cast<double>(gutter) * columns) / natural;
-    if (room <= 0 || room >= 1)
+    if (room <= 0)
         return std::nullopt;
     return room;
+}
+
+xt::Fixed evenTableWidth(const ColumnMeasure& measure, int16_t columns)
+{
+    return saturated(int64_t{std::clamp<int>(columns, 0, kMaxColumns)} * measure.widest(columns) + kOnePoint);
+}
+
+TableReach tableReach(xt::Fixed top, xt::Fixed left, int32_t rows, xt::Fixed rowHeight, std::span<const xt::Fixed> widths)
+{
+    TableReach reach;
+    reach.bottom = int64_t{top} + int64_t{std::max(rows, 0)} * rowHeight;
+    reach.right = left;
+    for (const xt::Fixed width : widths)
+        reach.right += width;
+    return reach;
 }
 
 } // namespace cellora::engine

@@ -26,6 +26,21 @@ inline constexpr char kHostRefused[] = "Cellora could not finish the table as as
 inline constexpr char kTableRefused[] =
     "Cellora\x99 encountered a problem while creating the table. Try adjusting the Table and Column settings.";
 
+inline constexpr char kRowsHeldAtReach[] = "Cellora made the table box, but a row could not grow to hold its text: the "
+                                           "table would reach past 32767 pt, where the application places nothing.";
+
+/// The refusal of a table box whose `rows` rows would end at `bottom` (a Fixed, in 64 bits), past the
+/// farthest point the application places an item at.
+std::string tableBoxTooFarDown(int32_t rows, int64_t bottom);
+/// The same for `columns` columns ending at `right`.
+std::string tableBoxTooFarAcross(int32_t columns, int64_t right);
+
+/// The preset `name` could not be copied into the backup folder, so "Revert All" is not offered.
+std::string presetNotBackedUp(const std::string& name);
+
+/// "Cellora made no new table of 3 rows and 1 column: a table needs at least 1 row and 2 columns."
+std::string newTableRefused(int16_t rows, int16_t columns);
+
 /// The string `id` from the plug-in's own table; "" when the table lacks it.
 std::string loadCelloraString(int32_t id);
 

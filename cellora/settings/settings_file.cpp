@@ -1,6 +1,9 @@
 // Cellora's settings file, its messages and its place among the presets.
 #include "cellora/settings/settings_file.h"
 
+#include <string>
+#include <string_view>
+
 #include "cellora/resources/strings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/presets/presets.h"
@@ -9,6 +12,19 @@
 
 namespace cellora {
 namespace {
+
+/// Set while the menu set-up reads "Default.prf": the settings in use are then the built-in ones.
+bool g_startingUp = false;
+
+void warnUnreadable(const char* name)
+{
+    const std::string_view path(name);
+    const size_t separator = path.find_last_of("\\/");
+    const std::string_view file = separator == std::string_view::npos ? path : path.substr(separator + 1);
+    const std::string message = std::string(kLoadFailed) + " \"" + std::string(file) + "\" cannot be read: "
+        + (g_startingUp ? "Cellora uses its built-in settings." : "the settings stay as they were.");
+    foundation::WarningBox(message.c_str());
+}
 
 void warn(foundation::SettingsProblem problem)
 {
@@ -19,7 +35,7 @@ void warn(foundation::SettingsProblem problem)
 }
 
 constexpr foundation::SettingsFile<TableSettings> kSettingsFile{
-    {.creator = kSettingsCreator, .type = xt::kFileTypePreferences, .warn = &warn},
+    {.creator = kSettingsCreator, .type = xt::kFileTypePreferences, .warn = &warn, .warnUnreadable = &warnUnreadable},
     &tableSettings,
     &settleTableSettings,
 };
@@ -53,7 +69,10 @@ void LoadDefaultSettings()
     if (folder.empty())
         return;
     const std::string path = folder + "\\" + kDefaultSettingsName;
-    if (settingsFile().read(nullptr, path.c_str()) == 0)
+    g_startingUp = true;
+    const int16_t status = settingsFile().read(nullptr, path.c_str());
+    g_startingUp = false;
+    if (status == 0)
         takeColumnsFrom(tableSettings());
 }
 

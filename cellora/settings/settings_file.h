@@ -16,7 +16,7 @@ inline constexpr char kSaveFailed[] = "Sorry, problems saving settings!";
 inline constexpr char kCreateFailed[] = "Sorry, couldn't save settings!";
 
 /// Cellora's settings file over the working record. A short, long or damaged file is refused with
-/// "Sorry, problems loading settings!" and the record stays as it was.
+/// "Sorry, problems loading settings!" naming the file, and the record stays as it was.
 const foundation::SettingsFile<TableSettings>& settingsFile();
 
 /// Hands the settings file and the folder names to the foundation's preset code.
@@ -25,8 +25,8 @@ void configureCelloraPresets();
 /// The full path of the preset folder, made when missing ("" when the system directory is unknown).
 std::string makePresetFolder();
 
-/// Reads "Default.prf" of the preset folder into the working record (silently when it is missing) and
-/// the working columns from it.
+/// Reads "Default.prf" of the preset folder into the working record (silently when it is missing; a
+/// file that cannot be read is named, and the built-in settings stay) and the working columns from it.
 void LoadDefaultSettings();
 
 } // namespace cellora

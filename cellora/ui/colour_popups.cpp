@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cellora/ui/form_items.h"
 #include "foundation/binding/calls/colours.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/calls/windows.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/colour_records.h"
 #include "xtapi/dialogs.h"
@@ -58,18 +58,9 @@ std::string colourName(int16_t colour)
 
 void fillPopup(int32_t popup, const std::vector<std::string>& names)
 {
-    int32_t count = 0;
-    GetListCount(popup, &count);
-    for (int32_t row = 0; row < count; ++row)
-        DeleteListItem(popup, 0);
-    for (const std::string& name : names) {
-        int32_t made = -1;
-        if (InsertListItem(popup, xt::kAppendListRow, &made) != 0)
-            continue;
-        xt::TextObject label = NewTextObject(name.c_str(), 0, static_cast<int32_t>(name.size()));
-        SetListEntryText(popup, made, label);
-        DisposeTextObject(label);
-    }
+    foundation::dialog::clearRows(popup);
+    for (const std::string& name : names)
+        foundation::dialog::appendRow(popup, name);
 }
 
 } // namespace
@@ -101,7 +92,7 @@ int32_t colourRow(int32_t popup, int16_t colour)
 int16_t colourOfRow(int32_t popup, int16_t kept)
 {
     const std::vector<int16_t>& colours = shownColours();
-    const int32_t row = popupRow(popup, -1);
+    const int32_t row = foundation::dialog::chosenRow(popup, -1);
     const auto shown = shownRows().find(popup);
     if (row < 0 || static_cast<size_t>(row) >= colours.size() || (shown != shownRows().end() && shown->second == row))
         return kept;

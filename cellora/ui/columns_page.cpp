@@ -5,17 +5,17 @@
 #include <cstdio>
 #include <string>
 
-#include "cellora/commands/analysis.h"
 #include "cellora/resources/dialog_resources.h"
+#include "cellora/settings/column_figures.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
 #include "cellora/startup/handlers.h"
-#include "cellora/ui/form_items.h"
 #include "cellora/ui/pages.h"
 #include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/lists.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/calls/windows.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "win32/windows.h"
 #include "xtapi/dialogs.h"
@@ -25,6 +25,7 @@ namespace cellora::ui {
 namespace {
 
 using namespace xt::calls;
+using namespace foundation::dialog;
 
 enum ColumnsItem : int32_t {
     GutterField = 2,
@@ -77,18 +78,13 @@ std::string points(xt::Fixed value)
     return text;
 }
 
-void setText(int32_t item, const std::string& text)
-{
-    setStaticText(item, text.c_str());
-}
-
 void enableForMode()
 {
     const bool custom = workingColumns().mode == ColumnsCustom;
     for (const int32_t item : kAutoItems)
-        enableItem(item, !custom);
+        setEnabled(item, !custom);
     for (const int32_t item : kCustomItems)
-        enableItem(item, custom);
+        setEnabled(item, custom);
 }
 
 /// The "Remaining width:" figure's background, painted into the page when it is drawn.
@@ -114,35 +110,27 @@ void showFigures()
     const std::array<xt::Fixed, 6> figures = {totals.total, totals.insets, totals.indents, totals.tableWidth,
         totals.used, totals.remaining};
     for (size_t i = 0; i < figures.size(); ++i)
-        setText(FirstFigure + static_cast<int32_t>(i), points(figures[i]));
+        setStaticText(FirstFigure + static_cast<int32_t>(i), points(figures[i]));
 }
 
 void fillColumnsList()
 {
-    int32_t count = 0;
-    GetListCount(ColumnList, &count);
-    for (int32_t row = 0; row < count; ++row)
-        DeleteListItem(ColumnList, 0);
+    clearRows(ColumnList);
     const WorkingColumns& columns = workingColumns();
-    for (int i = 0; i < std::min<int>(analysis().shape.columns, kMaxColumns); ++i) {
+    for (int i = 0; i < std::min<int>(columnFigures().columns, kMaxColumns); ++i) {
         const auto at = static_cast<size_t>(i);
         const int16_t type = std::clamp<int16_t>(columns.tabTypes[at], TabLeft, kLastTabType);
         const std::string row = "Column " + std::to_string(i + 1) + "\t" + points(columns.widths[at]) + "\t"
             + kTabTypeNames[static_cast<size_t>(type)];
-        int32_t made = -1;
-        if (InsertListItem(ColumnList, xt::kAppendListRow, &made) != 0)
-            continue;
-        xt::TextObject label = NewTextObject(row.c_str(), 0, static_cast<int32_t>(row.size()));
-        SetListEntryText(ColumnList, made, label);
-        DisposeTextObject(label);
+        appendRow(ColumnList, row);
     }
     showFigures();
 }
 
 int32_t selectedColumn()
 {
-    const int32_t row = popupRow(ColumnList, -1);
-    return row >= 0 && row < std::min<int>(analysis().shape.columns, kMaxColumns) ? row : -1;
+    const int32_t row = chosenRow(ColumnList, -1);
+    return row >= 0 && row < std::min<int>(columnFigures().columns, kMaxColumns) ? row : -1;
 }
 
 /// A click in a row's tab-type cell puts the list's popup over that cell, showing the column's type.
@@ -158,14 +146,14 @@ void openRowPopup(int32_t row)
     const xt::WindowRect over{left, top, list.right, top + kListRowHeight};
     WindowOp1542(RowTabTypePopup, &over, kRedraw);
     g_popupColumn = row;
-    choosePopupRow(RowTabTypePopup, std::clamp<int32_t>(workingColumns().tabTypes[static_cast<size_t>(row)], TabLeft, kLastTabType));
-    enableItem(RowTabTypePopup, true);
+    chooseRow(RowTabTypePopup, std::clamp<int32_t>(workingColumns().tabTypes[static_cast<size_t>(row)], TabLeft, kLastTabType));
+    setEnabled(RowTabTypePopup, true);
 }
 
 void setMode(ColumnMode mode)
 {
     workingColumns().mode = mode;
-    setRadioChoice(AutoRadio, CustomRadio, mode);
+    setRadioGroup(AutoRadio, CustomRadio, mode == ColumnsCustom ? CustomRadio : AutoRadio);
     enableForMode();
 }
 
@@ -179,7 +167,7 @@ void onItemHit(const xt::WindowCallbackRecord& record)
         setMode(record.item == CustomRadio ? ColumnsCustom : ColumnsAuto);
         break;
     case TabTypePopup:
-        tableSettings().defaultTabType = static_cast<int16_t>(std::clamp(popupRow(TabTypePopup, 0), 0, 4));
+        tableSettings().defaultTabType = static_cast<int16_t>(std::clamp(chosenRow(TabTypePopup, 0), 0, 4));
         break;
     case MaxWidthBox:
     case GutterField:
@@ -187,20 +175,20 @@ void onItemHit(const xt::WindowCallbackRecord& record)
     case FitBoxToTableBox:
         ReadTablePage();
         ReadColumnsPage();
-        AnalyseSelection();
+        requestAnalysis();
         fillColumnsList();
         break;
     case ColumnList:
         if (column >= 0)
             showNumber(ColumnWidthField, columns.widths[static_cast<size_t>(column)]);
         if (record.argument.pair.value == xt::CellClicked && record.column == kTabTypeColumn && record.argument.pair.detail >= 0
-            && record.argument.pair.detail < std::min<int>(analysis().shape.columns, kMaxColumns))
+            && record.argument.pair.detail < std::min<int>(columnFigures().columns, kMaxColumns))
             openRowPopup(record.argument.pair.detail);
         break;
     case RowTabTypePopup:
         if (g_popupColumn < 0)
             break;
-        columns.tabTypes[static_cast<size_t>(g_popupColumn)] = static_cast<int16_t>(std::clamp(popupRow(RowTabTypePopup, 0), 0, 4));
+        columns.tabTypes[static_cast<size_t>(g_popupColumn)] = static_cast<int16_t>(std::clamp(chosenRow(RowTabTypePopup, 0), 0, 4));
         fillColumnsList();
         break;
     case ApplyButton:
@@ -213,14 +201,14 @@ void onItemHit(const xt::WindowCallbackRecord& record)
     case ResetButton:
         if (column < 0)
             break;
-        columns.widths[static_cast<size_t>(column)] = analysis().widths.widths[static_cast<size_t>(column)];
+        columns.widths[static_cast<size_t>(column)] = columnFigures().computedWidths[static_cast<size_t>(column)];
         fillColumnsList();
         break;
     case ResetAllButton:
         columns.tabTypes.fill(tableSettings().defaultTabType);
-        columns.widths = analysis().widths.widths;
+        columns.widths = columnFigures().computedWidths;
         setMode(ColumnsAuto);
-        RecomputeColumnWidths();
+        requestWidthsAgain();
         fillColumnsList();
         break;
     default: break;
@@ -238,7 +226,7 @@ void setUpItems()
     SetPopupMenuResource(TabTypePopup, nullptr, TabTypeMenu);
     SetPopupMenuResource(RowTabTypePopup, nullptr, TabTypeMenu);
     g_popupColumn = -1;
-    enableItem(RowTabTypePopup, false);
+    setEnabled(RowTabTypePopup, false);
 }
 
 constexpr int32_t kQuietEvents[] = {xt::DrawEvent, xt::DrawEvent14, xt::DrawEvent24, xt::TabEvent22, xt::AcceptEvent};
@@ -283,8 +271,8 @@ void FillColumnsPage()
     showNumber(GutterField, s.gutter);
     showNumber(MaxWidthField, s.maxColumnWidth);
     showNumber(FitToField, s.fitToWidth);
-    choosePopupRow(TabTypePopup, std::clamp<int32_t>(s.defaultTabType, 0, 4));
-    setRadioChoice(FitToBoxRadio, FitToRadio, s.fitToBox != 0 ? 0 : 1);
+    chooseRow(TabTypePopup, std::clamp<int32_t>(s.defaultTabType, 0, 4));
+    setRadioGroup(FitToBoxRadio, FitToRadio, s.fitToBox != 0 ? FitToBoxRadio : FitToRadio);
     setMode(workingColumns().mode);
     fillColumnsList();
 }
@@ -303,8 +291,8 @@ void ReadColumnsPage()
     s.halfGutter = s.gutter / 2;
     s.maxColumnWidth = readNumber(MaxWidthField, s.maxColumnWidth);
     s.fitToWidth = readNumber(FitToField, s.fitToWidth);
-    s.defaultTabType = static_cast<int16_t>(std::clamp(popupRow(TabTypePopup, s.defaultTabType), 0, 4));
-    s.fitToBox = radioChoice(FitToBoxRadio, FitToRadio, s.fitToBox != 0 ? 0 : 1) == 0 ? 1 : 0;
+    s.defaultTabType = static_cast<int16_t>(std::clamp(chosenRow(TabTypePopup, s.defaultTabType), 0, 4));
+    s.fitToBox = secondRadioOn(FitToBoxRadio, FitToRadio, s.fitToBox == 0) ? 0 : 1;
     s.columnMode = workingColumns().mode;
 }
 

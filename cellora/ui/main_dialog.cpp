@@ -2,13 +2,14 @@
 // and the backup copy that Cancel puts back.
 #include <cstring>
 
-#include "cellora/commands/command_state.h"
+#include "cellora/settings/dialog_outcome.h"
 #include "cellora/resources/dialog_resources.h"
 #include "cellora/resources/window_ids.h"
 #include "cellora/startup/handlers.h"
 #include "cellora/ui/pages.h"
 #include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/windows.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/plugin/plugin_state.h"
 #include "foundation/text/text_helpers.h"
@@ -32,7 +33,7 @@ int32_t windowId(int32_t offset)
 void onCreated()
 {
     pageWindows().dialog = GetCallbackWindow();
-    CommandState& state = commandState();
+    DialogOutcome& state = dialogOutcome();
     state.backup = tableSettings();
     state.dialogCancelled = false;
     state.newTableRequested = false;
@@ -51,7 +52,7 @@ void onOpened()
 {
     char version[9] = {};
     foundation::ReadVersionText(version);
-    setStaticText(kVersionText, version);
+    foundation::dialog::setStaticText(kVersionText, version);
 }
 
 void readPages()
@@ -73,8 +74,8 @@ void onCancel()
     // The dialog closed for "New Table..." is no Cancel: the new-table dialog decides.
     if (closingForNewTable())
         return;
-    tableSettings() = commandState().backup;
-    commandState().dialogCancelled = true;
+    tableSettings() = dialogOutcome().backup;
+    dialogOutcome().dialogCancelled = true;
 }
 
 void onNewTable(int32_t)

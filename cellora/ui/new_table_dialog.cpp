@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <string>
 
-#include "cellora/commands/command_state.h"
+#include "cellora/settings/dialog_outcome.h"
 #include "cellora/resources/dialog_resources.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/startup/handlers.h"
-#include "cellora/ui/form_items.h"
 #include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/text_objects.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/dialogs.h"
@@ -18,6 +18,7 @@ namespace cellora::ui {
 namespace {
 
 using namespace xt::calls;
+using namespace foundation::dialog;
 
 enum NewTableItem : int32_t {
     RowsField = 6,
@@ -39,7 +40,9 @@ void stopTimer()
         ReleaseItemObject1527(g_timer);
     g_timer = 0;
 }
-constexpr int32_t kFieldTextSize = 1001;
+
+/// What the fill field takes, of which the record keeps the first 254 bytes.
+constexpr size_t kMostTypedFill = 1000;
 
 void setUpItems()
 {
@@ -58,10 +61,7 @@ void onOpened()
     const TableSettings& s = tableSettings();
     showNumber(RowsField, s.newTableRows * xt::kFixedOne);
     showNumber(ColumnsField, s.newTableColumns * xt::kFixedOne);
-    const std::string fill(fillText(s));
-    xt::TextObject text = NewTextObject(fill.c_str(), 0, static_cast<int32_t>(fill.size()));
-    SetFieldText(FillField, text, 0);
-    DisposeTextObject(text);
+    setFieldText(FillField, fillText(s));
 }
 
 int16_t readCount(int32_t item, int16_t kept)
@@ -70,27 +70,14 @@ int16_t readCount(int32_t item, int16_t kept)
     return static_cast<int16_t>(std::clamp(read / xt::kFixedOne, 0, kLargestCount));
 }
 
-/// The field takes up to 1,000 characters; the record keeps the first 254 of them.
-void readFillText()
-{
-    xt::TextObject text = nullptr;
-    uint8_t ok = 0;
-    if (GetFieldNumber(FillField, &text, nullptr, &ok) != 0 || !text)
-        return;
-    std::string buffer(kFieldTextSize, '\0');
-    if (GetTextObjectLength(text) > 0)
-        foundation::TextToCString(text, buffer.data(), kFieldTextSize);
-    DisposeTextObject(text);
-    setFillText(tableSettings(), buffer.c_str());
-}
 
 foundation::dialog::OkAnswer onOk()
 {
     TableSettings& s = tableSettings();
     s.newTableRows = readCount(RowsField, s.newTableRows);
     s.newTableColumns = readCount(ColumnsField, s.newTableColumns);
-    readFillText();
-    commandState().newTableRequested = true;
+    setFillText(s, fieldText(FillField, kMostTypedFill));
+    dialogOutcome().newTableRequested = true;
     return foundation::dialog::OkAnswer::Close;
 }
 
@@ -98,11 +85,11 @@ constexpr int32_t kQuietEvents[] = {xt::DrawEvent, xt::DrawEvent14, xt::DrawEven
 
 constexpr foundation::dialog::DialogHandlers kNewTableDialog{
     .resourceId = NewTableResource,
-    .created = [] { commandState().newTableRequested = false; },
+    .created = [] { dialogOutcome().newTableRequested = false; },
     .initItems = setUpItems,
     .opened = onOpened,
     .ok = onOk,
-    .cancel = [] { commandState().dialogCancelled = true; },
+    .cancel = [] { dialogOutcome().dialogCancelled = true; },
     .closing = stopTimer,
     .quietEvents = kQuietEvents,
 };

@@ -1,10 +1,7 @@
-// What the dialog's pages share: their windows and the texts they show.
+// What the dialog's pages share: their windows and how a page reads a pair of radio buttons.
 #include "cellora/ui/pages.h"
 
-#include <cstring>
-
-#include "foundation/binding/calls/dialogs.h"
-#include "foundation/binding/calls/text_objects.h"
+#include "foundation/dialog/dialog_fields.h"
 
 namespace cellora::ui {
 
@@ -20,13 +17,9 @@ bool& closingForNewTable()
     return closing;
 }
 
-void setStaticText(int32_t item, const char* text)
+bool secondRadioOn(int32_t first, int32_t second, bool kept)
 {
-    xt::TextObject object = xt::calls::NewTextObject(text, 0, static_cast<int32_t>(std::strlen(text)));
-    if (!object)
-        return;
-    xt::calls::SetStaticText(item, object);
-    xt::calls::DisposeTextObject(object);
+    return foundation::dialog::radioOn(first, kept ? second : first) == second;
 }
 
 } // namespace cellora::ui

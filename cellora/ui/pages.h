@@ -26,7 +26,8 @@ void ReadTablePage();
 void FillColumnsPage();
 void ReadColumnsPage();
 
-/// Puts `text` into a static item of the window whose callback runs.
-void setStaticText(int32_t item, const char* text);
+/// Whether the second button of the two-button radio group of `first` and `second` is on; `kept` when
+/// the host cannot say.
+bool secondRadioOn(int32_t first, int32_t second, bool kept);
 
 } // namespace cellora::ui

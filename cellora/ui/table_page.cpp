@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <array>
 
-#include "cellora/commands/analysis.h"
 #include "cellora/resources/dialog_resources.h"
+#include "cellora/settings/column_figures.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/startup/handlers.h"
 #include "cellora/ui/colour_popups.h"
-#include "cellora/ui/form_items.h"
 #include "cellora/ui/pages.h"
 #include "foundation/binding/calls/lists.h"
 #include "foundation/binding/calls/windows.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/window_callback.h"
@@ -19,6 +19,7 @@ namespace cellora::ui {
 namespace {
 
 using namespace xt::calls;
+using namespace foundation::dialog;
 
 enum TableItem : int32_t {
     AdjustTabsBox = 3,
@@ -143,20 +144,20 @@ int32_t delimiterRow(int16_t delimiter)
 void enableTablePageItems()
 {
     const TableSettings& s = tableSettings();
-    enableItem(LeftIndentField, s.adjustIndents != 0);
-    enableItem(RightIndentField, s.adjustIndents != 0);
-    enableItem(TopRowCenterBox, s.adjustTabs != 0);
-    enableItem(InsertTabsBox, s.adjustTabs != 0);
-    enableItem(SizeTypeRadio, s.adjustText != 0);
+    setEnabled(LeftIndentField, s.adjustIndents != 0);
+    setEnabled(RightIndentField, s.adjustIndents != 0);
+    setEnabled(TopRowCenterBox, s.adjustTabs != 0);
+    setEnabled(InsertTabsBox, s.adjustTabs != 0);
+    setEnabled(SizeTypeRadio, s.adjustText != 0);
     for (const int32_t item : {15, 16, 17, 18, 20, 21, 23, 24})
-        enableItem(item, s.addRules != 0);
+        setEnabled(item, s.addRules != 0);
     for (const int32_t item : {26, 27, 28, 29, 30, 31, 34, 39, 40})
-        enableItem(item, s.backgroundStripes != 0);
+        setEnabled(item, s.backgroundStripes != 0);
     const bool tableBox = s.tableType == TableTypeTableBox;
-    enableItem(VerticalAlignLabel, tableBox);
-    enableItem(VerticalAlignPopup, tableBox);
+    setEnabled(VerticalAlignLabel, tableBox);
+    setEnabled(VerticalAlignPopup, tableBox);
     for (const int32_t item : {AdjustIndentsBox, LeftIndentField, RightIndentField})
-        enableItem(item, !tableBox);
+        setEnabled(item, !tableBox);
 }
 
 void setUpItems()
@@ -183,8 +184,8 @@ void onItemHit(const xt::WindowCallbackRecord& record)
     if (record.item == TextBoxRadio || record.item == TableBoxRadio)
         s.tableType = record.item == TableBoxRadio ? TableTypeTableBox : TableTypeTextBox;
     if (record.item == DelimiterPopup) {
-        s.delimiter = kDelimiters[static_cast<size_t>(std::clamp(popupRow(DelimiterPopup, 0), 0, 3))];
-        AnalyseSelection();
+        s.delimiter = kDelimiters[static_cast<size_t>(std::clamp(chosenRow(DelimiterPopup, 0), 0, 3))];
+        requestAnalysis();
     }
     enableTablePageItems();
 }
@@ -218,9 +219,9 @@ void FillTablePage()
     for (const FlagItem& flag : kFlags)
         setChecked(flag.item, s.*flag.flag != 0);
     setChecked(TopRowCenterBox, s.topRowCenterTabs != 0);
-    setRadioChoice(SizeTypeRadio, ScaleTypeRadio, s.textFitting == FitHorizontalScale ? 1 : 0);
-    setRadioChoice(StripesAcrossRadio, StripesDownRadio, s.stripeDirection);
-    setRadioChoice(TextBoxRadio, TableBoxRadio, s.tableType);
+    setRadioGroup(SizeTypeRadio, ScaleTypeRadio, s.textFitting == FitHorizontalScale ? ScaleTypeRadio : SizeTypeRadio);
+    setRadioGroup(StripesAcrossRadio, StripesDownRadio, s.stripeDirection != 0 ? StripesDownRadio : StripesAcrossRadio);
+    setRadioGroup(TextBoxRadio, TableBoxRadio, s.tableType == TableTypeTableBox ? TableBoxRadio : TextBoxRadio);
     for (const LengthItem& length : kLengths)
         showNumber(length.item, s.*length.value);
     for (const CountItem& count : kCounts) {
@@ -228,11 +229,11 @@ void FillTablePage()
         showNumber(count.item, s.*count.count * xt::kFixedOne);
     }
     for (const ShadeItem& shade : kShades)
-        choosePopupRow(shade.item, shadeRow(s.*shade.shade));
+        chooseRow(shade.item, shadeRow(s.*shade.shade));
     for (const ColourItem& colour : kColours)
-        choosePopupRow(colour.item, colourRow(colour.item, s.*colour.colour));
-    choosePopupRow(DelimiterPopup, delimiterRow(s.delimiter));
-    choosePopupRow(VerticalAlignPopup, std::clamp<int32_t>(s.verticalAlign, 0, 2));
+        chooseRow(colour.item, colourRow(colour.item, s.*colour.colour));
+    chooseRow(DelimiterPopup, delimiterRow(s.delimiter));
+    chooseRow(VerticalAlignPopup, std::clamp<int32_t>(s.verticalAlign, 0, 2));
     enableTablePageItems();
 }
 
@@ -246,21 +247,21 @@ void ReadTablePage()
         s.*flag.flag = isChecked(flag.item, s.*flag.flag != 0) ? 1 : 0;
     s.topRowCenterTabs = isChecked(TopRowCenterBox, s.topRowCenterTabs != 0) ? 1 : 0;
     // A stored fitting the radios do not know stays until the user picks one.
-    const int32_t fitting = radioChoice(SizeTypeRadio, ScaleTypeRadio, -1);
-    if (fitting >= 0 && fitting != (s.textFitting == FitHorizontalScale ? 1 : 0))
-        s.textFitting = static_cast<int16_t>(fitting);
-    s.stripeDirection = static_cast<uint8_t>(radioChoice(StripesAcrossRadio, StripesDownRadio, s.stripeDirection));
-    s.tableType = static_cast<uint8_t>(radioChoice(TextBoxRadio, TableBoxRadio, s.tableType));
+    const int32_t fitting = radioOn(SizeTypeRadio, 0);
+    if ((fitting == SizeTypeRadio || fitting == ScaleTypeRadio) && (fitting == ScaleTypeRadio) != (s.textFitting == FitHorizontalScale))
+        s.textFitting = fitting == ScaleTypeRadio ? FitHorizontalScale : FitPointSize;
+    s.stripeDirection = secondRadioOn(StripesAcrossRadio, StripesDownRadio, s.stripeDirection != 0) ? 1 : 0;
+    s.tableType = secondRadioOn(TextBoxRadio, TableBoxRadio, s.tableType == TableTypeTableBox) ? TableTypeTableBox : TableTypeTextBox;
     for (const LengthItem& length : kLengths)
         s.*length.value = readNumber(length.item, s.*length.value);
     for (const CountItem& count : kCounts)
         s.*count.count = std::max(readNumber(count.item, s.*count.count * xt::kFixedOne) / xt::kFixedOne, 1);
     for (const ShadeItem& shade : kShades)
-        s.*shade.shade = shadeOfRow(popupRow(shade.item, shadeRow(s.*shade.shade)));
+        s.*shade.shade = shadeOfRow(chosenRow(shade.item, shadeRow(s.*shade.shade)));
     for (const ColourItem& colour : kColours)
         s.*colour.colour = colourOfRow(colour.item, s.*colour.colour);
-    s.delimiter = kDelimiters[static_cast<size_t>(std::clamp(popupRow(DelimiterPopup, delimiterRow(s.delimiter)), 0, 3))];
-    s.verticalAlign = static_cast<int16_t>(std::clamp(popupRow(VerticalAlignPopup, s.verticalAlign), 0, 2));
+    s.delimiter = kDelimiters[static_cast<size_t>(std::clamp(chosenRow(DelimiterPopup, delimiterRow(s.delimiter)), 0, 3))];
+    s.verticalAlign = static_cast<int16_t>(std::clamp(chosenRow(VerticalAlignPopup, s.verticalAlign), 0, 2));
 }
 
 } // namespace cellora::ui

@@ -1,5 +1,7 @@
 // The preset folder: where it lies, its scan, the backup copies made at start-up and their restore.
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -116,13 +118,17 @@ void zeroFolderIds(xt::Handle list)
     xt::calls::SetHandleState(list, state);
 }
 
+/// The copies were made by the Windows calls, which also take them away: a copy that was never made is
+/// then no refused step of the application.
 void deleteBackupCopies(const std::vector<std::string>& names)
 {
     for (const std::string& name : names)
-        xt::calls::DeleteFile(0, 0, presetState().backupPath(name).c_str());
+        DeleteFileA(presetState().backupPath(name).c_str());
 }
 
-/// Copies every preset into the backup folder; at the first failure every listed copy goes again.
+/// Copies every preset into the backup folder; at the first failure every listed copy goes again (a
+/// copy left from an earlier run with them), and the preset that could not be copied is kept for the page
+/// to tell.
 void makeBackupCopies(xt::Handle list)
 {
     const std::vector<std::string> names = namesIn(list);
@@ -130,6 +136,7 @@ void makeBackupCopies(xt::Handle list)
         if (CopyFileA(presetState().presetPath(name).c_str(), presetState().backupPath(name).c_str(), TRUE))
             continue;
         deleteBackupCopies(names);
+        presetState().setBackupRefused(name);
         return;
     }
     xt::Handle revert = HandleArrayCopy(list);
@@ -144,16 +151,43 @@ bool isDirectory(const WIN32_FIND_DATAA& found)
     return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-void appendFound(xt::Handle list, const WIN32_FIND_DATAA& found)
+/// The entry for a file the search found; none for a folder, or a name that does not fit the entry's
+/// 256 bytes and so could not be opened again through it.
+std::optional<PresetEntry> entryFor(const WIN32_FIND_DATAA& found)
 {
-    // A name that does not fit the entry's 256 bytes cannot be opened again through it.
     if (isDirectory(found) || strnlen(found.cFileName, sizeof found.cFileName) >= kPresetNameSize)
-        return;
+        return std::nullopt;
     PresetEntry entry{};
     if (xt::calls::MakeFileSpec(0, 0, found.cFileName, &entry) != 0)
-        return;
+        return std::nullopt;
     entry.name[kPresetNameSize - 1] = '\0';
-    HandleArrayAppend(list, &entry);
+    return entry;
+}
+
+/// Sorts the list unless it is in order already, as a folder search often gives it: the sort takes
+/// a list in order for its slowest case.
+void sortIfOutOfOrder(xt::Handle list)
+{
+    const uint16_t count = HandleArrayCount(list);
+    for (uint16_t i = 1; i < count; ++i) {
+        if (ComparePresetNames(HandleArrayElement(list, static_cast<uint16_t>(i - 1)), HandleArrayElement(list, i)) > 0) {
+            HandleArraySort(list, &ComparePresetNames);
+            return;
+        }
+    }
+}
+
+/// Adds the entries to the list with one resize of its block: growing it an entry at a time would copy
+/// the whole list once per preset.
+void appendAll(xt::Handle list, const std::vector<PresetEntry>& entries)
+{
+    const uint16_t first = HandleArrayCount(list);
+    const size_t room = kHandleArrayMaxCount - first;
+    const auto added = static_cast<uint16_t>(std::min(entries.size(), room));
+    if (added == 0 || HandleArraySetCount(list, static_cast<uint16_t>(first + added)) != 1)
+        return;
+    for (uint16_t i = 0; i < added; ++i)
+        std::memcpy(HandleArrayElement(list, static_cast<uint16_t>(first + i)), &entries[i], sizeof(PresetEntry));
 }
 
 } // namespace
@@ -177,11 +211,14 @@ void ScanPresetFolder(xt::Handle list)
     HANDLE search = FindFirstFileA(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
-    do
-        appendFound(list, found);
-    while (FindNextFileA(search, &found));
+    std::vector<PresetEntry> entries;
+    do {
+        if (const std::optional<PresetEntry> entry = entryFor(found))
+            entries.push_back(*entry);
+    } while (FindNextFileA(search, &found));
     FindClose(search);
-    HandleArraySort(list, &ComparePresetNames);
+    appendAll(list, entries);
+    sortIfOutOfOrder(list);
 }
 
 void InitPresetFolders(bool makeBackups)
@@ -205,6 +242,7 @@ void InitPresetFolders(bool makeBackups)
         return;
     state.setList(list);
     state.clearBackup();
+    state.setBackupRefused({});
     if (makeBackups && HandleArrayCount(list) == 0)
         state.setBackup(HandleArrayCopy(list));
     else if (makeBackups)
@@ -251,6 +289,11 @@ xt::Handle presetList()
 bool presetBackupValid()
 {
     return presetState().backupValid();
+}
+
+std::string presetBackupRefused()
+{
+    return presetState().backupRefused();
 }
 
 std::string presetFolderPath()

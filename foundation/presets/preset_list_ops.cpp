@@ -6,6 +6,7 @@
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/calls/windows.h"
+#include "foundation/dialog/dialog_fields.h"
 #include "foundation/memory/handle_array.h"
 #include "foundation/presets/preset_names.h"
 #include "foundation/presets/preset_state.h"
@@ -28,16 +29,15 @@ PresetEntry keyFor(const std::string& fileName)
     return key;
 }
 
-/// The index of the entry named `fileName` after sorting the list, or -1.
-int16_t sortAndFind(const std::string& fileName)
+/// Puts `entry` where the sorted list keeps its order, rather than sorting the whole list again; its
+/// index, or -1 when the list cannot grow.
+int16_t insertInOrder(xt::Handle list, const PresetEntry& entry)
 {
-    xt::Handle list = presetState().list();
-    HandleArraySort(list, &ComparePresetNames);
-    const PresetEntry key = keyFor(fileName);
-    uint16_t index = 0;
-    if (!HandleArraySearch(list, &key, &ComparePresetNames, &index))
+    uint16_t at = 0;
+    HandleArraySearch(list, &entry, &ComparePresetNames, &at);
+    if (HandleArrayInsert(list, &entry, at) != 1)
         return kPresetIndexNone;
-    return static_cast<int16_t>(index);
+    return static_cast<int16_t>(at);
 }
 
 /// The selected row of list control `item` in the window being drawn, or -1 when none lies in the list.
@@ -51,13 +51,6 @@ int32_t selectedRow(int32_t item)
     return selection;
 }
 
-void emptyControl(int32_t item)
-{
-    int32_t rows = 0;
-    xt::calls::GetListCount(item, &rows);
-    for (int32_t i = 0; i < rows; ++i)
-        xt::calls::DeleteListItem(item, 0);
-}
 
 void addRows(int32_t item, xt::Handle list)
 {
@@ -90,9 +83,11 @@ bool renameSelected(int32_t item, const std::string& fileName, int16_t* newIndex
     const std::string oldPath = presetState().presetPath(*detail::entryName(list, selection));
     if (xt::calls::ToolboxOp2012(0, 0, oldPath.c_str(), fileName.c_str()) != 0)
         return false;
-    auto* entry = static_cast<PresetEntry*>(HandleArrayElement(list, static_cast<uint16_t>(selection)));
-    std::memcpy(entry->name, key.name, kPresetNameSize);
-    const int16_t index = sortAndFind(fileName);
+    // The entry moves to where its new name sorts; its old place makes room for it.
+    PresetEntry renamed = *static_cast<const PresetEntry*>(HandleArrayElement(list, static_cast<uint16_t>(selection)));
+    std::memcpy(renamed.name, key.name, kPresetNameSize);
+    HandleArrayDelete(list, static_cast<uint16_t>(selection));
+    const int16_t index = insertInOrder(list, renamed);
     if (newIndex)
         *newIndex = index;
     return true;
@@ -119,7 +114,7 @@ void FillPresetList(xt::WindowRef window, int32_t item, int32_t selection)
     if (!list || xt::calls::BeginWindowDrawing(window) != 0)
         return;
     xt::calls::ListOp1600(item, kRedrawOff);
-    emptyControl(item);
+    dialog::clearRows(item);
     addRows(item, list);
     if (selection >= 0 && selection < HandleArrayCount(list))
         xt::calls::SetListSelection(item, selection);
@@ -150,11 +145,11 @@ bool savePresetAs(const void* record, size_t size, char* name, size_t capacity, 
     if (settings.create(settings.file, record, path.c_str()) != 0)
         return refuseSave();
     // A file the list cannot hold would be a preset nobody sees: take it away again.
-    if (HandleArrayAppend(state.list(), &key) == kHandleArrayNoIndex) {
+    const int16_t index = insertInOrder(state.list(), key);
+    if (index == kPresetIndexNone) {
         xt::calls::DeleteFile(0, 0, path.c_str());
         return refuseSave();
     }
-    const int16_t index = sortAndFind(*fileName);
     if (newIndex)
         *newIndex = index;
     state.notify(settings.afterSaveOrRename);

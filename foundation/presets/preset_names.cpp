@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "foundation/text/text_helpers.h"
+
 namespace foundation {
 
 namespace {
@@ -20,7 +22,7 @@ bool hasForbiddenCharacter(std::string_view name)
 
 std::optional<std::string> presetFileName(std::string_view typed)
 {
-    std::string_view base = typed.substr(0, std::min(typed.size(), kPresetNameMaxTyped));
+    std::string_view base = typed.substr(0, characterBoundary(typed, kPresetNameMaxTyped));
     if (base.size() >= 4 && base[base.size() - 4] == '.')
         base.remove_suffix(4);
     if (base.empty() || hasForbiddenCharacter(base) || base.find("..") != std::string_view::npos)

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/presets/presets.h"
 
@@ -23,6 +24,8 @@ public:
     bool backupValid() const { return m_backupValid; }
     void setBackup(xt::Handle revertList);
     void clearBackup();
+    const std::string& backupRefused() const { return m_backupRefused; }
+    void setBackupRefused(std::string name) { m_backupRefused = std::move(name); }
 
     /// The full path of a preset file in the preset or the backup folder.
     std::string presetPath(const std::string& name) const { return m_folder + '\\' + name; }
@@ -41,6 +44,7 @@ private:
     xt::Handle m_list = nullptr;
     xt::Handle m_revertList = nullptr;
     bool m_backupValid = false;
+    std::string m_backupRefused;
 };
 
 PresetFolderState& presetState();

@@ -122,6 +122,9 @@ bool RevertPresetFolder();
 /// The preset list (null before InitPresetFolders), and whether the backup copies are valid.
 xt::Handle presetList();
 bool presetBackupValid();
+/// The preset that could not be copied into the backup folder when InitPresetFolders last set the folder
+/// up with backups (no copy was then kept); "" when every copy was made.
+std::string presetBackupRefused();
 /// The full paths of the two folders ("" until InitPresetFolders resolved them).
 std::string presetFolderPath();
 std::string presetBackupFolderPath();

@@ -63,6 +63,9 @@ public:
     {
         window() = xt::calls::GetCallbackWindow();
         InitPresetFolders(true);
+        const std::string refused = presetBackupRefused();
+        if (m_page.backupRefused && !refused.empty())
+            m_page.backupRefused(refused.c_str());
         call(m_page.reloadPresets);
     }
 
@@ -112,12 +115,11 @@ private:
             dialog::setEnabled(button.item, button.enabledWhen(facts));
     }
 
-    /// The typed name, cut to what the name buffer holds.
+    /// The typed name, cut to what the name buffer holds (never inside a character).
     static std::string typedName()
     {
         std::string name = dialog::fieldText(PresetNameField);
-        if (name.size() >= kPresetNameSize)
-            name.resize(kPresetNameSize - 1);
+        name.resize(characterBoundary(name, kPresetNameSize - 1));
         return name;
     }
 

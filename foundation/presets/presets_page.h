@@ -67,6 +67,9 @@ struct PresetsPage {
     std::span<const PresetPageButton> extraButtons{};
     /// Optional: told when the host failed a call the page made about its items.
     void (*noteHostFailure)() = nullptr;
+    /// Optional: told, as the page is made, of the preset that could not be copied into the backup folder
+    /// (Revert All is then not offered).
+    void (*backupRefused)(const char* presetName) = nullptr;
     /// The page's dialog resource. Without `otherEvent` the page answers the rest itself: the resource
     /// question with it, Cancel, OK and the draw passes as handled, and Closing by letting the list go.
     int32_t resourceId = 0;

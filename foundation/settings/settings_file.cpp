@@ -129,6 +129,13 @@ void warn(const SettingsFileRules& rules, SettingsProblem problem)
         rules.warn(problem);
 }
 
+void warnUnreadable(const SettingsFileRules& rules, const char* name)
+{
+    if (rules.warnUnreadable)
+        return rules.warnUnreadable(name);
+    warn(rules, SettingsProblem::Loading);
+}
+
 int16_t readRecordFile(unsigned char* buffer, size_t size, const char* name, int16_t volume, int32_t folder,
     const SettingsFileRules& rules)
 {
@@ -138,7 +145,7 @@ int16_t readRecordFile(unsigned char* buffer, size_t size, const char* name, int
     const int16_t opened = xt::calls::OpenFile(volume, folder, name, kReadWrite, &file);
     if (opened != xt::kStatusOk) {
         if (!isQuietWhenMissing(name))
-            warn(rules, SettingsProblem::Loading);
+            warnUnreadable(rules, name);
         return opened;
     }
     // One byte more than a record, so that a longer file shows itself.
@@ -151,7 +158,7 @@ int16_t readRecordFile(unsigned char* buffer, size_t size, const char* name, int
     const int16_t closed = xt::calls::CloseFile(file);
     const int16_t status = read != xt::kStatusOk ? read : closed;
     if (status != xt::kStatusOk)
-        warn(rules, SettingsProblem::Loading);
+        warnUnreadable(rules, name);
     return status;
 }
 

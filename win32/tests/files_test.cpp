@@ -69,6 +69,22 @@ TEST_F(FilesTest, ExistingNamesAreFoundWithoutRegardToCase)
     EXPECT_EQ(*mapped, sys("VORNE Amplex Presets/Default.prf"));
 }
 
+TEST_F(FilesTest, NamesMadeSinceALookIntoTheFolderAreFoundWithoutRegardToCase)
+{
+    std::filesystem::create_directories(sys("Backup"));
+    writeFile(sys("a.prf"), "x");
+    // A name not there yet: the layer looks through the folder once and keeps what it saw.
+    EXPECT_EQ(*win32::mapPath("C:\\WINDOWS\\system32\\backup\\Copy.prf"), sys("Backup/Copy.prf"));
+    ASSERT_TRUE(CopyFileA("C:\\WINDOWS\\system32\\a.prf", "C:\\WINDOWS\\system32\\Backup\\Copy.prf", TRUE));
+    EXPECT_EQ(*win32::mapPath("C:\\WINDOWS\\system32\\Backup\\COPY.PRF"), sys("Backup/Copy.prf")) << "made by the layer";
+    // A file made behind the layer's back changes the folder: it is looked through again.
+    writeFile(sys("Backup/Other.prf"), "y");
+    EXPECT_EQ(*win32::mapPath("C:\\WINDOWS\\system32\\Backup\\other.PRF"), sys("Backup/Other.prf"));
+    EXPECT_FALSE(CopyFileA("C:\\WINDOWS\\system32\\a.prf", "C:\\WINDOWS\\system32\\Backup\\copy.prf", TRUE))
+        << "the copy exists in another case";
+    EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+}
+
 TEST_F(FilesTest, CreateDirectoryMakesOneLevel)
 {
     EXPECT_TRUE(CreateDirectoryA("C:\\WINDOWS\\system32\\Presets", nullptr));

@@ -59,6 +59,8 @@ TEST_F(TabbedTableTest, RowsGetOneTabStopPerColumnAndRulesBelowAllButTheLast)
         EXPECT_TRUE(std::is_sorted(attributes.tabs.begin(), attributes.tabs.end(),
             [](const auto& a, const auto& b) { return a.position < b.position; }));
         EXPECT_EQ(attributes.ruleBelow.on, r < 2) << "the last row carries no rule";
+        for (const host::model::TabStop& stop : attributes.tabs)
+            EXPECT_EQ(stop.fill[0], 32) << "a stop is filled with spaces";
         EXPECT_EQ(points(attributes.leftIndent), 6.0);
     }
     EXPECT_EQ(points(row(0).ruleBelow.weight), 0.5);

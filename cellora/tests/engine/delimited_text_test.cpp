@@ -146,6 +146,15 @@ TEST(MeasureColumns, CellsPastTheHundredthMeasureIntoTheLast)
     EXPECT_EQ(measure.rows, 1);
 }
 
+TEST(MeasureColumns, ACellLongerThanTheHostsNumbersHoldStaysAtTheFarthest)
+{
+    // 8,000 characters of 5 pt: 40,000 pt, past 32,767 pt.
+    const std::u16string row = std::u16string(8000, u'w') + u"\tx\r";
+    const ColumnMeasure measure = measureColumns(row, &fivePoints, pt(12));
+    EXPECT_EQ(measure.natural[0], INT32_MAX);
+    EXPECT_EQ(measure.tableWidth(2), INT32_MAX);
+}
+
 TEST(MeasureColumns, TheWidthComesFromTheCharacterAtItsPlace)
 {
     // The host measures the character in its own font: the offset given is where it lies.

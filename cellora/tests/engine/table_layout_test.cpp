@@ -48,13 +48,16 @@ class TabStopTest : public ::testing::TestWithParam<StopCase> {};
 TEST_P(TabStopTest, EachTypePlacesItsStop)
 {
     const StopCase& c = GetParam();
-    const std::vector<TabStop> stops = columnTabStops(threeColumns(c.type), pt(6), pt(250), false);
+    const std::vector<xt::TabEntry> stops = columnTabStops(threeColumns(c.type), pt(6), pt(250), false);
     ASSERT_EQ(stops.size(), 3u);
     for (size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(stops[k].alignment, c.alignment);
-        EXPECT_EQ(stops[k].alignOn, c.alignOn);
+        EXPECT_EQ(stops[k].alignCharacter, c.alignOn);
         EXPECT_EQ(stops[k].position, pt(c.positions[k]));
+        // Both fill characters spaces, where the host reads them.
+        EXPECT_EQ(stops[k].fill[0], 32);
+        EXPECT_EQ(stops[k].fill[1], 32);
     }
 }
 
@@ -71,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Types, TabStopTest,
 
 TEST(TabStops, TheTopRowCanBeCentredWhateverTheColumnTypes)
 {
-    const std::vector<TabStop> stops = columnTabStops(threeColumns(TabRight), pt(6), pt(250), true);
-    for (const TabStop& stop : stops)
+    const std::vector<xt::TabEntry> stops = columnTabStops(threeColumns(TabRight), pt(6), pt(250), true);
+    for (const xt::TabEntry& stop : stops)
         EXPECT_EQ(stop.alignment, 1);
 }
 
@@ -85,15 +88,56 @@ TEST(Stripes, CountsTwoAndOneGiveOneOneTwoOneOne)
     EXPECT_EQ(stripeOf(1, 0, -3), 2);
 }
 
-TEST(FitRatio, ShrinksOnlyWhenAPositiveShrinkFits)
+TEST(FitRatio, ShrinksOnlyATableWiderThanTheRoomWhenAPositiveShrinkFits)
 {
     EXPECT_DOUBLE_EQ(*fitRatio(pt(240), pt(10), 4, pt(400)), 0.5);
+    // Narrower than the room, though with less than a gutter a column to spare: left as it is.
+    EXPECT_FALSE(fitRatio(pt(420), pt(10), 4, pt(400)));
+    EXPECT_FALSE(fitRatio(pt(400), pt(10), 4, pt(400)));
     // The gutters alone fill the box: no shrink can make the text fit.
     EXPECT_FALSE(fitRatio(pt(40), pt(10), 4, pt(400)));
     EXPECT_FALSE(fitRatio(pt(30), pt(10), 4, pt(400)));
     // Already narrow enough.
     EXPECT_FALSE(fitRatio(pt(500), pt(10), 4, pt(400)));
     EXPECT_FALSE(fitRatio(pt(500), pt(10), 4, 0));
+}
+
+TEST(FitRatio, EvenColumnsNeedTheWidestColumnTimesTheirCount)
+{
+    ColumnMeasure measure;
+    measure.natural[0] = pt(30);
+    measure.natural[1] = pt(90);
+    measure.natural[2] = pt(40);
+    measure.natural[3] = pt(500);  // beyond the three columns
+    EXPECT_EQ(evenTableWidth(measure, 3), pt(3 * 90 + 1));
+    EXPECT_EQ(evenTableWidth(measure, 0), pt(1));
+}
+
+TEST(TableColumns, EdgesPastWhatAFixedHoldsStayAtTheFarthest)
+{
+    TableSettings settings{};
+    std::array<xt::Fixed, kMaxColumns> widths{};
+    widths.fill(pt(3600));
+    const TableColumns columns = columnsFromWidths(settings, 100, widths, {});
+    EXPECT_EQ(columns.positions[8], pt(9 * 3600));
+    EXPECT_EQ(columns.positions[9], INT32_MAX) << "36,000 pt is past what the host's numbers hold";
+    EXPECT_EQ(columns.positions[99], INT32_MAX);
+    ColumnMeasure measure;
+    measure.natural.fill(pt(3600));
+    EXPECT_EQ(measure.tableWidth(100), INT32_MAX);
+    EXPECT_EQ(evenTableWidth(measure, 100), INT32_MAX);
+}
+
+TEST(SharedRoom, TheColumnsEndAtTheUsableWidthWhateverTheRoomLeft)
+{
+    ColumnMeasure measure;
+    measure.natural[0] = pt(60);
+    measure.natural[1] = pt(40);
+    // 101 pt natural in 131 pt: 15 pt a column; in 81 pt, 10 pt less a column.
+    EXPECT_EQ(sharedRoomWidths(measure, 2, pt(131))[0], pt(75));
+    EXPECT_EQ(sharedRoomWidths(measure, 2, pt(131))[1], pt(55));
+    EXPECT_EQ(sharedRoomWidths(measure, 2, pt(81))[0], pt(50));
+    EXPECT_EQ(sharedRoomWidths(measure, 2, pt(131))[2], 0);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ int16_t createSettingsFile(const char* path)
 void analyse(int16_t* rows, int16_t* columns, xt::Fixed* widths, int32_t widthCount)
 {
     cellora::workingColumns().mode = cellora::ColumnsAuto;
-    cellora::analysis() = cellora::Analysis{};
+    cellora::forgetAnalysis();
     cellora::AnalyseSelection();
     const cellora::Analysis& held = cellora::analysis();
     *rows = held.shape.rows;

@@ -61,7 +61,10 @@ TEST_F(SettingsFileTest, AShortOrDamagedFileIsRefusedWithAMessage)
         EXPECT_NE(m_probe->loadSettingsFile(presetPath(name).c_str()), 0);
         EXPECT_EQ(std::memcmp(&settings(), &before, sizeof before), 0);
     }
-    EXPECT_EQ(messageTexts(), std::vector<std::string>(3, kLoadFailed));
+    const std::string stay = "\" cannot be read: the settings stay as they were.";
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{std::string(kLoadFailed) + " \"Short.prf" + stay,
+                                  std::string(kLoadFailed) + " \"Damaged.prf" + stay,
+                                  std::string(kLoadFailed) + " \"Missing.prf" + stay}));
 }
 
 TEST_F(SettingsFileTest, StartUpReadsDefaultPrfAndIsSilentWithoutOne)

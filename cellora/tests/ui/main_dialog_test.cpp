@@ -70,6 +70,25 @@ TEST_F(MainDialogTest, OkConvertsWithTheDelimiterChosenOnTheTablePage)
     EXPECT_TRUE(dialogs()[0].problems.empty()) << ::testing::PrintToString(dialogs()[0].problems);
 }
 
+TEST_F(MainDialogTest, TheShadesChosenInThePopupsAreTheShadesOfTheRulesAndStripes)
+{
+    enum : int32_t { StripesBox = 25, RuleShadePopup = 17, Stripe1ShadePopup = 28, Stripe2ShadePopup = 31 };
+    textBox("a\tb\rc\td\re\tf\r");
+    user().check(StripesBox, true);
+    user().choose(RuleShadePopup, 5);    // "50%"
+    user().choose(Stripe1ShadePopup, 3); // "30%"
+    user().choose(Stripe2ShadePopup, 10); // "100%"
+    user().ok();
+    choose();
+    EXPECT_EQ(settings().ruleShade, xt::kFixedOne / 2);
+    EXPECT_EQ(settings().stripe1Shade, 3 * xt::kFixedOne / 10);
+    EXPECT_EQ(settings().stripe2Shade, xt::kFixedOne);
+    const host::model::ParagraphAttributes& first = firstRow();
+    EXPECT_EQ(first.ruleBelow.shade, xt::kFixedOne / 2) << "the rule below the row at 50 %";
+    EXPECT_EQ(first.ruleAbove.shade, 3 * xt::kFixedOne / 10) << "the first row's band in stripe 1 at 30 %";
+    EXPECT_EQ(story().paragraphAttributesAt(4).ruleAbove.shade, xt::kFixedOne) << "the second row's band in stripe 2";
+}
+
 TEST_F(MainDialogTest, AConversionIsOneStepOfUndo)
 {
     textBox("a,b,c\rd,e,f\r");
@@ -118,6 +137,21 @@ TEST_F(MainDialogTest, CancellingTheNewTableDialogMakesNothing)
     user().cancel();
     choose();
     EXPECT_EQ(items().size(), before);
+}
+
+TEST_F(MainDialogTest, ANewTableOfOneColumnLeavesNothingBehind)
+{
+    textBox("");
+    const std::string before = saved();
+    user().click(NewTableButton, ItemScope::Dialog);
+    user().setText(RowsField, "3");
+    user().setText(ColumnsField, "1");
+    user().ok();
+    choose();
+    EXPECT_EQ(messageTexts(),
+        std::vector<std::string>{"Cellora made no new table of 3 rows and 1 column: a table needs at least 1 row and 2 columns."});
+    EXPECT_EQ(saved(), before) << "no box";
+    EXPECT_FALSE(m_host->undo()) << "and no step of Edit > Undo";
 }
 
 TEST_F(MainDialogTest, AnAccentedFillTextIsTheTextOfEveryCell)

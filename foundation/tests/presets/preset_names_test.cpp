@@ -20,6 +20,10 @@ const NameCase kNameCases[] = {
     {"a.b", "a.b.prf"},                                        // too short for an extension
     {"0123456789012345678901234567890123456789", "0123456789012345678901234567890.prf"}, // 40 cut to 31
     {"012345678901234567890123456.xyz", "012345678901234567890123456.prf"},
+    // The cut never splits a character: "é" (two bytes) at the 31st byte goes whole.
+    {"012345678901234567890123456789\xC3\xA9", "012345678901234567890123456789.prf"},
+    {"01234567890123456789012345678\xC3\xA9z", "01234567890123456789012345678\xC3\xA9.prf"},
+    {"0123456789012345678901234567\xE6\x97\xA5\xE6\x97\xA5", "0123456789012345678901234567\xE6\x97\xA5.prf"},
     {"", std::nullopt},                                        // empty
     {".abc", std::nullopt},                                    // empty once the extension goes
     {".prf", std::nullopt},

@@ -96,6 +96,23 @@ TEST_F(PresetsTest, RenameKeepsTheExtensionSoThePresetStaysListed)
     EXPECT_EQ(listNames(), (Names{"Three.prf", "Two.prf"}));
 }
 
+TEST_F(PresetsTest, ARenamedPresetMovesToWhereItsNewNameSorts)
+{
+    api().initPresetFolders(false);
+    save("Apple", 1);
+    save("Mango", 2);
+    save("Zest", 3);
+    selectRow("Apple.prf");
+    int16_t index = -2;
+    ASSERT_TRUE(api().renamePreset(kPresetsPage, kListItem, "Zucchini", &index));
+    EXPECT_EQ(listNames(), (Names{"Mango.prf", "Zest.prf", "Zucchini.prf"}));
+    EXPECT_EQ(index, 2);
+    selectRow("Zest.prf");
+    ASSERT_TRUE(api().renamePreset(kPresetsPage, kListItem, "banana", &index));
+    EXPECT_EQ(listNames(), (Names{"banana.prf", "Mango.prf", "Zucchini.prf"}));
+    EXPECT_EQ(index, 0);
+}
+
 TEST_F(PresetsTest, RenameRefusesAnotherPresetsNameButAllowsOtherCapitals)
 {
     api().initPresetFolders(false);

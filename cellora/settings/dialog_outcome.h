@@ -1,11 +1,12 @@
-// What one "Cellora..." command carries from the dialog to the conversion.
+// What the dialogs of one "Cellora..." command leave for the command: whether they were cancelled, whether
+// the main dialog closed for "New Table...", and the settings as the main dialog found them.
 #pragma once
 
 #include "cellora/settings/table_settings.h"
 
 namespace cellora {
 
-struct CommandState {
+struct DialogOutcome {
     /// The main dialog or the new-table dialog was cancelled: nothing is converted.
     bool dialogCancelled = false;
     /// The main dialog closed through "New Table...".
@@ -14,6 +15,6 @@ struct CommandState {
     TableSettings backup{};
 };
 
-CommandState& commandState();
+DialogOutcome& dialogOutcome();
 
 } // namespace cellora
