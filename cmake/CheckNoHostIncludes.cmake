@@ -2,7 +2,9 @@
 # - a host/ header (they reach the host only through xtapi/). A folder's tests/ and fuzz/ drive the host
 #   and are left out, except the folders in KEEP (a plug-in's probe sources, which are built into a module);
 # - another plug-in's header (PLUGINS names the plug-in folders). This holds for tests and fuzzers too:
-#   no plug-in calls another's code, and the foundation and the shared libraries call none.
+#   no plug-in calls another's code, and the foundation and the shared libraries call none;
+# - one of its own folders that includes it back, directly or through others (commands -> ui -> commands):
+#   a plug-in's folders include one another in one direction only (its tests and fuzzers aside).
 # cmake "-DROOTS=folder,folder" "-DKEEP=folder,folder" "-DPLUGINS=amplex,dotwise" -P CheckNoHostIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" roots "${ROOTS}")
@@ -21,6 +23,55 @@ function(line_of content match out)
   set(${out} ${number} PARENT_SCOPE)
 endfunction()
 
+# The first folder of a path inside a plug-in ("commands" for commands/menu/run.cpp); empty for a file at its top.
+function(top_folder path out)
+  if(path MATCHES "^([^/]+)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Appends to `offences` each include of a folder of the plug-in `own` that leads back to the including
+# folder. `edges` holds "from>to" pairs, `examples_<from>_<to>` an include line that makes each.
+function(find_folder_cycles own edges)
+  set(folders "")
+  foreach(edge ${edges})
+    string(REPLACE ">" ";" pair ${edge})
+    list(APPEND folders ${pair})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  # What each folder reaches, by going over the edges until nothing more is reached.
+  foreach(folder ${folders})
+    set(reach_${folder} "")
+  endforeach()
+  set(changed TRUE)
+  while(changed)
+    set(changed FALSE)
+    foreach(edge ${edges})
+      string(REPLACE ">" ";" pair ${edge})
+      list(GET pair 0 from)
+      list(GET pair 1 to)
+      foreach(reached ${to} ${reach_${to}})
+        if(NOT reached IN_LIST reach_${from})
+          list(APPEND reach_${from} ${reached})
+          set(changed TRUE)
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(found "")
+  foreach(edge ${edges})
+    string(REPLACE ">" ";" pair ${edge})
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    if(from IN_LIST reach_${to})
+      string(APPEND found "${examples_${from}_${to}} (${own}/${to}/ leads back to ${own}/${from}/)\n")
+    endif()
+  endforeach()
+  set(offences "${offences}${found}" PARENT_SCOPE)
+endfunction()
+
 set(offences "")
 foreach(root ${roots})
   get_filename_component(own ${root} NAME)
@@ -28,6 +79,7 @@ foreach(root ${roots})
   list(REMOVE_ITEM others ${own})
   list(JOIN others "|" others_pattern)
   file(GLOB_RECURSE sources ${root}/*.h ${root}/*.cpp)
+  set(edges "")
   foreach(source ${sources})
     file(RELATIVE_PATH inside ${root} ${source})
     get_filename_component(folder ${source} DIRECTORY)
@@ -45,11 +97,32 @@ foreach(root ${roots})
       string(STRIP "${match}" line)
       string(APPEND offences "${source}:${number}: ${line}\n")
     endforeach()
+    # The plug-in's own folders this file's folder includes.
+    top_folder("${inside}" from)
+    if(own IN_LIST plugins AND from AND NOT from MATCHES "^(tests|fuzz)$")
+      string(REGEX MATCHALL "(^|\n)[ \t]*#[ \t]*include[ \t]*[\"<]${own}/[^/\n]+/[^\n]*" own_includes "${content}")
+      foreach(match ${own_includes})
+        string(REGEX MATCH "${own}/([^/]+)/" ignored "${match}")
+        set(to ${CMAKE_MATCH_1})
+        if(to STREQUAL from OR "${from}>${to}" IN_LIST edges)
+          continue()
+        endif()
+        list(APPEND edges "${from}>${to}")
+        line_of("${content}" "${match}" number)
+        string(STRIP "${match}" line)
+        set(examples_${from}_${to} "${source}:${number}: ${line}")
+      endforeach()
+    endif()
   endforeach()
+  if(edges)
+    find_folder_cycles(${own} "${edges}")
+  endif()
 endforeach()
 if(offences)
   # Printed as they are, one a line, so that an editor can jump to each.
   execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${offences}")
-  message(FATAL_ERROR "A plug-in, a shared library or the foundation includes a host header or another plug-in's (above): "
-    "it reaches the host through xtapi/ only, and shared code lives in foundation/ or a shared library.")
+  message(FATAL_ERROR "A plug-in, a shared library or the foundation includes a host header, another plug-in's, "
+    "or one of its own folders that includes it back (above): it reaches the host through xtapi/ only, shared "
+    "code lives in foundation/ or a shared library, and a plug-in's folders include one another one way "
+    "(commands -> ui, engine, settings; ui -> settings; engine -> settings).")
 endif()

@@ -274,8 +274,8 @@ function(xt_add_gathered_targets)
         ${work_files} ${host_examples} ${plugin_examples})
   endif()
 
-  # Plug-ins, the shared libraries and the foundation reach the host only through xtapi/, and none
-  # includes a plug-in's code but its own.
+  # Plug-ins, the shared libraries and the foundation reach the host only through xtapi/, none includes a
+  # plug-in's code but its own, and a plug-in's folders include one another one way.
   if(BUILD_TESTING)
     get_property(plugin_folders GLOBAL PROPERTY XT_PLUGIN_FOLDERS)
     get_property(probe_folders GLOBAL PROPERTY XT_PROBE_FOLDERS)
@@ -310,6 +310,20 @@ function(xt_add_gathered_targets)
     set_tests_properties(plugins_include_check_finds_another_plugin PROPERTIES
       PASS_REGULAR_EXPRESSION "tests/also_second.cpp:1: #include \"second/x.h\"\n[^\n]*first/uses_second.cpp:2: #include \"second/engine.h\""
       FAIL_REGULAR_EXPRESSION "first/own.h")
+    # A plug-in whose commands include its ui, whose ui includes its settings, which include the commands
+    # back: the check names each include inside the loop, and neither the engine's one-way include nor the
+    # tests'.
+    set(circle ${CMAKE_BINARY_DIR}/include-check-circle/plug)
+    file(WRITE ${circle}/commands/run.cpp "#include \"plug/ui/dialog.h\"\n#include \"plug/engine/work.h\"\n")
+    file(WRITE ${circle}/ui/dialog.h "#pragma once\n#include \"plug/settings/record.h\"\n")
+    file(WRITE ${circle}/settings/record.h "#pragma once\n#include \"plug/commands/state.h\"\n")
+    file(WRITE ${circle}/engine/work.h "#pragma once\n#include \"plug/resources/ids.h\"\n")
+    file(WRITE ${circle}/tests/run_test.cpp "#include \"plug/commands/run.h\"\n#include \"plug/engine/work.h\"\n")
+    add_test(NAME plugins_include_check_finds_a_folder_circle
+      COMMAND ${CMAKE_COMMAND} "-DROOTS=${circle}" "-DPLUGINS=plug" -P ${XT_CMAKE_DIR}/CheckNoHostIncludes.cmake)
+    set_tests_properties(plugins_include_check_finds_a_folder_circle PROPERTIES
+      PASS_REGULAR_EXPRESSION "commands/run.cpp:1: #include \"plug/ui/dialog.h\" \\(plug/ui/ leads back to plug/commands/\\)\n[^\n]*settings/record.h:2: #include \"plug/commands/state.h\" \\(plug/commands/ leads back to plug/settings/\\)\n[^\n]*ui/dialog.h:2: #include \"plug/settings/record.h\" \\(plug/settings/ leads back to plug/ui/\\)"
+      FAIL_REGULAR_EXPRESSION "engine/work.h|run_test.cpp")
   endif()
 
   if(XT_FUZZ)
