@@ -125,6 +125,23 @@ TEST_F(ClonedPluginDataTest, DeleteTrimoraItemsInACloneRemovesTheClonedMarksAndO
     EXPECT_TRUE(messageTexts().empty());
 }
 
+TEST_F(ClonedPluginDataTest, AProjectSplitOffAMarkedPageHoldsItsMarksAsMarks)
+{
+    testdoc::addBox(layout(), 0, rect(300, 200, 400, 400));
+    for (const auto& action : {DialogAction::setText(18, "432"), DialogAction::setText(19, "648"), DialogAction::check(8, true)})
+        user().queue(action);
+    user().ok();
+    ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings..."));
+    const auto [marks, others] = marksAndOthers(layout(), 0);
+    ASSERT_GT(marks, 0u);
+
+    const auto folder = outputFolder();
+    answerFolder(folder);
+    answerPages("1", SplitPagesRow);
+    ASSERT_TRUE(clone());
+    EXPECT_EQ(marksAndOthers(reopen(folder / "Project1_1.json").layout(0), 0), std::make_pair(marks, others));
+}
+
 TEST_F(ClonedPluginDataTest, AChainClonedIntoANewLayoutIsRelinkedThereFromItsCopiedRecords)
 {
     const std::vector<int32_t> boxes = {lineBox(0, 0, "first\rsecond\rthird"), lineBox(0, 1), lineBox(0, 2)};
