@@ -25,6 +25,8 @@ struct SettingsFileRules {
     xt::FourLetterCode type = xt::kFileTypePreferences;
     /// Tells the user; each failure is told once.
     void (*warn)(SettingsProblem problem) = nullptr;
+    /// Tells the user, naming the file (its name without its folder); when given, it is called instead of `warn`.
+    void (*warnNaming)(SettingsProblem problem, const char* file) = nullptr;
 };
 
 /// The file held more or fewer bytes than one record, took fewer than one, or was refused as damaged.
@@ -42,7 +44,7 @@ int16_t createRecordFile(const void* record, size_t size, const char* name, int1
     const SettingsFileRules& rules);
 int16_t writeRecordFile(const void* record, size_t size, const char* name, int16_t volume, int32_t folder,
     const SettingsFileRules& rules);
-void warn(const SettingsFileRules& rules, SettingsProblem problem);
+void warn(const SettingsFileRules& rules, SettingsProblem problem, const char* name);
 
 } // namespace detail
 
@@ -78,7 +80,7 @@ public:
         Record scratch;
         std::memcpy(&scratch, buffer.data(), sizeof scratch);
         if (m_settle && !m_settle(scratch)) {
-            detail::warn(m_rules, SettingsProblem::Loading);
+            detail::warn(m_rules, SettingsProblem::Loading, name);
             return kStatusIncompleteRecord;
         }
         *(record ? record : &m_working()) = scratch;
