@@ -16,10 +16,11 @@
 
 namespace {
 
-// Variants, chosen by RAW_MODE at build time.
-constexpr int kGood = 0;
+// Variants, chosen by RAW_MODE at build time (the preprocessor tests RAW_MODE == 2 itself, and the good
+// module is every mode the others are not).
+[[maybe_unused]] constexpr int kGood = 0;
 constexpr int kRefuses = 1;
-constexpr int kNoActivate = 2;
+[[maybe_unused]] constexpr int kNoActivate = 2;
 constexpr int kWrongImageVersion = 3;
 constexpr int kFailsLevel200 = 4;
 
