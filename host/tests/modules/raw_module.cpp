@@ -16,13 +16,14 @@
 
 namespace {
 
-// Variants, chosen by RAW_MODE at build time (the preprocessor tests RAW_MODE == 2 itself, and the good
-// module is every mode the others are not).
-[[maybe_unused]] constexpr int kGood = 0;
-constexpr int kRefuses = 1;
-[[maybe_unused]] constexpr int kNoActivate = 2;
-constexpr int kWrongImageVersion = 3;
-constexpr int kFailsLevel200 = 4;
+// Variants, chosen by RAW_MODE at build time.
+enum Variant : int {
+    kGood = 0,
+    kRefuses = 1,
+    kNoActivate = 2,
+    kWrongImageVersion = 3,
+    kFailsLevel200 = 4,
+};
 
 constexpr xt::XTensionId kId = RAW_ID;
 // A sibling whose published service this module's level-200 set-up requires (0: none).
