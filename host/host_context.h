@@ -37,6 +37,8 @@ public:
     const HostOptions& options() const { return m_options; }
 
     model::DocumentModel& documents() { return m_documents; }
+    /// Where the plug-ins' data blocks hold item references, as they declared at set-up.
+    model::ItemReferenceFields& itemReferenceFields() { return m_itemReferenceFields; }
     /// What undone commands set aside for their redo; emptied before the documents go.
     model::AsideStore& aside() { return m_aside; }
 
@@ -80,6 +82,7 @@ public:
 private:
     HostOptions m_options;
     model::DocumentModel m_documents;
+    model::ItemReferenceFields m_itemReferenceFields;
     model::AsideStore m_aside;
     ui::MenuBar m_menus;
     ui::MessageBoxLog m_messageBoxes;

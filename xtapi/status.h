@@ -13,5 +13,8 @@ inline constexpr int32_t kStatusRecordMismatch = 0x5100040F;
 
 /// File operations report the end of a file with this status.
 inline constexpr int16_t kStatusEndOfFile = -39;
+/// A file, or the folder it was looked for in, that is not there.
+inline constexpr int16_t kStatusFileNotFound = -43;
+inline constexpr int16_t kStatusFolderNotFound = -120;
 
 } // namespace xt

@@ -9,12 +9,15 @@
 namespace amplex {
 namespace {
 
-void warn(foundation::SettingsProblem problem)
+void warn(foundation::SettingsProblem problem, const char* file)
 {
     const int32_t stringId = problem == foundation::SettingsProblem::Loading ? StringLoadFailed
         : problem == foundation::SettingsProblem::Saving                    ? StringSaveFailed
                                                                              : StringCreateFailed;
-    const std::string text = loadAmplexString(stringId);
+    std::string text = loadAmplexString(stringId);
+    // A file that cannot be read is named: the user can then mend or remove that one preset.
+    if (problem == foundation::SettingsProblem::Loading)
+        text += " \"" + std::string(file) + "\" cannot be read; the settings in use stay as they are.";
     ShowScaleWarning(text.c_str());
 }
 
@@ -25,7 +28,7 @@ bool settle(ScaleSettings& record)
 }
 
 constexpr foundation::SettingsFile<ScaleSettings> kSettingsFile{
-    {.creator = kSettingsCreator, .type = kSettingsType, .warn = &warn},
+    {.creator = kSettingsCreator, .type = kSettingsType, .warnNaming = &warn},
     &currentSettings,
     &settle,
 };

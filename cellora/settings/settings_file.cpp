@@ -2,7 +2,6 @@
 #include "cellora/settings/settings_file.h"
 
 #include <string>
-#include <string_view>
 
 #include "cellora/resources/strings.h"
 #include "cellora/settings/working_columns.h"
@@ -16,26 +15,19 @@ namespace {
 /// Set while the menu set-up reads "Default.prf": the settings in use are then the built-in ones.
 bool g_startingUp = false;
 
-void warnUnreadable(const char* name)
+void warn(foundation::SettingsProblem problem, const char* file)
 {
-    const std::string_view path(name);
-    const size_t separator = path.find_last_of("\\/");
-    const std::string_view file = separator == std::string_view::npos ? path : path.substr(separator + 1);
-    const std::string message = std::string(kLoadFailed) + " \"" + std::string(file) + "\" cannot be read: "
+    if (problem != foundation::SettingsProblem::Loading) {
+        foundation::WarningBox(problem == foundation::SettingsProblem::Saving ? kSaveFailed : kCreateFailed);
+        return;
+    }
+    const std::string message = std::string(kLoadFailed) + " \"" + file + "\" cannot be read: "
         + (g_startingUp ? "Cellora uses its built-in settings." : "the settings stay as they were.");
     foundation::WarningBox(message.c_str());
 }
 
-void warn(foundation::SettingsProblem problem)
-{
-    const char* text = problem == foundation::SettingsProblem::Loading ? kLoadFailed
-        : problem == foundation::SettingsProblem::Saving              ? kSaveFailed
-                                                                       : kCreateFailed;
-    foundation::WarningBox(text);
-}
-
 constexpr foundation::SettingsFile<TableSettings> kSettingsFile{
-    {.creator = kSettingsCreator, .type = xt::kFileTypePreferences, .warn = &warn, .warnUnreadable = &warnUnreadable},
+    {.creator = kSettingsCreator, .type = xt::kFileTypePreferences, .warnNaming = &warn},
     &tableSettings,
     &settleTableSettings,
 };

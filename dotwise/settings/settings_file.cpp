@@ -18,7 +18,6 @@ constexpr int16_t kRead = 1;
 constexpr int16_t kReadWrite = 3;
 constexpr char kSiblingSuffix[] = "~";
 constexpr char kSaveFailed[] = "Sorry, the Dotwise settings could not be saved.";
-constexpr char kDamagedFile[] = "The Dotwise settings file is damaged: the settings in use stay as they were.";
 
 int16_t readWholeRecord(xt::FileRef file, ListSettings& settings)
 {
@@ -64,6 +63,14 @@ std::string bareName(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+/// Names the file, why it was not taken and what stays in use.
+void tellUnread(const std::string& path, int16_t status, SettingsInUse inUse)
+{
+    const std::string why = status == kStatusShortRecord ? "is damaged" : "cannot be read";
+    const std::string left = inUse == SettingsInUse::BuiltIn ? "the built-in settings are used." : "the settings in use stay as they were.";
+    foundation::WarningBox(("The Dotwise settings file \"" + bareName(path) + "\" " + why + ": " + left).c_str());
+}
+
 } // namespace
 
 std::string settingsFilePath()
@@ -71,22 +78,24 @@ std::string settingsFilePath()
     return foundation::systemDirectory() + kSettingsFileName;
 }
 
-int16_t LoadListSettingsFile(ListSettings& settings)
+int16_t LoadListSettingsFile(ListSettings& settings, SettingsInUse inUse)
 {
     const std::string path = settingsFilePath();
     xt::FileRef file = 0;
     const int16_t opened = xt::calls::OpenFile(0, 0, path.c_str(), kRead, &file);
-    if (opened != xt::kStatusOk)
+    // No file yet is the state before the first OK, and no news to the user.
+    if (opened == xt::kStatusFileNotFound || opened == xt::kStatusFolderNotFound)
         return opened;
-    if (file == 0)
-        return kStatusShortRecord;
+    int16_t status = opened != xt::kStatusOk ? opened : file == 0 ? kStatusShortRecord : xt::kStatusOk;
     ListSettings read = settings;
-    const int16_t status = readWholeRecord(file, read);
-    xt::calls::CloseFile(file);
+    if (status == xt::kStatusOk) {
+        status = readWholeRecord(file, read);
+        xt::calls::CloseFile(file);
+    }
     if (status == xt::kStatusOk)
         settings = read;
-    if (status == kStatusShortRecord)
-        foundation::WarningBox(kDamagedFile);
+    else
+        tellUnread(path, status, inUse);
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/binding/calls/files.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text_objects.h"
+#include "foundation/text/text_helpers.h"
 #include "xtapi/status.h"
 
 namespace dotwise {
@@ -48,35 +49,48 @@ int16_t writeRecord(const PalettePrefs& prefs)
     return status;
 }
 
+/// Names the file and says the palette starts from its built-in place.
+void tellUnread(const char* why)
+{
+    foundation::WarningBox(("The Dotwise preference file \"" + g_fileName + "\" " + why
+        + ": the palette starts closed at its built-in place.").c_str());
+}
+
 } // namespace
 
 bool readPalettePreferences()
 {
     g_fileName = loadDotwiseString(StringPreferenceFile);
     xt::FileRef file = 0;
-    if (openPreferenceFile(&file) != xt::kStatusOk)
-        return false;
+    // A file that cannot be opened or read keeps no block: the palette works from the defaults, and the
+    // file is left as it is at quit.
+    if (openPreferenceFile(&file) != xt::kStatusOk) {
+        tellUnread("cannot be read");
+        return true;
+    }
     xt::Handle block = xt::calls::NewHandle(sizeof(PalettePrefs));
     if (!block) {
         closePreferenceFile(file);
         return false;
     }
-    paletteState().setBlock(block);
     unsigned char bytes[sizeof(PalettePrefs) + 1] = {};
     int32_t count = sizeof bytes;
     const int16_t status = xt::calls::ReadFile(file, &count, bytes);
     closePreferenceFile(file);
     if (status != xt::kStatusOk && status != xt::kStatusEndOfFile) {
-        paletteState().setBlock(nullptr);
         xt::calls::DisposeHandle(block);
-        return false;
+        tellUnread("cannot be read");
+        return true;
     }
+    paletteState().setBlock(block);
     PalettePrefs prefs{};
     if (count >= 0 && palettePrefsFromBytes(bytes, static_cast<size_t>(count), prefs)) {
         paletteState().setPrefs(prefs);
         return true;
     }
-    // A new file, or one cut short: the defaults, written from the file's start.
+    // A new file is empty; one cut short is told. Either gets the defaults, written from its start.
+    if (count != 0)
+        tellUnread("is damaged");
     paletteState().setPrefs(defaultPalettePrefs());
     writeRecord(defaultPalettePrefs());
     return true;

@@ -7,8 +7,10 @@
 
 namespace dotwise {
 
-/// Reads the record into the palette state's block. A file that is new, short or damaged gets the
-/// defaults written into it; false only when the file cannot be opened or read at all.
+/// Reads the record into the palette state's block. A file that is new or cut short gets the defaults
+/// written into it; one that cannot be opened or read is left as it is, and the palette keeps no record
+/// and starts from the defaults. A file cut short or unread is named to the user. False only when no
+/// memory could be had for the record.
 bool readPalettePreferences();
 
 /// Writes the palette record back (errors are not shown: the plug-in is quitting).

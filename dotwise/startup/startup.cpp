@@ -24,7 +24,7 @@ int32_t dotwiseStartUp()
     if (!readPalettePreferences())
         return xt::kStatusRefused;
     ListSettings& settings = listSettings();
-    if (LoadListSettingsFile(settings) != xt::kStatusOk)
+    if (LoadListSettingsFile(settings, SettingsInUse::BuiltIn) != xt::kStatusOk)
         settings = defaultListSettings();
     // Style overrides never survive a restart; the next action reloads them from the file.
     ResetStyleOverrides(settings);

@@ -61,7 +61,7 @@ int16_t writeOver(const void* record, size_t size, const char* name, int16_t vol
     xt::FileRef file = 0;
     const int16_t opened = xt::calls::OpenFile(volume, folder, name, kReadWrite, &file);
     if (opened != xt::kStatusOk) {
-        warn(rules, SettingsProblem::Saving);
+        warn(rules, SettingsProblem::Saving, name);
         return opened;
     }
     const int16_t written = writeWholeRecord(file, record, size);
@@ -69,7 +69,7 @@ int16_t writeOver(const void* record, size_t size, const char* name, int16_t vol
     const int16_t closed = xt::calls::CloseFile(file);
     const int16_t status = written != xt::kStatusOk ? written : closed;
     if (status != xt::kStatusOk)
-        warn(rules, SettingsProblem::Saving);
+        warn(rules, SettingsProblem::Saving, name);
     return status;
 }
 
@@ -103,7 +103,7 @@ int16_t replaceFile(const void* record, size_t size, const char* name, int16_t v
         status = xt::calls::CreateFile(volume, folder, sibling.c_str(), rules.creator, rules.type);
     }
     if (status != xt::kStatusOk) {
-        warn(rules, SettingsProblem::Creating);
+        warn(rules, SettingsProblem::Creating, name);
         return status;
     }
     status = fillNewFile(record, size, sibling.c_str(), volume, folder, rules);
@@ -112,28 +112,23 @@ int16_t replaceFile(const void* record, size_t size, const char* name, int16_t v
     status = xt::calls::DeleteFile(volume, folder, name);
     if (status != xt::kStatusOk) {
         xt::calls::DeleteFile(volume, folder, sibling.c_str());
-        warn(rules, SettingsProblem::Creating);
+        warn(rules, SettingsProblem::Creating, name);
         return status;
     }
     status = xt::calls::ToolboxOp2012(volume, folder, sibling.c_str(), bareName(name).c_str());
     if (status != xt::kStatusOk)
-        warn(rules, SettingsProblem::Creating);
+        warn(rules, SettingsProblem::Creating, name);
     return status;
 }
 
 } // namespace
 
-void warn(const SettingsFileRules& rules, SettingsProblem problem)
+void warn(const SettingsFileRules& rules, SettingsProblem problem, const char* name)
 {
-    if (rules.warn)
+    if (rules.warnNaming)
+        rules.warnNaming(problem, bareName(name).c_str());
+    else if (rules.warn)
         rules.warn(problem);
-}
-
-void warnUnreadable(const SettingsFileRules& rules, const char* name)
-{
-    if (rules.warnUnreadable)
-        return rules.warnUnreadable(name);
-    warn(rules, SettingsProblem::Loading);
 }
 
 int16_t readRecordFile(unsigned char* buffer, size_t size, const char* name, int16_t volume, int32_t folder,
@@ -145,7 +140,7 @@ int16_t readRecordFile(unsigned char* buffer, size_t size, const char* name, int
     const int16_t opened = xt::calls::OpenFile(volume, folder, name, kReadWrite, &file);
     if (opened != xt::kStatusOk) {
         if (!isQuietWhenMissing(name))
-            warnUnreadable(rules, name);
+            warn(rules, SettingsProblem::Loading, name);
         return opened;
     }
     // One byte more than a record, so that a longer file shows itself.
@@ -158,7 +153,7 @@ int16_t readRecordFile(unsigned char* buffer, size_t size, const char* name, int
     const int16_t closed = xt::calls::CloseFile(file);
     const int16_t status = read != xt::kStatusOk ? read : closed;
     if (status != xt::kStatusOk)
-        warnUnreadable(rules, name);
+        warn(rules, SettingsProblem::Loading, name);
     return status;
 }
 

@@ -25,9 +25,8 @@ struct SettingsFileRules {
     xt::FourLetterCode type = xt::kFileTypePreferences;
     /// Tells the user; each failure is told once.
     void (*warn)(SettingsProblem problem) = nullptr;
-    /// Optional: tells the user that the file named `name` (as the caller gave it) could not be read, in
-    /// place of `warn` with Loading, so that the message can name it.
-    void (*warnUnreadable)(const char* name) = nullptr;
+    /// Tells the user, naming the file (its name without its folder); when given, it is called instead of `warn`.
+    void (*warnNaming)(SettingsProblem problem, const char* file) = nullptr;
 };
 
 /// The file held more or fewer bytes than one record, took fewer than one, or was refused as damaged.
@@ -45,9 +44,7 @@ int16_t createRecordFile(const void* record, size_t size, const char* name, int1
     const SettingsFileRules& rules);
 int16_t writeRecordFile(const void* record, size_t size, const char* name, int16_t volume, int32_t folder,
     const SettingsFileRules& rules);
-void warn(const SettingsFileRules& rules, SettingsProblem problem);
-/// Tells the user that the file `name` could not be read.
-void warnUnreadable(const SettingsFileRules& rules, const char* name);
+void warn(const SettingsFileRules& rules, SettingsProblem problem, const char* name);
 
 } // namespace detail
 
@@ -83,7 +80,7 @@ public:
         Record scratch;
         std::memcpy(&scratch, buffer.data(), sizeof scratch);
         if (m_settle && !m_settle(scratch)) {
-            detail::warnUnreadable(m_rules, name);
+            detail::warn(m_rules, SettingsProblem::Loading, name);
             return kStatusIncompleteRecord;
         }
         *(record ? record : &m_working()) = scratch;

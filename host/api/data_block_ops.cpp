@@ -1,5 +1,5 @@
 // XtData holders (box, second holder, page, document, global) and their blocks; the page lookup that
-// level 2 goes through.
+// level 2 goes through; where plug-ins keep item references in their blocks.
 #include <cstring>
 
 #include "host/api/layout_access.h"
@@ -156,6 +156,11 @@ int32_t SetXtDataBlock(int32_t holder, xt::FourLetterCode id, xt::Handle data)
     return 0;
 }
 
+int32_t DeclareXtDataItemReference(xt::FourLetterCode id, int32_t size, int32_t offset)
+{
+    return context().itemReferenceFields().declare(id, size, offset) ? 0 : -1;
+}
+
 } // namespace
 
 void registerDataBlockOps(OperationRegistry& registry)
@@ -171,6 +176,7 @@ void registerDataBlockOps(OperationRegistry& registry)
     registry.add<xt::op::HasXtDataBlock, &HasXtDataBlock>();
     registry.add<xt::op::GetXtDataBlock, &GetXtDataBlock>();
     registry.add<xt::op::SetXtDataBlock, &SetXtDataBlock>();
+    registry.add<xt::op::DeclareXtDataItemReference, &DeclareXtDataItemReference>();
 }
 
 } // namespace host::api

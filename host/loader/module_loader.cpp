@@ -11,6 +11,7 @@
 
 #include "host/host_context.h"
 #include "host/loader/host_records.h"
+#include "host/loader/module_file.h"
 #include "host/loader/plugin_registry.h"
 #include "win32/standin.h"
 #include "xtapi/status.h"
@@ -33,6 +34,8 @@ std::string quotedName(const LoadedModule& module)
 /// dlopen and the two symbols; the reason on failure.
 std::optional<std::string> openModule(LoadedModule& module)
 {
+    if (auto problem = moduleFileProblem(module.file))
+        return problem;
     dlerror();
     module.library = dlopen(module.file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module.library) {

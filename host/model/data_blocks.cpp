@@ -1,5 +1,7 @@
-// Data block holders and their references.
+// Data block holders and their references; declared item references and the copies of blocks.
 #include "host/model/data_blocks.h"
+
+#include <cstring>
 
 namespace host::model {
 namespace {
@@ -149,6 +151,55 @@ bool DataBlockStore::sameAsKept(const KeptHolders& kept) const
             return false;
     }
     return true;
+}
+
+bool ItemReferenceFields::declare(xt::FourLetterCode id, int32_t size, int32_t offset)
+{
+    if (offset < 0 || size < static_cast<int32_t>(sizeof(int32_t)) || offset > size - static_cast<int32_t>(sizeof(int32_t)))
+        return false;
+    m_fields[id].insert({size, offset});
+    return true;
+}
+
+void ItemReferenceFields::mapToCopies(xt::FourLetterCode id, DataBlock& bytes, const std::map<int32_t, int32_t>& copies) const
+{
+    const auto declared = m_fields.find(id);
+    if (declared == m_fields.end())
+        return;
+    for (const Field& field : declared->second) {
+        // A block of another size is laid out otherwise (an older version, another record under the id).
+        if (static_cast<size_t>(field.size) != bytes.size())
+            continue;
+        int32_t named = 0;
+        std::memcpy(&named, bytes.data() + field.offset, sizeof named);
+        const auto copy = copies.find(named);
+        // A reference left pointing at an item that stayed behind would name, in another layout, nothing or
+        // some other item, and in the same layout the original: the copy would then act on the source's items.
+        const int32_t mapped = copy == copies.end() ? 0 : copy->second;
+        std::memcpy(bytes.data() + field.offset, &mapped, sizeof mapped);
+    }
+}
+
+void copyHolderBlocks(const DataBlockStore& from, DataBlockStore& to, HolderKind kind, int32_t source, int32_t copy,
+    const ItemReferenceFields& references, const std::map<int32_t, int32_t>& copies)
+{
+    const DataBlockHolder* held = from.holder(kind, source);
+    if (!held || held->empty())
+        return;
+    // Taken whole first: `to` may be `from`, and making the copy's holder must not disturb what is read.
+    std::map<xt::FourLetterCode, DataBlock> blocks = held->blocks();
+    const int32_t holder = to.holderRef(kind, copy);
+    for (auto& [id, bytes] : blocks) {
+        references.mapToCopies(id, bytes, copies);
+        to.setBlock(holder, id, std::move(bytes));
+    }
+}
+
+void copyItemBlocks(const DataBlockStore& from, DataBlockStore& to, int32_t source, int32_t copy,
+    const ItemReferenceFields& references, const std::map<int32_t, int32_t>& copies)
+{
+    for (const HolderKind kind : {HolderKind::Box, HolderKind::BoxSecond})
+        copyHolderBlocks(from, to, kind, source, copy, references, copies);
 }
 
 } // namespace host::model

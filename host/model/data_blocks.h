@@ -1,11 +1,13 @@
 // XtData blocks: plug-in data kept under four-letter ids by a holder (a box, a box's second holder,
-// a page, a layout, or the host's global holder).
+// a page, a layout, or the host's global holder); where plug-ins keep item references in them, and the
+// copies of a copied object's blocks.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "host/model/reference_allocator.h"
@@ -94,5 +96,35 @@ private:
     std::map<std::pair<uint8_t, int32_t>, int32_t> m_byOwner;  // (kind, object) -> holder reference
     std::shared_ptr<KeptHolders> m_keeping;
 };
+
+/// Where blocks hold item references, as the plug-ins that write them declared: the host cannot read a
+/// plug-in's block by itself, so a copy maps only what was declared.
+class ItemReferenceFields {
+public:
+    /// Blocks of `id` that are `size` bytes long hold a 32-bit item reference at byte `offset`. False, with
+    /// nothing declared, for a reference that does not lie inside such a block.
+    bool declare(xt::FourLetterCode id, int32_t size, int32_t offset);
+    /// Each declared reference of `bytes`, a block of `id`, names the copy `copies` pairs its item with,
+    /// or 0 (no item) when that item was not copied with it.
+    void mapToCopies(xt::FourLetterCode id, DataBlock& bytes, const std::map<int32_t, int32_t>& copies) const;
+
+private:
+    struct Field {
+        int32_t size;
+        int32_t offset;
+        auto operator<=>(const Field&) const = default;
+    };
+    std::map<xt::FourLetterCode, std::set<Field>> m_fields;
+};
+
+/// Gives the object `copy` of `to` the blocks the object `source` of `from` holds at the holder level
+/// `kind`, their declared item references mapped to the copies (`copies`: source item -> its copy).
+/// Both may be one store. A holder is made only for blocks to hold.
+void copyHolderBlocks(const DataBlockStore& from, DataBlockStore& to, HolderKind kind, int32_t source, int32_t copy,
+    const ItemReferenceFields& references, const std::map<int32_t, int32_t>& copies);
+
+/// The blocks of a copied item, at both of an item's holder levels.
+void copyItemBlocks(const DataBlockStore& from, DataBlockStore& to, int32_t source, int32_t copy,
+    const ItemReferenceFields& references, const std::map<int32_t, int32_t>& copies);
 
 } // namespace host::model

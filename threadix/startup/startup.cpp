@@ -1,8 +1,13 @@
 // Threadix's start-up.
 #include "threadix/startup/startup.h"
 
+#include <cstddef>
+
+#include "foundation/binding/calls/data_blocks.h"
 #include "foundation/binding/calls/resources.h"
+#include "threadix/engine/chain_record.h"
 #include "threadix/settings/link_settings.h"
+#include "xtapi/status.h"
 
 namespace threadix {
 namespace {
@@ -15,6 +20,10 @@ int32_t threadixStartUp()
 {
     xt::calls::GetOwnResourceFile(&g_resourceFile);
     SetDefaultLinkSettings();
+    // The box a chain record names is then the copied box in a copy of its page: without it, a copy's record
+    // would name a box of the source.
+    if (xt::calls::DeclareXtDataItemReference(kChainRecordId, sizeof(ChainRecord), offsetof(ChainRecord, relatedBox)) != 0)
+        return xt::kStatusRefused;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Amplex settings files through the host: the 192-byte layout, refusals and their messages.
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "amplex/settings/settings_file.h"
 #include "amplex/tests/amplex_host_fixture.h"
@@ -8,7 +9,11 @@
 namespace amplex::testing {
 namespace {
 
-constexpr char kLoadFailed[] = "Sorry, problems loading settings!";
+/// The message for a file that cannot be read, which names it.
+std::string loadFailed(const std::string& file)
+{
+    return "Sorry, problems loading settings! \"" + file + "\" cannot be read; the settings in use stay as they are.";
+}
 constexpr char kCreateFailed[] = "Sorry, couldn't save settings!";
 constexpr char kSaveFailed[] = "Sorry, problems saving settings!";
 
@@ -80,7 +85,7 @@ TEST_F(SettingsFileTest, ShortOrLongFileIsRefusedAndTheSettingsStay)
         EXPECT_NE(m_probe->readSettingsFile(nullptr, windowsPath("bad.prf").c_str()), 0) << c.what;
         EXPECT_EQ(std::memcmp(m_probe->currentSettings(), &live, kScaleSettingsSize), 0) << c.what;
         ASSERT_EQ(m_host->messageBoxes().size(), boxesBefore + 1) << c.what;
-        EXPECT_EQ(m_host->messageBoxes().back().text, kLoadFailed) << c.what;
+        EXPECT_EQ(m_host->messageBoxes().back().text, loadFailed("bad.prf")) << c.what;
         EXPECT_EQ(m_host->messageBoxes().back().caption, "VORNE Amplex") << c.what;
     }
 }
@@ -114,7 +119,7 @@ TEST_F(SettingsFileTest, MissingFileIsQuietOnlyForTheDefaultPreset)
     EXPECT_TRUE(m_host->messageBoxes().empty());
 
     EXPECT_NE(m_probe->readSettingsFile(&record, windowsPath("Mine.prf").c_str()), 0);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kLoadFailed});
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{loadFailed("Mine.prf")});
     EXPECT_EQ(std::memcmp(&record, &untouched, kScaleSettingsSize), 0);
 }
 
@@ -182,7 +187,7 @@ TEST_F(SettingsFileTest, AFailedReadIsAFailureWithTheMessage)
     *m_probe->currentSettings() = defaultSettings();
     m_host->faults().failNth("ReadFile", 1);
     EXPECT_NE(m_probe->readSettingsFile(nullptr, windowsPath("r.prf").c_str()), 0);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kLoadFailed});
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{loadFailed("r.prf")});
     EXPECT_EQ(m_probe->currentSettings()->HorizontalFactor, defaultSettings().HorizontalFactor);
 }
 
@@ -195,7 +200,7 @@ TEST_F(SettingsFileTest, MessagesStayInTheBaseLanguageForEveryCode)
         ASSERT_EQ(m_probe->languageCode(), static_cast<uint16_t>(code));
         ScaleSettings record{};
         m_probe->readSettingsFile(&record, windowsPath("Mine.prf").c_str());
-        EXPECT_EQ(messageTexts(), std::vector<std::string>{kLoadFailed}) << "code " << code;
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{loadFailed("Mine.prf")}) << "code " << code;
     }
 }
 

@@ -193,6 +193,21 @@ TEST_F(PresetsPageTest, ADamagedPresetIsListedButNeverRewritten)
     EXPECT_EQ(std::filesystem::file_size(presetFolder() / "Broken.prf"), damaged.size());
 }
 
+TEST_F(PresetsPageTest, ADamagedPresetIsNamedWhenUsedAndTheSettingsInUseStay)
+{
+    std::filesystem::create_directories(presetFolder());
+    std::ofstream(presetFolder() / "Broken.prf", std::ios::binary) << std::string(10, 'x');
+    settings().ScaleGuides = 0;
+    const std::string named = "Sorry, problems loading settings! \"Broken.prf\" cannot be read; the settings in use stay as they are.";
+    // The page reads every preset as it lists them, and the preset again when it is used.
+    const xt::WindowRef page = openPage(PresetsPageWindow);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{named});
+    act(page, DialogAction::choose(PresetList, 0));
+    act(page, DialogAction::click(UseSettings));
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{named, named}));
+    EXPECT_EQ(settings().ScaleGuides, 0);
+}
+
 TEST_F(PresetsPageTest, ThePalettesButtonsFollowTheCurrentBox)
 {
     const xt::WindowRef palette = m_ui->openPalette();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dotwise/resources/dotwise_id.h"
 #include "dotwise/tests/dotwise_host_fixture.h"
@@ -38,12 +39,38 @@ TEST_F(SettingsFileTest, FirstStartWritesThePaletteDefaultsAndNoSettingsFile)
     EXPECT_FALSE(m_probe->paletteOpen());
 }
 
-TEST_F(SettingsFileTest, ATruncatedPreferenceFileGetsTheDefaults)
+constexpr char kPreferenceFileDamaged[] =
+    "The Dotwise preference file \"Dotwise Preferences.prf\" is damaged: the palette starts closed at its built-in place.";
+constexpr char kPreferenceFileUnread[] =
+    "The Dotwise preference file \"Dotwise Preferences.prf\" cannot be read: the palette starts closed at its built-in place.";
+constexpr char kSettingsFileDamagedAtStart[] =
+    "The Dotwise settings file \"Dotwise Settings\" is damaged: the built-in settings are used.";
+constexpr char kSettingsFileUnreadAtStart[] =
+    "The Dotwise settings file \"Dotwise Settings\" cannot be read: the built-in settings are used.";
+constexpr char kSettingsFileDamaged[] =
+    "The Dotwise settings file \"Dotwise Settings\" is damaged: the settings in use stay as they were.";
+
+TEST_F(SettingsFileTest, ATruncatedPreferenceFileIsNamedAndGetsTheDefaults)
 {
     xt_testing::writeFile(preferenceFile(), std::string("\x10\x00\x20", 3));
     ASSERT_NO_FATAL_FAILURE(startHost());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kPreferenceFileDamaged});
     EXPECT_EQ(m_probe->palettePrefs().x, 72);
     EXPECT_EQ(xt_testing::readFile(preferenceFile()).substr(0, 8), std::string("\x48\x00\x48\x00\x00\x00\x00\x00", 8));
+}
+
+TEST_F(SettingsFileTest, APreferenceFileThatCannotBeReadIsNamedAndLeftAsItIs)
+{
+    const std::string kept("\x10\x00\x20\x00\x01\x00\x00\x00", 8);
+    xt_testing::writeFile(preferenceFile(), kept);
+    // The first read at start-up is the preference file's.
+    ASSERT_NO_FATAL_FAILURE(ProbeHostTest::startHost(0, [](host::Host& host) { host.faults().failNth("ReadFile", 1); }));
+    ASSERT_NO_FATAL_FAILURE(resolveTable(probe::kProbeSymbol, m_probe));
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kPreferenceFileUnread});
+    EXPECT_EQ(m_probe->palettePrefs().x, 72) << "the plug-in loads, on its built-in place";
+    EXPECT_FALSE(m_probe->paletteOpen());
+    m_host->quit();
+    EXPECT_EQ(xt_testing::readFile(preferenceFile()), kept);
 }
 
 TEST_F(SettingsFileTest, SavedSettingsAreReadBackByteForByte)
@@ -74,8 +101,7 @@ TEST_F(SettingsFileTest, AShortFileLeavesTheRecordAsItWasAndSaysSo)
     record.gapKind = GapEnSpace;
     EXPECT_NE(m_probe->loadSettingsFile(&record), 0);
     EXPECT_EQ(record.gapKind, GapEnSpace);
-    ASSERT_FALSE(messageTexts().empty());
-    EXPECT_NE(messageTexts().back().find("damaged"), std::string::npos);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kSettingsFileDamaged});
 }
 
 // What stored files rely on: a file longer than a record gives its first record, as the plug-in has
@@ -105,6 +131,19 @@ TEST_F(SettingsFileTest, AShortFileAtStartUpGivesTheDefaults)
     writeSettingsBytes(stored, 463);
     ASSERT_NO_FATAL_FAILURE(startHost());
     EXPECT_EQ(settings().gapKind, GapTab);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kSettingsFileDamagedAtStart});
+}
+
+TEST_F(SettingsFileTest, ASettingsFileThatCannotBeReadAtStartUpIsNamedAndGivesTheDefaults)
+{
+    ListSettings stored = defaultListSettings();
+    stored.gapKind = GapSpace;
+    writeSettingsBytes(stored, sizeof stored);
+    // The preference file is read first, then the settings file.
+    ASSERT_NO_FATAL_FAILURE(ProbeHostTest::startHost(0, [](host::Host& host) { host.faults().failNth("ReadFile", 2); }));
+    ASSERT_NO_FATAL_FAILURE(resolveTable(probe::kProbeSymbol, m_probe));
+    EXPECT_EQ(settings().gapKind, GapTab);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kSettingsFileUnreadAtStart});
 }
 
 TEST_F(SettingsFileTest, ADocumentBlockTakesPrecedenceOnlyWhenWhole)

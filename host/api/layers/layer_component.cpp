@@ -119,7 +119,8 @@ int32_t CopyPages(xt::DocumentRef source, xt::DocumentRef destination, xt::Handl
         ui::alertUser(model::kPageLimitMessage);
         return -1;
     }
-    const model::PageCopyOptions options{.keepSections = (flags & xt::kCopyPagesKeepSections) != 0};
+    const model::PageCopyOptions options{
+        .keepSections = (flags & xt::kCopyPagesKeepSections) != 0, .references = &context().itemReferenceFields()};
     return model::copyPages(*from, *to, *pages, static_cast<size_t>(after), options) ? 0 : -1;
 }
 
@@ -155,7 +156,7 @@ int32_t CopyPageCopyEntry(xt::DocumentRef source, int32_t entry, xt::DocumentRef
     model::Layout* to = layoutOfDocument(destination);
     if (!from || !to || entry <= kDocumentPagesEntry || from == to)
         return -1;
-    return model::copyMasterSpread(*from, static_cast<size_t>(entry - 1), *to) ? 0 : -1;
+    return model::copyMasterSpread(*from, static_cast<size_t>(entry - 1), *to, context().itemReferenceFields()) ? 0 : -1;
 }
 
 int32_t XsqOp1307(xt::DocumentRef source, int32_t item, xt::DocumentRef destination, int32_t page)
@@ -164,7 +165,8 @@ int32_t XsqOp1307(xt::DocumentRef source, int32_t item, xt::DocumentRef destinat
     model::Layout* to = layoutOfDocument(destination);
     if (!from || !to || page < 1)
         return -1;
-    const int32_t copy = model::copyItemToPage(*from, item, *to, static_cast<size_t>(page - 1));
+    const int32_t copy =
+        model::copyItemToPage(*from, item, *to, static_cast<size_t>(page - 1), context().itemReferenceFields());
     if (copy == 0)
         return -1;
     to->items().select(copy);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,35 @@ TEST_F(HostProgram, NamesAModuleThatFailsToLoadAndRunsTheOthers)
     EXPECT_EQ(m_out.str(), kTestMenuLines);
     EXPECT_TRUE(m_err.str().starts_with("layout-host: ")) << m_err.str();
     EXPECT_NE(m_err.str().find("Broken.xnt"), std::string::npos) << m_err.str();
+}
+
+TEST_F(HostProgram, NamesEachModuleCutShortWithWhyAndRunsTheOthers)
+{
+    const fs::path plugins = m_folder.path() / "plugins";
+    fs::create_directories(plugins);
+    for (const auto& entry : fs::directory_iterator(testPluginDirectory())) {
+        if (entry.is_regular_file() && entry.path().extension() == ".xnt")
+            fs::copy_file(entry.path(), plugins / entry.path().filename());
+    }
+    const fs::path whole = testPluginDirectory() / "TestCellora.xnt";
+    const uintmax_t size = fs::file_size(whole);
+    const std::vector<uintmax_t> lengths = {0, 100, 4096, 32768, size - 1};
+    for (const uintmax_t length : lengths) {
+        const fs::path cut = plugins / ("TestCut" + std::to_string(length) + ".xnt");
+        fs::copy_file(whole, cut);
+        fs::resize_file(cut, length);
+    }
+
+    ProgramOptions listing = options(plugins);
+    listing.listMenus = true;
+    EXPECT_EQ(runHostProgram(listing, m_out, m_err), ExitStatus::Failed);
+    EXPECT_EQ(m_out.str(), kTestMenuLines);
+    for (const uintmax_t length : lengths) {
+        const std::string named = "layout-host: plug-in \"TestCut" + std::to_string(length) + ".xnt\" is ";
+        EXPECT_NE(m_err.str().find(named), std::string::npos) << named << "\n" << m_err.str();
+    }
+    EXPECT_NE(m_err.str().find("is cut short: its headers describe " + std::to_string(size) + " bytes and the file holds 4096\n"),
+        std::string::npos) << m_err.str();
 }
 
 TEST_F(HostProgram, ABadScriptIsRefusedWholeWithEveryBadLine)

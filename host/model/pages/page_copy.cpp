@@ -124,28 +124,40 @@ void gatherTextBoxes(const Layout& source, int32_t ref, std::set<int32_t>& boxes
         gatherTextBoxes(source, member, boxes);
 }
 
-/// Builds one page's copy on destination page `page`, pairing each copied item with its source when
-/// `pairs` is given (chains to link among the copies).
+/// Builds one page's copy on destination page `page`, pairing each copied item with its source in `pairs`
+/// (chains to link among the copies, item references to map to them).
 void placePage(const Layout& source, Layout& destination, Translation& translation, PageCopy copy, size_t page,
-    std::map<int32_t, int32_t>* pairs)
+    std::map<int32_t, int32_t>& pairs)
 {
     for (CopiedItem& item : copy.items) {
         if (item.table) {
             const xt::FixedPoint to = originOf(destination, {PageList::Document, page});
             rebuildTable(destination, translation, std::move(*item.table), destination.page(page).ref(),
-                to.v - copy.origin.v, to.h - copy.origin.h);
+                to.v - copy.origin.v, to.h - copy.origin.h, pairs);
             continue;
         }
         if (!item.item)
             continue;
         const int32_t made = place(destination, translation, std::move(*item.item), page, copy.origin);
-        if (pairs)
-            pairCopies(source.items(), item.source, destination.items(), made, *pairs);
+        pairCopies(source.items(), item.source, destination.items(), made, pairs);
     }
     placeGuides(destination, page, copy);
     if (copy.section)
         destination.sections().start(destination.page(page).ref(), *copy.section);
 }
+
+/// The blocks of the copied items, then of the copied pages (source page reference -> its copy), once every
+/// copy is made, so that a reference to an item on a later page finds its copy.
+void copyBlocks(const Layout& source, Layout& destination, const std::map<int32_t, int32_t>& items,
+    const std::vector<std::pair<int32_t, int32_t>>& pages, const ItemReferenceFields& references)
+{
+    for (const auto& [from, copy] : items)
+        copyItemBlocks(source.dataBlocks(), destination.dataBlocks(), from, copy, references, items);
+    for (const auto& [from, copy] : pages)
+        copyHolderBlocks(source.dataBlocks(), destination.dataBlocks(), HolderKind::Page, from, copy, references, items);
+}
+
+const ItemReferenceFields kNoReferences;
 
 } // namespace
 
@@ -154,12 +166,14 @@ bool copyPages(const Layout& source, Layout& destination, const std::vector<size
     if (pages.empty() || after > destination.pageCount())
         return false;
     std::vector<size_t> rounds;
+    std::vector<int32_t> sourcePages; // by reference: copying into the same layout moves the pages
     std::vector<std::pair<PageSize, size_t>> shapes; // each page's size and master spread
     std::vector<std::set<int32_t>> boxesByRound;
     std::map<size_t, size_t> timesListed;
     for (size_t index : pages) {
         if (index >= source.pageCount())
             return false;
+        sourcePages.push_back(source.page(index).ref());
         shapes.emplace_back(source.page(index).size(), source.page(index).masterSpread());
         rounds.push_back(timesListed[index]++);
         if (boxesByRound.size() <= rounds.back())
@@ -185,17 +199,21 @@ bool copyPages(const Layout& source, Layout& destination, const std::vector<size
     }
     Translation translation(source, destination);
     std::vector<std::map<int32_t, int32_t>> pairsByRound(chainsByRound.size());
+    std::vector<std::vector<std::pair<int32_t, int32_t>>> pagesByRound(chainsByRound.size());
     for (size_t i = 0; i < pages.size(); ++i) {
         PageCopy copy = sameLayout ? std::move(copies[i]) : pageCopyOf(source, pages[i], options.keepSections);
-        const bool chained = !chainsByRound[rounds[i]].empty();
-        placePage(source, destination, translation, std::move(copy), after + i, chained ? &pairsByRound[rounds[i]] : nullptr);
+        placePage(source, destination, translation, std::move(copy), after + i, pairsByRound[rounds[i]]);
+        pagesByRound[rounds[i]].emplace_back(sourcePages[i], destination.page(after + i).ref());
     }
-    for (size_t round = 0; round < chainsByRound.size(); ++round)
+    for (size_t round = 0; round < chainsByRound.size(); ++round) {
         relinkChains(destination, chainsByRound[round], pairsByRound[round]);
+        copyBlocks(source, destination, pairsByRound[round], pagesByRound[round],
+            options.references ? *options.references : kNoReferences);
+    }
     return true;
 }
 
-bool copyMasterSpread(const Layout& source, size_t spread, Layout& destination)
+bool copyMasterSpread(const Layout& source, size_t spread, Layout& destination, const ItemReferenceFields& references)
 {
     const MasterPages& from = source.masters();
     if (spread >= from.spreadCount())
@@ -204,11 +222,14 @@ bool copyMasterSpread(const Layout& source, size_t spread, Layout& destination)
         destination.masters().addSpread();
     const size_t pages = std::min(from.pagesPerSpread(), destination.masters().pagesPerSpread());
     Translation translation(source, destination);
+    std::map<int32_t, int32_t> items;
+    std::vector<std::pair<int32_t, int32_t>> masterPages;
     for (size_t p = 0; p < pages; ++p) {
         const PageSlot fromSlot{PageList::Masters, spread * from.pagesPerSpread() + p};
         const PageSlot toSlot{PageList::Masters, spread * destination.masters().pagesPerSpread() + p};
         const MasterPage& master = from.page(fromSlot.index);
         MasterPage& made = destination.masters().page(toSlot.index);
+        masterPages.emplace_back(master.ref(), made.ref());
         made.setMargins(master.margins());
         made.setColumns(master.columns());
         const GuideListKey fromGuides{xt::kGuidePageSet, master.ref()};
@@ -227,12 +248,15 @@ bool copyMasterSpread(const Layout& source, size_t spread, Layout& destination)
             translation.apply(*snapshot);
             const int32_t copy = rebuild(destination.items(), destination.stories(), *snapshot, made.ref(), to.v - origin.v, to.h - origin.h);
             restoreLayer(destination.items(), copy, *snapshot);
+            pairCopies(source.items(), ref, destination.items(), copy, items);
         }
     }
+    copyBlocks(source, destination, items, masterPages, references);
     return true;
 }
 
-int32_t copyItemToPage(const Layout& source, int32_t item, Layout& destination, size_t page)
+int32_t copyItemToPage(const Layout& source, int32_t item, Layout& destination, size_t page,
+    const ItemReferenceFields& references)
 {
     const Item* found = source.items().find(item);
     if (!found || found->parent() != 0 || page >= destination.pageCount())
@@ -242,7 +266,11 @@ int32_t copyItemToPage(const Layout& source, int32_t item, Layout& destination, 
     if (!from || !snapshot)
         return 0;
     Translation translation(source, destination);
-    return place(destination, translation, std::move(*snapshot), page, originOf(source, *from));
+    const int32_t copy = place(destination, translation, std::move(*snapshot), page, originOf(source, *from));
+    std::map<int32_t, int32_t> items;
+    pairCopies(source.items(), item, destination.items(), copy, items);
+    copyBlocks(source, destination, items, {}, references);
+    return copy;
 }
 
 } // namespace host::model

@@ -23,6 +23,7 @@ std::optional<TableCopy> tableCopyOf(const Layout& layout, int32_t ref)
     if (!grid)
         return std::nullopt;
     TableCopy copy;
+    copy.source = ref;
     copy.table.kind = item->kind();
     copy.table.shape = item->shape();
     copy.table.role = GroupRole::Table;
@@ -35,12 +36,15 @@ std::optional<TableCopy> tableCopyOf(const Layout& layout, int32_t ref)
         copy.columnLines.push_back(grid->columnGridLine(k));
     for (int32_t k = 0; k <= grid->rowCount(); ++k)
         copy.rowLines.push_back(grid->rowGridLine(k));
-    for (int32_t cell : grid->cells())
+    for (int32_t cell : grid->cells()) {
         copy.cells.push_back(cell == 0 ? std::nullopt : snapshotOf(layout.items(), layout.stories(), cell));
+        copy.cellSources.push_back(cell);
+    }
     return copy;
 }
 
-int32_t rebuildTable(Layout& destination, Translation& translation, TableCopy copy, int32_t pageRef, xt::Fixed dv, xt::Fixed dh)
+int32_t rebuildTable(Layout& destination, Translation& translation, TableCopy copy, int32_t pageRef, xt::Fixed dv, xt::Fixed dh,
+    std::map<int32_t, int32_t>& pairs)
 {
     ItemStore& items = destination.items();
     Item& tableItem = items.addTable(pageRef, {0, 0}, copy.widths, copy.heights, 0);
@@ -64,11 +68,14 @@ int32_t rebuildTable(Layout& destination, Translation& translation, TableCopy co
         items.moveBy(built, dv, dh);
         if (cell.text)
             putText(destination.stories(), built.ref(), *cell.text);
+        if (i < copy.cellSources.size())
+            pairs[copy.cellSources[i]] = built.ref();
     }
     translation.apply(copy.table);
     tableItem.apply(copy.table.record);
     tableItem.setLocked(copy.table.locked);
     tableItem.setLayer(copy.table.layer);
+    pairs[copy.source] = tableItem.ref();
     return tableItem.ref();
 }
 

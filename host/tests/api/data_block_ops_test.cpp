@@ -149,6 +149,24 @@ TEST_F(DataBlockOpsTest, ThePageLookupOfLevelTwo)
     EXPECT_NE(hostOp<GetWindowPageFlag>()(0x7FFF0000, &flag), 0) << "no such window";
 }
 
+TEST_F(DataBlockOpsTest, AnItemReferenceIsDeclaredOnlyInsideItsBlock)
+{
+    struct Case {
+        int32_t size;
+        int32_t offset;
+        int32_t status;
+    } const cases[] = {
+        {8, 4, 0},   // the last four bytes
+        {4, 0, 0},   // the whole block
+        {8, 5, -1},  // past the end by a byte
+        {8, -1, -1}, // before the start
+        {3, 0, -1},  // a block too short for any reference
+        {0, 0, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hostOp<DeclareXtDataItemReference>()(kMarker, c.size, c.offset), c.status) << c.size << " " << c.offset;
+}
+
 TEST_F(DataBlockOpsTest, AFullMemoryGivesNoCopy)
 {
     const int32_t holder = holderFor(4);

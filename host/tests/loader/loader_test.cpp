@@ -1,6 +1,10 @@
 // Loading modules: the set-up order, every refusal with its message, inert plug-ins, and unloading.
 #include <dlfcn.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "host/loader/host_records.h"
 #include "host/tests/host_fixture.h"
 #include "win32/windows.h"
@@ -72,6 +76,46 @@ TEST_F(LoaderTest, EachFailureIsReportedOnceNamingTheFileAndWhy)
     const auto missing = loadOne("NoSuchModule");
     EXPECT_FALSE(missing.loaded);
     EXPECT_EQ(missing.message.rfind("plug-in \"NoSuchModule.xnt\" cannot be loaded: ", 0), 0u) << missing.message;
+}
+
+TEST_F(LoaderTest, AModuleCutShortAtAnyLengthIsNamedWithWhyAndTheOthersLoad)
+{
+    // A copy that did not finish: cut at no length, inside the header, at each page the system's loader
+    // would map, and one byte short of whole. Mapped as it was, the first page past its end killed the host.
+    const auto whole = std::filesystem::file_size(module("RawA"));
+    std::vector<uintmax_t> lengths = {0, 20, 100, whole - 1};
+    for (uintmax_t length = 4096; length < whole; length += 4096)
+        lengths.push_back(length);
+    std::vector<std::filesystem::path> files;
+    for (const uintmax_t length : lengths) {
+        const auto cut = sys("Cut" + std::to_string(length) + ".xnt");
+        std::filesystem::copy_file(module("RawA"), cut);
+        std::filesystem::resize_file(cut, length);
+        files.push_back(cut);
+    }
+    files.push_back(module("RawB")); // needs RawA's service: loads only where a whole RawA went before
+    files.insert(files.begin() + 2, module("RawA"));
+
+    const auto results = host().loadModules(files);
+    ASSERT_EQ(results.size(), files.size());
+    for (size_t i = 0; i < results.size(); ++i) {
+        const std::string name = files[i].filename().string();
+        if (!name.starts_with("Cut")) {
+            EXPECT_TRUE(results[i].loaded) << results[i].message;
+            continue;
+        }
+        EXPECT_FALSE(results[i].loaded) << name;
+        const uintmax_t length = std::filesystem::file_size(files[i]);
+        const std::string expected = length < 64
+            ? "plug-in \"" + name + "\" is too short to be a module: it holds " + std::to_string(length)
+                + " bytes, less than a module's 64-byte header"
+            : "plug-in \"" + name + "\" is cut short: its headers describe " + std::to_string(whole)
+                + " bytes and the file holds " + std::to_string(length);
+        EXPECT_EQ(results[i].message, expected);
+    }
+    EXPECT_EQ(host().plugins().size(), 2u);
+    host().startSession();
+    EXPECT_EQ(host().handlerCount(xt::MenuCommandMessage), 2u) << "the whole modules run";
 }
 
 TEST_F(LoaderTest, FailedSetUpAfterRegistrationLeavesAnInertModule)

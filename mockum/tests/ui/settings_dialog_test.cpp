@@ -1,6 +1,10 @@
 // "Mockum Settings...": the dialog edits a copy that only OK hands back, then greeks in the chosen scope.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "mockum/tests/mockum_fixture.h"
 #include "xtapi/text_records.h"
 #include "xtapi/tools.h"
@@ -53,6 +57,28 @@ TEST_F(SettingsDialogTest, OkKeepsTheChoiceForTheNextCommand)
 
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
     EXPECT_EQ(textOf(box), "large small") << "the greek item keeps the size rule";
+}
+
+// Mockum keeps no settings, preference or preset file: the choice lives until the host quits, and each
+// start begins from the factory settings with no file to read or to find damaged.
+TEST_F(SettingsDialogTest, EachStartBeginsFromTheFactorySettingsAndNoFileIsKept)
+{
+    twoSizes();
+    user().click(1006);
+    user().setText(1002, "12");
+    user().ok();
+    ASSERT_TRUE(choose("Mockum Settings..."));
+    m_host->quit();
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(systemFolder()))
+        kept.push_back(entry.path().filename().string());
+    EXPECT_EQ(kept, std::vector<std::string>{});
+
+    ASSERT_NO_FATAL_FAILURE(startSessionWithDocument(1));
+    const int32_t box = twoSizes();
+    ASSERT_TRUE(choose("Greek-Ungreek Text"));
+    EXPECT_EQ(textOf(box), "legra sllam") << "no size rule: every word is greeked";
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 struct BadField {

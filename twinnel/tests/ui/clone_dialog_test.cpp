@@ -2,6 +2,10 @@
 // and a page list that starts again from "All".
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "twinnel/resources/dialog_resources.h"
 #include "twinnel/tests/twinnel_fixture.h"
 
@@ -55,6 +59,27 @@ TEST_F(CloneDialogTest, EveryCommandStartsFromAllPages)
     ASSERT_EQ(projectCount(), 3u);
     EXPECT_EQ(project(1).layout(0).pageCount(), 1u);
     EXPECT_EQ(project(2).layout(0).pageCount(), 4u);
+}
+
+// Twinnel keeps no settings, preference or preset file: what the dialog was last given lives until the host
+// quits, and each start begins from the factory values with no file to read or to find damaged.
+TEST_F(CloneDialogTest, EachStartBeginsFromTheFactorySettingsAndNoFileIsKept)
+{
+    answerPages("2", NewLayoutRow);
+    ASSERT_TRUE(clone());
+    ASSERT_EQ(project(0).layoutCount(), 2u);
+    m_host->quit();
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(systemFolder()))
+        kept.push_back(entry.path().filename().string());
+    EXPECT_EQ(kept, std::vector<std::string>{});
+
+    ASSERT_NO_FATAL_FAILURE(startSessionWithDocument(2));
+    user().ok();
+    ASSERT_TRUE(clone());
+    EXPECT_EQ(project(0).layoutCount(), 1u) << "the factory destination is the current layout";
+    EXPECT_EQ(layout().pageCount(), 4u) << "and the factory page list, all of its pages";
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 } // namespace

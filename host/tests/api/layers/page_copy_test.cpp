@@ -1,10 +1,16 @@
 // Pages copied between layouts (CopyPages) and one item copied onto another layout's page
 // (XsqOp1307): items land on their new page at the same place, with their text, colours by name and
-// layers by name; a layout copying its own pages copies them as they were before the call.
+// layers by name; a layout copying its own pages copies them as they were before the call. The pages'
+// and items' data blocks come along, an item reference a plug-in declared naming the item's copy.
+#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/model/colours/colour_value.h"
+#include "host/model/document_json.h"
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/data_blocks.h"
 #include "xtapi/ops/memory.h"
 #include "xtapi/ops/spreads.h"
 
@@ -112,6 +118,173 @@ TEST_F(PageCopyTest, AnItemIsCopiedOntoAnotherLayoutsPageAtTheSamePlace)
     EXPECT_TRUE(sameRect(target.items().bounds(*target.items().find(copied[0])), rect(100, 712, 200, 912)));
     EXPECT_EQ(hostOp<xt::op::XsqOp1307>()(ref(), box.ref(), target.ref(), 4), -1);
     EXPECT_EQ(hostOp<xt::op::XsqOp1307>()(ref(), 4242, target.ref(), 1), -1);
+}
+
+using host::model::DataBlock;
+using host::model::HolderKind;
+
+constexpr xt::FourLetterCode kPlainId = xt::fourCC("PLNA");
+constexpr xt::FourLetterCode kLinkId = xt::fourCC("LNKA"); // a flag at 0 and an item at 4, declared
+constexpr int32_t kLinkSize = 8;
+constexpr int32_t kLinkOffset = 4;
+
+/// The layout's copies of pages and items, their blocks set and read through the model.
+class BlockCopyTest : public PageCopyTest {
+protected:
+    void SetUp() override
+    {
+        PageCopyTest::SetUp();
+        ASSERT_EQ(hostOp<xt::op::DeclareXtDataItemReference>()(kLinkId, kLinkSize, kLinkOffset), 0);
+    }
+
+    static DataBlock link(int32_t item)
+    {
+        DataBlock bytes(kLinkSize, 0);
+        bytes[0] = 1;
+        std::memcpy(bytes.data() + kLinkOffset, &item, sizeof item);
+        return bytes;
+    }
+    static int32_t linked(const std::optional<DataBlock>& bytes)
+    {
+        int32_t item = -1;
+        if (bytes && bytes->size() == kLinkSize)
+            std::memcpy(&item, bytes->data() + kLinkOffset, sizeof item);
+        return item;
+    }
+
+    static void put(host::model::Layout& target, HolderKind kind, int32_t object, xt::FourLetterCode id, DataBlock bytes)
+    {
+        auto& store = target.dataBlocks();
+        store.setBlock(store.holderRef(kind, object), id, std::move(bytes));
+    }
+    static std::optional<DataBlock> blockOf(const host::model::Layout& target, HolderKind kind, int32_t object, xt::FourLetterCode id)
+    {
+        const host::model::DataBlockHolder* holder = target.dataBlocks().holder(kind, object);
+        const DataBlock* block = holder ? holder->find(id) : nullptr;
+        return block ? std::optional<DataBlock>(*block) : std::nullopt;
+    }
+
+    std::string saved() { return host::model::documentToJson(*host().documents().projectOf(layout())).dump(); }
+
+    /// The top-level items of a page, in stacking order.
+    static std::vector<int32_t> onPage(const host::model::Layout& target, size_t page)
+    {
+        return target.items().topLevelOnPage(target.page(page).ref());
+    }
+};
+
+TEST_F(BlockCopyTest, CopiedPagesAndItemsCarryTheirBlocksAndReferencesNameTheCopies)
+{
+    host::model::Layout& target = host().documents().newDocument({.pageCount = 1});
+    const int32_t behind = addBox(layout(), 0, rect(0, 0, 10, 10)).ref(); // on page 1, not copied
+    const int32_t first = addBox(layout(), 1, rect(0, 0, 10, 10)).ref();
+    const int32_t naming = addBox(layout(), 1, rect(20, 0, 30, 10)).ref();
+    const int32_t member = addBox(layout(), 1, rect(40, 0, 50, 10)).ref();
+    const int32_t other = addBox(layout(), 1, rect(60, 0, 70, 10)).ref();
+    const int32_t group = addGroup(layout(), {member, other}).ref();
+    const int32_t table = addTable(layout(), 1, point(100, 0), {pt(50), pt(50)}, {pt(20)}).ref();
+    const int32_t cell = layout().items().table(table)->cells().at(1);
+    put(layout(), HolderKind::Box, first, kPlainId, {1, 2, 3});
+    put(layout(), HolderKind::BoxSecond, first, kPlainId, {4});
+    put(layout(), HolderKind::Box, naming, kLinkId, link(first));
+    put(layout(), HolderKind::Box, naming, kPlainId, {5, 6, 7, 8, 9, 10, 11, 12}); // undeclared: kept as it is
+    put(layout(), HolderKind::Box, member, kLinkId, link(other));                 // within the group
+    put(layout(), HolderKind::Box, other, kLinkId, link(behind));                 // to a page left behind
+    put(layout(), HolderKind::Box, group, kPlainId, {13});
+    put(layout(), HolderKind::Box, table, kPlainId, {14});
+    put(layout(), HolderKind::Box, cell, kLinkId, link(first));
+    put(layout(), HolderKind::Page, layout().page(1).ref(), kLinkId, link(naming));
+    DataBlock longer = link(first);
+    longer.push_back(0); // another size is another layout of the block
+    put(layout(), HolderKind::BoxSecond, naming, kLinkId, longer);
+    const std::string source = saved();
+
+    ASSERT_EQ(componentOp<xt::component::CopyPages>()(ref(), target.ref(), pageList({2}), 1, 4), 0);
+    const std::vector<int32_t> copies = onPage(target, 1);
+    ASSERT_EQ(copies.size(), 4u) << "two boxes, the group and the table";
+    const int32_t firstCopy = copies[0];
+    const int32_t namingCopy = copies[1];
+    const int32_t groupCopy = copies[2];
+    const int32_t tableCopy = copies[3];
+    const int32_t memberCopy = target.items().find(groupCopy)->members().at(0);
+    const int32_t otherCopy = target.items().find(groupCopy)->members().at(1);
+    const int32_t cellCopy = target.items().table(tableCopy)->cells().at(1);
+
+    EXPECT_EQ(blockOf(target, HolderKind::Box, firstCopy, kPlainId), (DataBlock{1, 2, 3}));
+    EXPECT_EQ(blockOf(target, HolderKind::BoxSecond, firstCopy, kPlainId), (DataBlock{4}));
+    EXPECT_EQ(linked(blockOf(target, HolderKind::Box, namingCopy, kLinkId)), firstCopy);
+    EXPECT_EQ(blockOf(target, HolderKind::Box, namingCopy, kPlainId), (DataBlock{5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(blockOf(target, HolderKind::BoxSecond, namingCopy, kLinkId), longer);
+    EXPECT_EQ(linked(blockOf(target, HolderKind::Box, memberCopy, kLinkId)), otherCopy);
+    EXPECT_EQ(blockOf(target, HolderKind::Box, otherCopy, kLinkId), link(0)) << "an item left behind is named by none";
+    EXPECT_EQ(blockOf(target, HolderKind::Box, groupCopy, kPlainId), (DataBlock{13}));
+    EXPECT_EQ(blockOf(target, HolderKind::Box, tableCopy, kPlainId), (DataBlock{14}));
+    EXPECT_EQ(linked(blockOf(target, HolderKind::Box, cellCopy, kLinkId)), firstCopy);
+    EXPECT_EQ(linked(blockOf(target, HolderKind::Page, target.page(1).ref(), kLinkId)), namingCopy);
+    EXPECT_FALSE(blockOf(target, HolderKind::Page, target.page(0).ref(), kLinkId)) << "the page before stays bare";
+    EXPECT_EQ(saved(), source) << "the source keeps its blocks as they were";
+}
+
+TEST_F(BlockCopyTest, EachCopyOfPagesListedTwiceNamesItsOwnItemsOnLaterPagesToo)
+{
+    const int32_t naming = addBox(layout(), 0, rect(20, 0, 30, 10)).ref();
+    const int32_t named = addBox(layout(), 1, rect(0, 0, 10, 10)).ref();
+    put(layout(), HolderKind::Box, naming, kLinkId, link(named));
+    put(layout(), HolderKind::Page, layout().page(0).ref(), kPlainId, {7});
+
+    // In front of the source's pages, which move back behind the copies.
+    ASSERT_EQ(componentOp<xt::component::CopyPages>()(ref(), ref(), pageList({1, 2, 1, 2}), 0, 4), 0);
+    ASSERT_EQ(layout().pageCount(), 6u);
+    EXPECT_EQ(linked(blockOf(layout(), HolderKind::Box, naming, kLinkId)), named) << "the source is unchanged";
+    for (const size_t page : {size_t{0}, size_t{2}}) {
+        const std::vector<int32_t> namingCopy = onPage(layout(), page);
+        const std::vector<int32_t> namedCopy = onPage(layout(), page + 1);
+        ASSERT_EQ(namingCopy.size(), 1u);
+        ASSERT_EQ(namedCopy.size(), 1u);
+        EXPECT_EQ(linked(blockOf(layout(), HolderKind::Box, namingCopy[0], kLinkId)), namedCopy[0]) << "page " << page + 1;
+        EXPECT_EQ(blockOf(layout(), HolderKind::Page, layout().page(page).ref(), kPlainId), (DataBlock{7}));
+        EXPECT_FALSE(blockOf(layout(), HolderKind::Page, layout().page(page + 1).ref(), kPlainId));
+    }
+}
+
+TEST_F(BlockCopyTest, AnItemCopiedAloneCarriesItsBlocksAndNamesOnlyWhatCameWithIt)
+{
+    host::model::Layout& target = host().documents().newDocument({.pageCount = 1});
+    const int32_t first = addBox(layout(), 0, rect(0, 0, 10, 10)).ref();
+    const int32_t naming = addBox(layout(), 0, rect(20, 0, 30, 10)).ref();
+    const int32_t member = addBox(layout(), 0, rect(40, 0, 50, 10)).ref();
+    const int32_t other = addBox(layout(), 0, rect(60, 0, 70, 10)).ref();
+    const int32_t group = addGroup(layout(), {member, other}).ref();
+    put(layout(), HolderKind::Box, naming, kLinkId, link(first));
+    put(layout(), HolderKind::Box, naming, kPlainId, {1});
+    put(layout(), HolderKind::Box, member, kLinkId, link(other));
+
+    ASSERT_EQ(hostOp<xt::op::XsqOp1307>()(ref(), naming, target.ref(), 1), 0);
+    ASSERT_EQ(hostOp<xt::op::XsqOp1307>()(ref(), group, target.ref(), 1), 0);
+    const std::vector<int32_t> copies = onPage(target, 0);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(blockOf(target, HolderKind::Box, copies[0], kLinkId), link(0));
+    EXPECT_EQ(blockOf(target, HolderKind::Box, copies[0], kPlainId), (DataBlock{1}));
+    const auto& members = target.items().find(copies[1])->members();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(linked(blockOf(target, HolderKind::Box, members[0], kLinkId)), members[1]);
+}
+
+TEST_F(BlockCopyTest, AMasterSpreadCopiedIntoANewLayoutCarriesItsBlocks)
+{
+    host::model::Layout& target = host().documents().newDocument({.pageCount = 1});
+    const int32_t master = layout().masters().page(0).ref();
+    const int32_t first = layout().items().addItem(master, xt::BoxKind::Plain, xt::shape::kRectangle, rect(0, 0, 10, 10)).ref();
+    const int32_t naming = layout().items().addItem(master, xt::BoxKind::Plain, xt::shape::kRectangle, rect(20, 0, 30, 10)).ref();
+    put(layout(), HolderKind::Box, naming, kLinkId, link(first));
+    put(layout(), HolderKind::Page, master, kPlainId, {9});
+
+    ASSERT_EQ(componentOp<xt::component::CopyPageCopyEntry>()(ref(), 1, target.ref()), 0);
+    const int32_t copiedMaster = target.masters().page(0).ref();
+    const std::vector<int32_t> copies = target.items().topLevelOnPage(copiedMaster);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(linked(blockOf(target, HolderKind::Box, copies[1], kLinkId)), copies[0]);
+    EXPECT_EQ(blockOf(target, HolderKind::Page, copiedMaster, kPlainId), (DataBlock{9}));
 }
 
 } // namespace
