@@ -104,15 +104,21 @@ TEST(ItemReferencesJson, ReferencesAFileCannotKeepAreRefusedNamingThePlace)
     }
 }
 
-TEST(ItemReferencesJson, AFileWithoutTheKeyGivesNewItemsReferencesAboveItsItemsAndAboveTheHostsStart)
+TEST(ItemReferencesJson, NewItemsTakeReferencesAboveTheFilesHighestAndAboveTheHostsStart)
 {
     struct Case {
         int64_t ref;
         int32_t next;
-    } const cases[] = {{3, ReferenceAllocator::kFirst}, {70000, 70001}};
+        std::optional<int64_t> highest;
+    } const cases[] = {
+        {3, ReferenceAllocator::kFirst, std::nullopt},
+        {70000, 70001, std::nullopt},
+        {70000, 70001, 70000}, // the highest an item's own: taken as written
+        {70000, 80001, 80000},
+    };
     for (const Case& c : cases) {
         DocumentModel model;
-        const OpenResult opened = documentFromJson(documentWith(Json::array({boxEntry(c.ref, 1, {0, 0, 10, 10})})), model);
+        const OpenResult opened = documentFromJson(documentWith(Json::array({boxEntry(c.ref, 1, {0, 0, 10, 10})}), c.highest), model);
         ASSERT_TRUE(opened) << opened.error;
         EXPECT_EQ(addBox(opened.project->layout(0), 0, rect(20, 0, 30, 10)).ref(), c.next) << c.ref;
     }

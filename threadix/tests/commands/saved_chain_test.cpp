@@ -79,6 +79,20 @@ TEST_F(SavedChainTest, ARecordNamingADeletedBoxIsNamedAsTheCause)
     }
 }
 
+TEST_F(SavedChainTest, AQuestionTheApplicationRefusesOnceDoesNotTakeTheBoxForGone)
+{
+    const std::vector<int32_t> boxes = threeBoxChain();
+    select({boxes[1]});
+    ASSERT_TRUE(runThreadix({}));
+    m_host->faults().failNth("GetBoxType", 1);
+
+    select({boxes[0]});
+    ASSERT_TRUE(runThreadix({DialogAction::click(kLink)}));
+
+    EXPECT_EQ(layout().stories().nextBox(boxes[0]), boxes[1]);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 TEST_F(SavedChainTest, APageRunNamesTheCauseOnceAndRelinksTheOthers)
 {
     const std::vector<int32_t> gone = threeBoxChain(0);
