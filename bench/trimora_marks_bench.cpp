@@ -7,13 +7,13 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/process_seconds.h"
 #include "host/host.h"
 #include "host/model/spread_layout.h"
 #include "testing/test_document.h"
@@ -23,14 +23,7 @@ namespace {
 
 namespace testdoc = host::model::testdoc;
 
-/// The processor time the process has used: on a machine shared with other work the wall clock also
-/// counts the time other processes held the processor, which says nothing about the marks.
-double processSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+using bench::processSeconds;
 
 /// A host with Trimora's probe loaded and a layout of `pages` pages.
 class MarkedDocument {

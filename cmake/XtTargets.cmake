@@ -2,10 +2,17 @@
 
 set(XT_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# xt_compile_in_units(<target>...): the target's files are compiled eight to a unit, unless XT_UNITY is off.
+function(xt_compile_in_units)
+  if(XT_UNITY)
+    set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # xt_add_test(<name> SOURCES ... LIBS ... [DEFINITIONS ...] [DEPENDS ...])
 # One gtest binary per component; ctest lists its cases one by one (<name>.<Suite>.<Case>), or with
 # XT_TEST_EACH_CASE off runs the binary in XT_TEST_SHARDS parts (<name>.part<k>, gtest's sharding), so that
-# a long binary still spreads over the cores. Its files are compiled eight to a unit (XT_UNITY_TESTS).
+# a long binary still spreads over the cores. Its files are compiled eight to a unit (xt_compile_in_units).
 function(xt_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -15,9 +22,7 @@ function(xt_add_test name)
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
   endif()
-  if(XT_UNITY_TESTS)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  endif()
+  xt_compile_in_units(${name})
   if(NOT XT_TEST_EACH_CASE)
     math(EXPR last "${XT_TEST_SHARDS} - 1")
     foreach(part RANGE ${last})
@@ -71,7 +76,7 @@ endfunction()
 #   examples/<name>/<session>.expected;
 # - its example sessions and SWEEP_SESSIONS in the fault sweep;
 # - a libFuzzer target fuzz_<stem> per FUZZERS source <folder>/fuzz_<stem>.cpp, seeded from
-#   <folder>/corpus/<stem>/ (in the fuzz preset), linking <name>_lib and FUZZ_LIBS;
+#   <folder>/corpus/<stem>/ (in the asan preset, XT_FUZZ), linking <name>_lib and FUZZ_LIBS;
 # - a Google Benchmark program build/<preset>/bin/<bench> per BENCHES name, from bench/<bench>.cpp, with
 #   XT_MODULE_FILE and XT_PROBE_FILE as for the tests (when Google Benchmark is installed; not in the
 #   sanitizer or fuzz builds).
@@ -194,7 +199,7 @@ function(xt_add_example_sessions name)
 endfunction()
 
 # xt_add_fuzzer(<name> SOURCES ... CORPUS <seed folder> LIBS ... [DEFINITIONS ...] [DEPENDS ...])
-# A libFuzzer target (fuzz preset); fuzz/run-fuzzers.sh finds it and its seeds in fuzzers.txt.
+# A libFuzzer target (the asan preset, XT_FUZZ); fuzz/run-fuzzers.sh finds it and its seeds in fuzzers.txt.
 function(xt_add_fuzzer name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/sanitizer_options.cpp)

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset and runs each fuzzer on a copy of its seed corpus: fuzz/run-fuzzers.sh [seconds each] [target...]
+# Builds the fuzzers in the sanitizer build (the asan preset) and runs each on a copy of its seed corpus:
+# fuzz/run-fuzzers.sh [seconds each] [target...]
 # Targets are named without their "fuzz_" prefix (document_json, amplex_settings); the build lists every
-# fuzzer of the host and the plug-ins, with its seed folder, in build/fuzz/fuzzers.txt.
+# fuzzer of the host and the plug-ins, with its seed folder, in build/asan/fuzzers.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
-cmake --preset fuzz >/dev/null
+cmake --preset asan >/dev/null
 cmake --build --preset fuzz
-build=build/fuzz
+build=build/asan
 declare -A seeds
 order=()
 while read -r name corpus; do

@@ -9,6 +9,12 @@ namespace xt {
 using Fixed = int32_t;
 inline constexpr Fixed kFixedOne = 0x10000;
 
+/// A Fixed as a number of points.
+inline constexpr double toPoints(Fixed value)
+{
+    return static_cast<double>(value) / kFixedOne;
+}
+
 /// Four bytes that spell a code, stored so that the first letter is the first byte in memory.
 using FourLetterCode = uint32_t;
 

@@ -8,13 +8,6 @@
 namespace host::api {
 namespace {
 
-/// The item of the target window; null when the window or the item is missing (such calls do nothing).
-ui::WindowItem* targetItem(int32_t item)
-{
-    ui::Window* window = context().windows().target();
-    return window ? window->item(item) : nullptr;
-}
-
 bool isToggle(const ui::WindowItem& item)
 {
     return item.kind() == ui::ItemKind::CheckBox || item.kind() == ui::ItemKind::RadioButton;
@@ -22,7 +15,7 @@ bool isToggle(const ui::WindowItem& item)
 
 int32_t keepSetupValue(int32_t item, const char* name, int32_t value)
 {
-    ui::WindowItem* found = targetItem(item);
+    ui::WindowItem* found = context().windows().targetItem(item);
     if (!found)
         return -1;
     found->setSetupValue(name, value);
@@ -56,7 +49,7 @@ int32_t SetControlState1562(int32_t item, int32_t state)
 
 int32_t SetStaticText(int32_t item, xt::TextObject text)
 {
-    ui::WindowItem* found = targetItem(item);
+    ui::WindowItem* found = context().windows().targetItem(item);
     const std::string* chars = context().texts().find(text);
     if (!found || !chars)
         return -1;
@@ -67,7 +60,7 @@ int32_t SetStaticText(int32_t item, xt::TextObject text)
 /// The title of a button, check box or radio button; other items have none to set.
 int32_t SetControlTitle(int32_t item, xt::TextObject text)
 {
-    ui::WindowItem* found = targetItem(item);
+    ui::WindowItem* found = context().windows().targetItem(item);
     const std::string* chars = context().texts().find(text);
     if (!found || !chars)
         return -1;
@@ -114,7 +107,7 @@ int32_t SetControlValue(int32_t item, int32_t value)
 /// A missing item leaves the caller's value as it was.
 int32_t GetControlValue(int32_t item, int16_t* value)
 {
-    ui::WindowItem* found = targetItem(item);
+    ui::WindowItem* found = context().windows().targetItem(item);
     if (!found || !value)
         return -1;
     *value = static_cast<int16_t>(found->value());

@@ -101,16 +101,9 @@ int32_t GetHostWindowHandle(void** window)
     return 0;
 }
 
-/// The item of the window that item-only calls act on, or null.
-ui::WindowItem* targetItem(int32_t item)
-{
-    ui::Window* window = target();
-    return window ? window->item(item) : nullptr;
-}
-
 int32_t WindowOp1540(int32_t item, void* rect)
 {
-    const ui::WindowItem* found = targetItem(item);
+    const ui::WindowItem* found = context().windows().targetItem(item);
     if (!found || !rect)
         return -1;
     std::memcpy(rect, &found->rect(), sizeof(xt::WindowRect));
@@ -120,7 +113,7 @@ int32_t WindowOp1540(int32_t item, void* rect)
 /// The host redraws the window after every event, so the redraw flag asks for nothing more.
 int32_t WindowOp1542(int32_t item, const void* rect, int32_t)
 {
-    ui::WindowItem* found = targetItem(item);
+    ui::WindowItem* found = context().windows().targetItem(item);
     if (!found || !rect)
         return -1;
     xt::WindowRect moved{};

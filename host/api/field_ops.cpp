@@ -10,8 +10,7 @@ namespace {
 
 ui::WindowItem* fieldItem(int32_t item)
 {
-    ui::Window* window = context().windows().target();
-    ui::WindowItem* found = window ? window->item(item) : nullptr;
+    ui::WindowItem* found = context().windows().targetItem(item);
     return found && found->kind() == ui::ItemKind::EditText ? found : nullptr;
 }
 

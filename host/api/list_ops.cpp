@@ -17,8 +17,7 @@ constexpr int32_t kMaxRowData = 256;
 
 ui::WindowItem* rowsItem(int32_t item)
 {
-    ui::Window* window = context().windows().target();
-    ui::WindowItem* found = window ? window->item(item) : nullptr;
+    ui::WindowItem* found = context().windows().targetItem(item);
     return found && found->hasRows() ? found : nullptr;
 }
 

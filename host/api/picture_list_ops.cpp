@@ -14,15 +14,9 @@
 namespace host::api {
 namespace {
 
-ui::WindowItem* targetItem(int32_t item)
-{
-    ui::Window* window = context().windows().target();
-    return window ? window->item(item) : nullptr;
-}
-
 ui::WindowItem* rowsItem(int32_t item)
 {
-    ui::WindowItem* found = targetItem(item);
+    ui::WindowItem* found = context().windows().targetItem(item);
     return found && found->hasRows() ? found : nullptr;
 }
 
@@ -117,7 +111,7 @@ int32_t LoadBitmapResource(int32_t picture, int32_t, int32_t, int32_t bitmapId, 
 
 int32_t SetItemPicture(int32_t item, int32_t picture)
 {
-    ui::WindowItem* found = targetItem(item);
+    ui::WindowItem* found = context().windows().targetItem(item);
     if (!found || !context().windows().hasPicture(picture))
         return -1;
     found->setBitmap(context().windows().pictureBitmap(picture));

@@ -18,11 +18,6 @@ constexpr const char* kMarginColour = "#ff00ff";
 constexpr const char* kColumnColour = "#8a2be2";
 constexpr double kGuideWidth = 0.25;
 
-double points(xt::Fixed value)
-{
-    return static_cast<double>(value) / xt::kFixedOne;
-}
-
 SvgAttributes guideStroke(const char* colour)
 {
     return {{"fill", "none"}, {"stroke", colour}, {"stroke-width", svgNumber(kGuideWidth)}};
@@ -50,8 +45,8 @@ void drawHorizontal(SvgWriter& svg, const char* cls, const char* colour, double 
 void drawMarginsAndColumns(SvgWriter& svg, const model::PageSetup& setup, double width, double height)
 {
     const model::PageMargins& margins = setup.margins();
-    const double left = points(margins.left), top = points(margins.top);
-    const double right = width - points(margins.right), bottom = height - points(margins.bottom);
+    const double left = xt::toPoints(margins.left), top = xt::toPoints(margins.top);
+    const double right = width - xt::toPoints(margins.right), bottom = height - xt::toPoints(margins.bottom);
     if (right <= left || bottom <= top)
         return;
     SvgAttributes rect{{"class", "margins"}, {"x", svgNumber(left)}, {"y", svgNumber(top)},
@@ -61,7 +56,7 @@ void drawMarginsAndColumns(SvgWriter& svg, const model::PageSetup& setup, double
     svg.element("rect", rect);
 
     const int32_t count = setup.columns().count;
-    const double gutter = points(setup.columns().gutter);
+    const double gutter = xt::toPoints(setup.columns().gutter);
     const double column = count > 1 ? (right - left - (count - 1) * gutter) / count : 0;
     if (count <= 1 || column <= 0)
         return;
@@ -96,12 +91,12 @@ void drawRulerGuides(SvgWriter& svg, const model::Layout& layout, size_t pageInd
         if (!key)
             continue;
         for (const model::Guide& guide : layout.guides().guides(*key, model::GuideKind::Vertical)) {
-            const double x = points(guide.position()) - points(place.pageLeft);
+            const double x = xt::toPoints(guide.position()) - xt::toPoints(place.pageLeft);
             if (x >= 0 && x <= width)
                 drawVertical(svg, "guide", hexColour(colours.colourOf(guide.colour())).c_str(), x, 0, height);
         }
         for (const model::Guide& guide : layout.guides().guides(*key, model::GuideKind::Horizontal)) {
-            const double y = points(guide.position()) - points(place.pageTop);
+            const double y = xt::toPoints(guide.position()) - xt::toPoints(place.pageTop);
             if (y >= 0 && y <= height)
                 drawHorizontal(svg, "guide", hexColour(colours.colourOf(guide.colour())).c_str(), y, 0, width);
         }
@@ -119,7 +114,7 @@ std::string drawPageSvg(const model::Layout& layout, size_t pageIndex, const mod
 {
     const model::Page& page = layout.page(pageIndex);
     const xt::PlaceRecord place = model::placeOf(layout, {model::PageList::Document, pageIndex});
-    const double width = points(page.size().width), height = points(page.size().height);
+    const double width = xt::toPoints(page.size().width), height = xt::toPoints(page.size().height);
 
     SvgWriter svg(width, height);
     svg.element("rect", {{"class", "page"}, {"x", "0"}, {"y", "0"}, {"width", svgNumber(width)},

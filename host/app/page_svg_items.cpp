@@ -24,16 +24,6 @@ constexpr double kHairline = 0.25;
 constexpr const char* kHairlineColour = "#999999";
 constexpr const char* kPictureCrossColour = "#808080";
 
-double points(xt::Fixed value)
-{
-    return static_cast<double>(value) / xt::kFixedOne;
-}
-
-std::string number(double value)
-{
-    return svgNumber(value);
-}
-
 /// Bit 0 of the item record's byte 4: the item shows no background whatever its colour.
 constexpr uint8_t kNoBackgroundBit = 0x01;
 
@@ -44,12 +34,6 @@ std::string fillOf(const PageCanvas& canvas, const Item& item)
     if (background.shade <= 0 || (item.record().reserved0[4] & kNoBackgroundBit) != 0)
         return "none";
     return svgColour(canvas.layout.colours(), background.colour, background.shade).value_or("none");
-}
-
-SvgAttributes with(SvgAttributes attributes, const SvgAttributes& more)
-{
-    attributes.insert(attributes.end(), more.begin(), more.end());
-    return attributes;
 }
 
 /// The dashes of each line style, in multiples of the line's weight (at least a point); style 0 is solid.
@@ -80,7 +64,7 @@ SvgAttributes strokeDashes(uint8_t style, double weight)
     const double unit = std::max(weight, 1.0);
     std::string dashes;
     for (size_t i = 0; i < pattern.count; ++i)
-        dashes += (i ? " " : "") + number(pattern.pieces[i] * unit);
+        dashes += (i ? " " : "") + svgNumber(pattern.pieces[i] * unit);
     return {{"stroke-dasharray", dashes}};
 }
 
@@ -90,11 +74,11 @@ namespace {
 /// where the item is, as a hairline.
 SvgAttributes paintOf(const PageCanvas& canvas, const Item& item)
 {
-    const double weight = points(item.weight());
+    const double weight = xt::toPoints(item.weight());
     const auto stroke = svgColour(canvas.layout.colours(), item.frame().colour, item.frame().shade);
     if (weight > 0 && stroke)
-        return with({{"fill", fillOf(canvas, item)}, {"stroke", *stroke}, {"stroke-width", number(weight)}}, dashesOf(item, weight));
-    return {{"fill", fillOf(canvas, item)}, {"stroke", kHairlineColour}, {"stroke-width", number(kHairline)}};
+        return with({{"fill", fillOf(canvas, item)}, {"stroke", *stroke}, {"stroke-width", svgNumber(weight)}}, dashesOf(item, weight));
+    return {{"fill", fillOf(canvas, item)}, {"stroke", kHairlineColour}, {"stroke-width", svgNumber(kHairline)}};
 }
 
 const char* kindName(const Item& item)
@@ -126,8 +110,8 @@ void drawArrowhead(const PageCanvas& canvas, xt::FixedPoint from, xt::FixedPoint
     const double reach = std::max(4 * weight, 6.0);
     const double half = std::max(1.5 * weight, 2.5);
     const double bx = tx - ux * reach, by = ty - uy * reach;
-    const std::string corners = number(tx) + "," + number(ty) + " " + number(bx - uy * half) + "," + number(by + ux * half) + " "
-        + number(bx + uy * half) + "," + number(by - ux * half);
+    const std::string corners = svgNumber(tx) + "," + svgNumber(ty) + " " + svgNumber(bx - uy * half) + "," + svgNumber(by + ux * half) + " "
+        + svgNumber(bx + uy * half) + "," + svgNumber(by - ux * half);
     canvas.svg.element("polygon", {{"class", "arrowhead"}, {"points", corners}, {"fill", colour}});
 }
 
@@ -136,11 +120,11 @@ void drawLine(const PageCanvas& canvas, const Item& item)
     // The end points already carry the line's angle.
     const model::LineEnds ends = model::lineEnds(item.rect(), item.angle());
     SvgAttributes attributes = identity(item);
-    attributes.insert(attributes.end(), {{"x1", number(canvas.x(ends.first.h))}, {"y1", number(canvas.y(ends.first.v))},
-                                            {"x2", number(canvas.x(ends.second.h))}, {"y2", number(canvas.y(ends.second.v))}});
+    attributes.insert(attributes.end(), {{"x1", svgNumber(canvas.x(ends.first.h))}, {"y1", svgNumber(canvas.y(ends.first.v))},
+                                            {"x2", svgNumber(canvas.x(ends.second.h))}, {"y2", svgNumber(canvas.y(ends.second.v))}});
     const auto stroke = svgColour(canvas.layout.colours(), item.frame().colour, item.frame().shade);
-    const double weight = stroke ? std::max(points(item.weight()), kHairline) : kHairline;
-    canvas.svg.element("line", with(with(attributes, {{"stroke", stroke.value_or(kHairlineColour)}, {"stroke-width", number(weight)}}),
+    const double weight = stroke ? std::max(xt::toPoints(item.weight()), kHairline) : kHairline;
+    canvas.svg.element("line", with(with(attributes, {{"stroke", stroke.value_or(kHairlineColour)}, {"stroke-width", svgNumber(weight)}}),
                                    dashesOf(item, weight)));
     if (item.arrowheads() & xt::kArrowAtFirst)
         drawArrowhead(canvas, ends.second, ends.first, weight, stroke.value_or(kHairlineColour));
@@ -154,7 +138,7 @@ std::string pointList(const PageCanvas& canvas, const std::vector<xt::FixedPoint
     for (const xt::FixedPoint& point : outline) {
         if (!list.empty())
             list += ' ';
-        list += number(canvas.x(point.h)) + "," + number(canvas.y(point.v));
+        list += svgNumber(canvas.x(point.h)) + "," + svgNumber(canvas.y(point.v));
     }
     return list;
 }
@@ -174,24 +158,24 @@ void drawFramed(const PageCanvas& canvas, const Item& item)
 {
     const xt::FixedRect& r = item.rect();
     const double left = canvas.x(r.left), top = canvas.y(r.top);
-    const double width = points(r.right - r.left), height = points(r.bottom - r.top);
+    const double width = xt::toPoints(r.right - r.left), height = xt::toPoints(r.bottom - r.top);
     if (item.shape() == xt::shape::kOval) {
-        const SvgAttributes ellipse{{"cx", number(left + width / 2)}, {"cy", number(top + height / 2)},
-            {"rx", number(width / 2)}, {"ry", number(height / 2)}};
+        const SvgAttributes ellipse{{"cx", svgNumber(left + width / 2)}, {"cy", svgNumber(top + height / 2)},
+            {"rx", svgNumber(width / 2)}, {"ry", svgNumber(height / 2)}};
         canvas.svg.element("ellipse", with(with(identity(item), ellipse), paintOf(canvas, item)));
         return;
     }
-    SvgAttributes rect{{"x", number(left)}, {"y", number(top)}, {"width", number(width)}, {"height", number(height)}};
+    SvgAttributes rect{{"x", svgNumber(left)}, {"y", svgNumber(top)}, {"width", svgNumber(width)}, {"height", svgNumber(height)}};
     if (item.shape() == xt::shape::kRoundedCorner && item.corner() > 0)
-        rect.insert(rect.end(), {{"rx", number(points(item.corner()))}, {"ry", number(points(item.corner()))}});
+        rect.insert(rect.end(), {{"rx", svgNumber(xt::toPoints(item.corner()))}, {"ry", svgNumber(xt::toPoints(item.corner()))}});
     canvas.svg.element("rect", with(with(identity(item), rect), paintOf(canvas, item)));
 }
 
 void drawPictureCross(const PageCanvas& canvas, const xt::FixedRect& r)
 {
-    const SvgAttributes stroke{{"stroke", kPictureCrossColour}, {"stroke-width", number(kHairline)}};
-    const std::string left = number(canvas.x(r.left)), right = number(canvas.x(r.right));
-    const std::string top = number(canvas.y(r.top)), bottom = number(canvas.y(r.bottom));
+    const SvgAttributes stroke{{"stroke", kPictureCrossColour}, {"stroke-width", svgNumber(kHairline)}};
+    const std::string left = svgNumber(canvas.x(r.left)), right = svgNumber(canvas.x(r.right));
+    const std::string top = svgNumber(canvas.y(r.top)), bottom = svgNumber(canvas.y(r.bottom));
     canvas.svg.element("line", with({{"class", "picture-cross"}, {"x1", left}, {"y1", top}, {"x2", right}, {"y2", bottom}}, stroke));
     canvas.svg.element("line", with({{"class", "picture-cross"}, {"x1", left}, {"y1", bottom}, {"x2", right}, {"y2", top}}, stroke));
 }
@@ -200,11 +184,11 @@ void drawPictureCross(const PageCanvas& canvas, const xt::FixedRect& r)
 /// (a nested picture cuts off what lies beyond its edges).
 void drawPictureFile(const PageCanvas& canvas, const model::PictureFile& picture, const xt::FixedRect& r)
 {
-    const SvgAttributes box{{"class", "picture"}, {"x", number(canvas.x(r.left))}, {"y", number(canvas.y(r.top))},
-        {"width", number(points(r.right - r.left))}, {"height", number(points(r.bottom - r.top))}};
+    const SvgAttributes box{{"class", "picture"}, {"x", svgNumber(canvas.x(r.left))}, {"y", svgNumber(canvas.y(r.top))},
+        {"width", svgNumber(xt::toPoints(r.right - r.left))}, {"height", svgNumber(xt::toPoints(r.bottom - r.top))}};
     canvas.svg.openElement("svg", box);
-    canvas.svg.element("image", {{"href", picture.path}, {"width", number(points(picture.size.width))},
-                                    {"height", number(points(picture.size.height))}});
+    canvas.svg.element("image", {{"href", picture.path}, {"width", svgNumber(xt::toPoints(picture.size.width))},
+                                    {"height", svgNumber(xt::toPoints(picture.size.height))}});
     canvas.svg.closeElement();
 }
 
@@ -216,7 +200,7 @@ std::optional<std::string> rotationOf(const PageCanvas& canvas, const Item& item
         return std::nullopt;
     const double cx = (canvas.x(r.left) + canvas.x(r.right)) / 2;
     const double cy = (canvas.y(r.top) + canvas.y(r.bottom)) / 2;
-    return "rotate(" + number(-points(item.angle())) + " " + number(cx) + " " + number(cy) + ")";
+    return "rotate(" + svgNumber(-xt::toPoints(item.angle())) + " " + svgNumber(cx) + " " + svgNumber(cy) + ")";
 }
 
 void drawBox(const PageCanvas& canvas, const Item& item)
@@ -265,12 +249,12 @@ void drawNested(const PageCanvas& canvas, const Item& item, int depth)
 
 double PageCanvas::x(xt::Fixed h) const
 {
-    return points(h) - points(pageLeft);
+    return xt::toPoints(h) - xt::toPoints(pageLeft);
 }
 
 double PageCanvas::y(xt::Fixed v) const
 {
-    return points(v) - points(pageTop);
+    return xt::toPoints(v) - xt::toPoints(pageTop);
 }
 
 void drawItem(const PageCanvas& canvas, const Item& item)

@@ -20,16 +20,6 @@ constexpr char16_t kTab = 9;
 /// A paragraph rule of this style is drawn as two lines, each a third of its weight.
 constexpr int16_t kDoubleRuleStyle = 7;
 
-double points(xt::Fixed value)
-{
-    return static_cast<double>(value) / xt::kFixedOne;
-}
-
-std::string number(double value)
-{
-    return svgNumber(value);
-}
-
 /// A piece of a composed line in one colour.
 struct ColouredText {
     std::string fill;
@@ -88,8 +78,8 @@ void drawLine(const PageCanvas& canvas, const Item& box, const model::Story& sto
         if (to > from) {
             // The TABs before the stretch have moved the pen to their stops.
             const xt::Fixed x = line.left + model::measure(story, start, from, line.tabOrigin);
-            const SvgAttributes place{{"x", number(canvas.x(box.rect().left + x))},
-                {"y", number(canvas.y(box.rect().top + line.baseline))}, {"font-size", number(points(fontSize))},
+            const SvgAttributes place{{"x", svgNumber(canvas.x(box.rect().left + x))},
+                {"y", svgNumber(canvas.y(box.rect().top + line.baseline))}, {"font-size", svgNumber(xt::toPoints(fontSize))},
                 {"font-family", "serif"}};
             drawPiece(canvas, place, pieceText(canvas.layout.colours(), story, from, to));
         }
@@ -129,15 +119,15 @@ void drawRule(const PageCanvas& canvas, const Item& box, const model::ParagraphR
     if (right <= left)
         return;
     const double y = canvas.y(box.rect().top + top);
-    const double weight = points(rule.weight);
+    const double weight = xt::toPoints(rule.weight);
     if (rule.style == kDoubleRuleStyle) {
         for (const double at : {y + weight / 6, y + weight * 5 / 6})
-            canvas.svg.element("line", {{"class", "rule"}, {"x1", number(left)}, {"y1", number(at)}, {"x2", number(right)},
-                                           {"y2", number(at)}, {"stroke", *colour}, {"stroke-width", number(weight / 3)}});
+            canvas.svg.element("line", {{"class", "rule"}, {"x1", svgNumber(left)}, {"y1", svgNumber(at)}, {"x2", svgNumber(right)},
+                                           {"y2", svgNumber(at)}, {"stroke", *colour}, {"stroke-width", svgNumber(weight / 3)}});
         return;
     }
-    SvgAttributes attributes{{"class", "rule"}, {"x1", number(left)}, {"y1", number(y + weight / 2)}, {"x2", number(right)},
-        {"y2", number(y + weight / 2)}, {"stroke", *colour}, {"stroke-width", number(weight)}};
+    SvgAttributes attributes{{"class", "rule"}, {"x1", svgNumber(left)}, {"y1", svgNumber(y + weight / 2)}, {"x2", svgNumber(right)},
+        {"y2", svgNumber(y + weight / 2)}, {"stroke", *colour}, {"stroke-width", svgNumber(weight)}};
     const SvgAttributes dashes = strokeDashes(static_cast<uint8_t>(std::clamp<int16_t>(rule.style, 0, 255)), weight);
     attributes.insert(attributes.end(), dashes.begin(), dashes.end());
     canvas.svg.element("line", attributes);
@@ -169,19 +159,19 @@ void drawGridLine(const PageCanvas& canvas, const model::GridLine& line, double 
     const auto colour = svgColour(canvas.layout.colours(), line.colour, line.shade);
     if (!colour || line.weight <= 0)
         return;
-    const double weight = points(line.weight);
+    const double weight = xt::toPoints(line.weight);
     if (line.style == model::kDoubleGridLine) {
         // Two strokes a third of the weight each, a third apart, centred on the line.
         const bool across = y1 == y2;
         for (const double side : {-weight / 3, weight / 3}) {
-            canvas.svg.element("line", {{"class", "grid-line"}, {"x1", number(across ? x1 : x1 + side)},
-                                           {"y1", number(across ? y1 + side : y1)}, {"x2", number(across ? x2 : x2 + side)},
-                                           {"y2", number(across ? y2 + side : y2)}, {"stroke", *colour}, {"stroke-width", number(weight / 3)}});
+            canvas.svg.element("line", {{"class", "grid-line"}, {"x1", svgNumber(across ? x1 : x1 + side)},
+                                           {"y1", svgNumber(across ? y1 + side : y1)}, {"x2", svgNumber(across ? x2 : x2 + side)},
+                                           {"y2", svgNumber(across ? y2 + side : y2)}, {"stroke", *colour}, {"stroke-width", svgNumber(weight / 3)}});
         }
         return;
     }
-    SvgAttributes attributes{{"class", "grid-line"}, {"x1", number(x1)}, {"y1", number(y1)}, {"x2", number(x2)},
-        {"y2", number(y2)}, {"stroke", *colour}, {"stroke-width", number(weight)}};
+    SvgAttributes attributes{{"class", "grid-line"}, {"x1", svgNumber(x1)}, {"y1", svgNumber(y1)}, {"x2", svgNumber(x2)},
+        {"y2", svgNumber(y2)}, {"stroke", *colour}, {"stroke-width", svgNumber(weight)}};
     const SvgAttributes dashes = strokeDashes(line.style, weight);
     attributes.insert(attributes.end(), dashes.begin(), dashes.end());
     canvas.svg.element("line", attributes);
@@ -220,15 +210,15 @@ void drawTableGrid(const PageCanvas& canvas, const Item& table)
         return;
     const double left = canvas.x(corner->h);
     const double top = canvas.y(corner->v);
-    const double right = left + points(sumBefore(grid->widths(), grid->widths().size()));
-    const double bottom = top + points(sumBefore(grid->heights(), grid->heights().size()));
+    const double right = left + xt::toPoints(sumBefore(grid->widths(), grid->widths().size()));
+    const double bottom = top + xt::toPoints(sumBefore(grid->heights(), grid->heights().size()));
     canvas.svg.openElement("g", {{"class", "grid"}});
     for (int32_t k = 0; k <= grid->rowCount(); ++k) {
-        const double y = top + points(sumBefore(grid->heights(), static_cast<size_t>(k)));
+        const double y = top + xt::toPoints(sumBefore(grid->heights(), static_cast<size_t>(k)));
         drawGridLine(canvas, grid->rowGridLine(k), left, y, right, y);
     }
     for (int32_t k = 0; k <= grid->columnCount(); ++k) {
-        const double x = left + points(sumBefore(grid->widths(), static_cast<size_t>(k)));
+        const double x = left + xt::toPoints(sumBefore(grid->widths(), static_cast<size_t>(k)));
         drawGridLine(canvas, grid->columnGridLine(k), x, top, x, bottom);
     }
     canvas.svg.closeElement();

@@ -1,5 +1,4 @@
 // Reads the text of a session script into commands, one command a line.
-#include "host/model/limits.h"
 #include "host/app/script_parser.h"
 
 #include "host/app/dialog_command_parser.h"
@@ -13,8 +12,6 @@
 namespace host::app {
 namespace {
 
-/// A bound on one command, so that a slip of the keyboard cannot ask the model for millions of pages.
-constexpr int kMaxPages = static_cast<int>(model::kMostLayoutPages);
 /// Page sides become 16.16 fixed values of points: at least one step of 1/65536, and below 32768.
 constexpr double kFixedSteps = 65536.0;
 constexpr double kLargestFixed = 2147483647.0;
@@ -30,20 +27,6 @@ LineResult refuse(std::string why)
     return {std::nullopt, std::move(why)};
 }
 
-
-std::string quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
-
-std::optional<int> parseCount(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxPages)
-        return std::nullopt;
-    return value;
-}
 
 std::optional<double> parseLength(std::string_view text)
 {
@@ -82,7 +65,7 @@ LineResult parseNew(std::string_view arguments)
         if (option == "pages") {
             if (command.pages)
                 return refuse("new: \"pages\" is given twice");
-            command.pages = i < tokens.size() ? parseCount(tokens[i++]) : std::nullopt;
+            command.pages = i < tokens.size() ? pageCount(tokens[i++]) : std::nullopt;
             if (!command.pages)
                 return refuse("new: \"pages\" needs a whole number from 1 to 2000");
             continue;
@@ -98,7 +81,7 @@ LineResult parseNew(std::string_view arguments)
                               "like \"size 612 x 792\"");
             continue;
         }
-        return refuse("new: unknown option " + quoted(option) + " (expected \"pages N\" or \"size W x H\")");
+        return refuse("new: unknown option " + inQuotes(option) + " (expected \"pages N\" or \"size W x H\")");
     }
     return {command, {}};
 }
@@ -154,7 +137,7 @@ LineResult parseAnswer(std::string_view arguments)
         if (arguments == answerLabel(answer))
             return {AnswerCommand{answer}, {}};
     }
-    return refuse("answer: expected OK, Cancel, Yes or No, not " + quoted(arguments));
+    return refuse("answer: expected OK, Cancel, Yes or No, not " + inQuotes(arguments));
 }
 
 LineResult parseListMenus(std::string_view arguments)
@@ -227,9 +210,9 @@ LineResult parseDraw(std::string_view arguments)
     }
     if (page.empty() || file.empty())
         return refuse("draw: expected a page number and a file name, like \"draw 1 page-1.svg\"");
-    const std::optional<int> number = parseCount(page);
+    const std::optional<int> number = pageCount(page);
     if (!number)
-        return refuse("draw: the page must be a whole number from 1 to 2000, not " + quoted(page));
+        return refuse("draw: the page must be a whole number from 1 to 2000, not " + inQuotes(page));
     return {DrawPageCommand{*number, std::string(file)}, {}};
 }
 
@@ -329,7 +312,7 @@ LineResult parseLine(std::string_view line)
         if (syntax.name == name)
             return syntax.parse(arguments);
     }
-    return refuse("unknown command " + quoted(name));
+    return refuse("unknown command " + inQuotes(name));
 }
 
 bool isComment(std::string_view line)

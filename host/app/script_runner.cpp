@@ -12,6 +12,7 @@
 #include "host/app/dialog_commands.h"
 #include "host/app/page_chain_marks.h"
 #include "host/app/page_svg.h"
+#include "host/app/script_words.h"
 #include "host/host.h"
 #include "host/model/document_json.h"
 #include "host/model/items/page_items.h"
@@ -41,11 +42,6 @@ ui::Button buttonFor(Answer answer)
 xt::Fixed toFixed(double points)
 {
     return static_cast<xt::Fixed>(std::lround(points * xt::kFixedOne));
-}
-
-std::string quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
 }
 
 } // namespace
@@ -113,7 +109,7 @@ ScriptRunner::Failure ScriptRunner::execute(const NewDocumentCommand& command)
         options.pageSize = {toFixed(*command.width), toFixed(*command.height)};
     const model::Layout& layout = m_host.newDocument(options);
     const model::Project* project = m_host.documents().projectOf(layout);
-    m_out << "[document] new " << quoted(project ? project->name() : layout.name()) << ": "
+    m_out << "[document] new " << inQuotes(project ? project->name() : layout.name()) << ": "
           << describePages(layout) << "\n";
     ui::notifyDocumentChanged();
     return std::nullopt;
@@ -124,7 +120,7 @@ ScriptRunner::Failure ScriptRunner::execute(const OpenDocumentCommand& command)
     const model::OpenResult result = model::openDocument(resolve(command.path), m_host.documents());
     if (!result)
         return "open: " + result.error;
-    m_out << "[document] opened " << quoted(command.path) << ": " << describeProject(*result.project) << "\n";
+    m_out << "[document] opened " << inQuotes(command.path) << ": " << describeProject(*result.project) << "\n";
     ui::notifyDocumentChanged();
     return std::nullopt;
 }
@@ -138,7 +134,7 @@ ScriptRunner::Failure ScriptRunner::execute(const SaveDocumentCommand& command)
     const model::SaveResult result = model::saveDocument(*project, resolve(command.path));
     if (!result)
         return "save: " + result.error;
-    m_out << "[document] saved " << quoted(project->name()) << " as " << quoted(command.path) << "\n";
+    m_out << "[document] saved " << inQuotes(project->name()) << " as " << inQuotes(command.path) << "\n";
     return std::nullopt;
 }
 
@@ -152,13 +148,13 @@ ScriptRunner::Failure ScriptRunner::execute(const ChooseMenuCommand& command)
     }
     const auto place = m_host.menuBar().find(labels);
     if (!place)
-        return "menu: there is no item " + quoted(labels);
+        return "menu: there is no item " + inQuotes(labels);
     const ui::MenuItem* item = m_host.menuBar().item(*place);
     if (item && item->submenu != 0)
-        return "menu: " + quoted(labels) + " opens a submenu; choose one of its items";
+        return "menu: " + inQuotes(labels) + " opens a submenu; choose one of its items";
     if (place->behindDisabled)
-        return "menu: " + quoted(labels) + " is behind a disabled item";
-    return "menu: " + quoted(labels) + " is disabled";
+        return "menu: " + inQuotes(labels) + " is behind a disabled item";
+    return "menu: " + inQuotes(labels) + " is disabled";
 }
 
 ScriptRunner::Failure ScriptRunner::execute(const AnswerCommand& command)
@@ -185,7 +181,7 @@ std::string colourLine(const model::Colour& colour)
 {
     const model::ColourValue& value = colour.value();
     const auto& c = value.components();
-    std::string line = quoted(colour.name()) + ": ";
+    std::string line = inQuotes(colour.name()) + ": ";
     if (value.model() == model::ColourModel::Rgb) {
         line += "RGB";
         for (size_t i = 0; i < 3; ++i)
@@ -216,10 +212,10 @@ ScriptRunner::Failure ScriptRunner::execute(const ExpectMessageCommand& command)
 {
     const auto& boxes = m_host.messageBoxes();
     if (boxes.empty())
-        return "expect-message: no message box was shown; expected " + quoted(command.text);
+        return "expect-message: no message box was shown; expected " + inQuotes(command.text);
     const std::string& last = boxes.back().text;
     if (last != command.text)
-        return "expect-message: the last message was " + quoted(last) + ", not " + quoted(command.text);
+        return "expect-message: the last message was " + inQuotes(last) + ", not " + inQuotes(command.text);
     return std::nullopt;
 }
 
@@ -353,7 +349,7 @@ ScriptRunner::Failure ScriptRunner::execute(const DrawPageCommand& command)
     if (auto problem = writeSvgFile(resolve(command.path), drawPageSvg(*layout, static_cast<size_t>(command.page - 1),
                                                              m_host.documents().guideColours())))
         return "draw: " + *problem;
-    m_out << "[document] drew page " << command.page << " as " << quoted(command.path)
+    m_out << "[document] drew page " << command.page << " as " << inQuotes(command.path)
           << describeChainMarks(chainMarksOf(*layout, static_cast<size_t>(command.page - 1))) << "\n";
     return std::nullopt;
 }

@@ -1,6 +1,5 @@
 // The script commands for what a user does in the layout window: choosing items, text, pages,
 // layouts and tools, and clicking.
-#include "host/model/limits.h"
 #include "host/app/script_user_parser.h"
 
 #include <cstdint>
@@ -10,28 +9,15 @@
 namespace host::app {
 namespace {
 
-/// Pages are bounded as `new` bounds them.
-constexpr int kMaxPages = static_cast<int>(model::kMostLayoutPages);
-
-std::string quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
-
-std::optional<int> pageNumber(std::string_view text)
-{
-    return wholeNumber(text, 1, kMaxPages);
-}
-
 ParsedCommand selectAll(const std::vector<std::string>& tokens)
 {
     if (tokens.size() == 1)
         return SelectAllCommand{};
     if (tokens.size() != 3 || tokens[1] != "page")
         return std::string("select: expected \"select all\" or \"select all page N\"");
-    const auto number = pageNumber(tokens[2]);
+    const auto number = pageCount(tokens[2]);
     if (!number)
-        return "select: the page must be a whole number from 1 to 2000, not " + quoted(tokens[2]);
+        return "select: the page must be a whole number from 1 to 2000, not " + inQuotes(tokens[2]);
     return SelectAllCommand{number};
 }
 
@@ -42,7 +28,7 @@ ParsedCommand selectText(const std::vector<std::string>& tokens)
     const auto from = wholeNumber(tokens[2], 0, INT32_MAX);
     const auto to = wholeNumber(tokens[3], 0, INT32_MAX);
     if (!from || !to)
-        return "select text: the offsets must be whole numbers from 0, not " + quoted(tokens[2] + " " + tokens[3]);
+        return "select text: the offsets must be whole numbers from 0, not " + inQuotes(tokens[2] + " " + tokens[3]);
     if (*from > *to)
         return "select text: the first offset (" + tokens[2] + ") lies after the second (" + tokens[3] + ")";
     return SelectTextCommand{tokens[1], *from, *to};
@@ -52,9 +38,9 @@ ParsedCommand selectPage(const std::vector<std::string>& tokens)
 {
     if (tokens.size() != 2)
         return std::string("select page: expected a page number, like \"select page 2\"");
-    const auto number = pageNumber(tokens[1]);
+    const auto number = pageCount(tokens[1]);
     if (!number)
-        return "select page: the page must be a whole number from 1 to 2000, not " + quoted(tokens[1]);
+        return "select page: the page must be a whole number from 1 to 2000, not " + inQuotes(tokens[1]);
     return SelectPageCommand{*number};
 }
 
@@ -90,9 +76,9 @@ ParsedCommand parseGoCommand(std::string_view arguments)
         return std::string("go: expected \"go to page N\" or \"go to master NAME\"");
     const std::string_view what = nextWord(rest);
     if (what == "page") {
-        const auto number = pageNumber(rest);
+        const auto number = pageCount(rest);
         if (!number)
-            return "go to page: the page must be a whole number from 1 to 2000, not " + quoted(rest);
+            return "go to page: the page must be a whole number from 1 to 2000, not " + inQuotes(rest);
         return GoToCommand{number, {}};
     }
     if (what == "master") {

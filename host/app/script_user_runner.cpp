@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "host/app/script_words.h"
 #include "host/host.h"
 #include "host/host_context.h"
 #include "host/model/spread_layout.h"
@@ -18,11 +19,6 @@
 
 namespace host::app {
 namespace {
-
-std::string quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
 
 std::string pageCountText(size_t pages)
 {
@@ -77,7 +73,7 @@ std::string layoutNames(model::DocumentModel& documents)
     for (size_t p = 0; p < documents.projectCount(); ++p) {
         const model::Project& project = documents.project(p);
         for (size_t l = 0; l < project.layoutCount(); ++l)
-            names += (names.empty() ? "" : ", ") + quoted(project.name() + " > " + project.layout(l).name());
+            names += (names.empty() ? "" : ", ") + inQuotes(project.name() + " > " + project.layout(l).name());
     }
     return names.empty() ? "none" : names;
 }
@@ -137,7 +133,7 @@ ScriptRunner::Failure ScriptRunner::execute(const SelectItemsCommand& command)
     for (const std::string& word : command.items) {
         const model::Item* item = findScriptItem(*layout, word);
         if (!item || item->groupRole() == model::GroupRole::Selection)
-            return "select: the layout has no item " + quoted(word);
+            return "select: the layout has no item " + inQuotes(word);
         chosen.push_back(item->ref());
     }
     showPageOf(*layout, *layout->items().find(chosen.front()));
@@ -154,12 +150,12 @@ ScriptRunner::Failure ScriptRunner::execute(const SelectTextCommand& command)
         return std::string("select text: no document is open");
     const model::Item* item = findScriptItem(*layout, command.item);
     if (!item)
-        return "select text: the layout has no item " + quoted(command.item);
+        return "select text: the layout has no item " + inQuotes(command.item);
     model::Story* story = model::storyOfTextBox(*layout, item->ref());
     if (!story)
-        return "select text: item " + quoted(command.item) + " is not a text box";
+        return "select text: item " + inQuotes(command.item) + " is not a text box";
     if (command.to > story->length())
-        return "select text: the text of item " + quoted(command.item) + " has " + std::to_string(story->length())
+        return "select text: the text of item " + inQuotes(command.item) + " has " + std::to_string(story->length())
             + " characters; it ends before " + std::to_string(command.to);
     showPageOf(*layout, *item);
     layout->items().select(item->ref());
@@ -202,10 +198,10 @@ ScriptRunner::Failure ScriptRunner::execute(const GoToCommand& command)
     }
     const std::optional<int32_t> spread = masterSpreadNamed(*layout, command.master);
     if (!spread)
-        return "go to master: the layout has no master " + quoted(command.master) + " (it has "
+        return "go to master: the layout has no master " + inQuotes(command.master) + " (it has "
             + std::to_string(layout->masters().spreadCount()) + ", from \"A-Master\")";
     model::showMasterSpread(*layout, *spread);
-    m_out << "[document] went to master " << quoted(std::string(1, static_cast<char>('A' + *spread - 1)) + "-Master")
+    m_out << "[document] went to master " << inQuotes(std::string(1, static_cast<char>('A' + *spread - 1)) + "-Master")
           << "\n";
     return std::nullopt;
 }
@@ -216,14 +212,14 @@ ScriptRunner::Failure ScriptRunner::execute(const LayoutCommand& command)
     const std::vector<model::Layout*> found = layoutsMeant(documents, command);
     const std::string asked = command.project.empty() ? command.name : command.project + " > " + command.name;
     if (found.empty())
-        return "layout: there is no layout or project " + quoted(asked) + "; open are " + layoutNames(documents);
+        return "layout: there is no layout or project " + inQuotes(asked) + "; open are " + layoutNames(documents);
     if (found.size() > 1)
-        return "layout: " + quoted(asked) + " names more than one layout; say which project, like "
-            + quoted("PROJECT > " + command.name);
+        return "layout: " + inQuotes(asked) + " names more than one layout; say which project, like "
+            + inQuotes("PROJECT > " + command.name);
     documents.setCurrent(found.front());
     ui::notifySelectionChanged();
     const model::Project* project = documents.projectOf(*found.front());
-    m_out << "[document] " << quoted((project ? project->name() + " > " : "") + found.front()->name())
+    m_out << "[document] " << inQuotes((project ? project->name() + " > " : "") + found.front()->name())
           << " is current\n";
     return std::nullopt;
 }
@@ -235,8 +231,8 @@ ScriptRunner::Failure ScriptRunner::execute(const ToolCommand& command)
     if (!tool) {
         std::string names;
         for (const ui::Tool& each : tools.tools())
-            names += (names.empty() ? "" : ", ") + quoted(each.name);
-        return "tool: there is no tool " + quoted(command.name) + "; the palette has " + names;
+            names += (names.empty() ? "" : ", ") + inQuotes(each.name);
+        return "tool: there is no tool " + inQuotes(command.name) + "; the palette has " + names;
     }
     // The click on the palette reaches the mouse hooks while the tool before is still current.
     tellMouseHooks(win32::cursorPosition());

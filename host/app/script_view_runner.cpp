@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/api/view_geometry.h"
+#include "host/app/script_words.h"
 #include "host/host.h"
 #include "host/model/spread_layout.h"
 #include "host/model/text/text_boxes.h"
@@ -13,11 +14,6 @@
 
 namespace host::app {
 namespace {
-
-std::string quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
 
 uint16_t component(double percent)
 {
@@ -84,15 +80,15 @@ ScriptRunner::Failure ScriptRunner::execute(const ColourEditCommand& command)
     model::ColourTable& colours = layout->colours();
     const model::Colour* colour = colours.findByName(command.name);
     if (!colour)
-        return "colour edit: the layout has no colour " + quoted(command.name);
+        return "colour edit: the layout has no colour " + inQuotes(command.name);
     if (colour->isFixed())
-        return "colour edit: " + quoted(command.name) + " is one of the host's own colours, which never change";
+        return "colour edit: " + inQuotes(command.name) + " is one of the host's own colours, which never change";
     const int16_t id = colour->id();
     if (const auto value = editedValue(command))
         colours.setValue(id, *value);
     if (command.spot)
         colours.setInk(id, *command.spot ? model::Ink::Spot : model::Ink::Process);
-    m_out << "[document] edited the colour " << quoted(command.name) << "\n";
+    m_out << "[document] edited the colour " << inQuotes(command.name) << "\n";
     m_host.noticeColourChanges();
     ui::notifySelectionChanged();
     return std::nullopt;

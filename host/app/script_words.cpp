@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "host/model/limits.h"
+
 namespace host::app {
 namespace {
 
@@ -66,6 +68,11 @@ std::optional<std::vector<std::string>> quotedWords(std::string_view text)
     return result;
 }
 
+std::string inQuotes(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
 std::optional<int> wholeNumber(std::string_view word, int lowest, int highest)
 {
     int value = 0;
@@ -73,6 +80,11 @@ std::optional<int> wholeNumber(std::string_view word, int lowest, int highest)
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < lowest || value > highest)
         return std::nullopt;
     return value;
+}
+
+std::optional<int> pageCount(std::string_view word)
+{
+    return wholeNumber(word, 1, static_cast<int>(model::kMostLayoutPages));
 }
 
 std::optional<double> pagePoint(std::string_view word)

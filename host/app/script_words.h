@@ -24,6 +24,13 @@ std::optional<std::vector<std::string>> quotedWords(std::string_view text);
 /// The word as a whole number from `lowest` to `highest`, with nothing before or after it.
 std::optional<int> wholeNumber(std::string_view word, int lowest, int highest);
 
+/// The text in double quotes, as messages about a script show a word: "\"Grids...\"".
+std::string inQuotes(std::string_view text);
+
+/// The word as a page number or a count of pages, from 1 to as many pages as a layout holds: a bound, so
+/// that a slip of the keyboard cannot ask the model for millions of pages.
+std::optional<int> pageCount(std::string_view word);
+
 /// The word as a point on a page or the pasteboard around it, in points: below 65536 either way.
 std::optional<double> pagePoint(std::string_view word);
 

@@ -166,6 +166,12 @@ std::string SvgWriter::finish()
     return std::move(m_out);
 }
 
+SvgAttributes with(SvgAttributes attributes, const SvgAttributes& more)
+{
+    attributes.insert(attributes.end(), more.begin(), more.end());
+    return attributes;
+}
+
 std::string svgNumber(double value)
 {
     if (!std::isfinite(value))

@@ -41,6 +41,9 @@ private:
     std::vector<std::string> m_open;
 };
 
+/// The attributes followed by more.
+SvgAttributes with(SvgAttributes attributes, const SvgAttributes& more);
+
 /// A length in points as SVG wants it: at most three decimals, no trailing zeros, no "-0".
 std::string svgNumber(double value);
 /// Text made safe for XML: markup characters as entities, characters XML forbids (controls, broken

@@ -19,12 +19,6 @@ SvgAttributes box(int32_t left, int32_t top, int32_t width, int32_t height)
         {"height", svgNumber(std::max(0, height))}};
 }
 
-SvgAttributes with(SvgAttributes attributes, const SvgAttributes& more)
-{
-    attributes.insert(attributes.end(), more.begin(), more.end());
-    return attributes;
-}
-
 void text(SvgWriter& svg, int32_t x, int32_t baseline, const std::string& line, const std::string& colour = "#000000")
 {
     svg.textElement("text", {{"x", svgNumber(x)}, {"y", svgNumber(baseline)}, {"font-family", "Arial"},

@@ -23,12 +23,6 @@ SvgAttributes box(const RECT& rect)
         {"height", svgNumber(rect.bottom - rect.top)}};
 }
 
-SvgAttributes with(SvgAttributes attributes, const SvgAttributes& more)
-{
-    attributes.insert(attributes.end(), more.begin(), more.end());
-    return attributes;
-}
-
 void drawShape(SvgWriter& svg, const win32::DrawnShape& shape)
 {
     using Kind = win32::DrawnShape::Kind;

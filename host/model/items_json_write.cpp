@@ -39,12 +39,12 @@ Json lengthsJson(const std::vector<xt::Fixed>& lengths)
 /// How a list numbers its items' pages: "items" the document pages from 1 (0 for an item on none),
 /// "masterItems" the master pages from 1. A member or cell that is not on a master page (a group the
 /// file could not have made) is written on the master page of the item that holds it.
-struct PageNumbering {
+struct ItemPageNumbering {
     bool masters = false;
     size_t holderPage = 0;
 };
 
-size_t pageNumberOf(const Layout& layout, int32_t pageRef, const PageNumbering& numbering)
+size_t pageNumberOf(const Layout& layout, int32_t pageRef, const ItemPageNumbering& numbering)
 {
     if (numbering.masters) {
         const int64_t index = layout.masters().indexOf(pageRef);
@@ -69,7 +69,7 @@ void writeGeometry(const Item& item, Json& object)
     object["rect"] = rectJson(item.rect());
 }
 
-Json itemJson(const Layout& layout, const Item& item, const PageNumbering& numbering);
+Json itemJson(const Layout& layout, const Item& item, const ItemPageNumbering& numbering);
 
 /// The shade, style and colour of the `count` + 1 lines, or null when every one is a plain black line.
 template <class LineAt>
@@ -92,7 +92,7 @@ Json lineLooksJson(const Layout& layout, int32_t count, const LineAt& lineAt)
     return looks;
 }
 
-Json tableJson(const Layout& layout, int32_t tableRef, const PageNumbering& numbering)
+Json tableJson(const Layout& layout, int32_t tableRef, const ItemPageNumbering& numbering)
 {
     // The store hands out its tables only for change; nothing here changes one.
     const Table& table = *const_cast<ItemStore&>(layout.items()).table(tableRef);
@@ -118,7 +118,7 @@ Json tableJson(const Layout& layout, int32_t tableRef, const PageNumbering& numb
     return written;
 }
 
-Json itemJson(const Layout& layout, const Item& item, const PageNumbering& numbering)
+Json itemJson(const Layout& layout, const Item& item, const ItemPageNumbering& numbering)
 {
     xt::BoxRecord record = item.record();
     // The rectangle and points are written apart; a shaped item's handle means nothing in a file.
@@ -181,7 +181,7 @@ Json itemJson(const Layout& layout, const Item& item, const PageNumbering& numbe
 }
 
 /// A group's members go first, so a reader makes them before the group that holds them.
-void giveItem(const Layout& layout, const Item& item, const PageNumbering& numbering, const JsonSink& sink)
+void giveItem(const Layout& layout, const Item& item, const ItemPageNumbering& numbering, const JsonSink& sink)
 {
     if (item.groupRole() == GroupRole::Group) {
         for (int32_t member : item.members()) {
@@ -214,7 +214,7 @@ void forEachItemJson(const Layout& layout, const JsonSink& sink)
 void forEachMasterItemJson(const Layout& layout, const JsonSink& sink)
 {
     for (size_t i = 0; i < layout.masters().pageCount(); ++i) {
-        const PageNumbering numbering{true, i + 1};
+        const ItemPageNumbering numbering{true, i + 1};
         for (int32_t ref : layout.items().topLevelOnPage(layout.masters().page(i).ref()))
             giveItem(layout, *layout.items().find(ref), numbering, sink);
     }

@@ -83,7 +83,7 @@ Json stylesToJson(const StyleSheets& sheets)
 }
 
 /// The shared field reader with the margins and column guides a page set-up holds.
-class Reader : public JsonFieldReader {
+class PageSetupReader : public JsonFieldReader {
 public:
     std::optional<PageMargins> margins(const Json& object, const std::string& where)
     {
@@ -112,7 +112,7 @@ public:
     }
 };
 
-void readSetup(Reader& read, const Json& layout, const std::string& where, PageSetupData& data)
+void readSetup(PageSetupReader& read, const Json& layout, const std::string& where, PageSetupData& data)
 {
     if (!layout.contains(kPageSetupKey))
         return;
@@ -134,7 +134,7 @@ void readSetup(Reader& read, const Json& layout, const std::string& where, PageS
     data.setup.setBaselineGrid({*start, *increment});
 }
 
-void readMasters(Reader& read, const Json& layout, const std::string& where, PageSetupData& data)
+void readMasters(PageSetupReader& read, const Json& layout, const std::string& where, PageSetupData& data)
 {
     if (!layout.contains(kMastersKey))
         return;
@@ -154,7 +154,7 @@ void readMasters(Reader& read, const Json& layout, const std::string& where, Pag
     }
 }
 
-void readGuide(Reader& read, const Json& guide, const std::string& at, size_t pageCount, PageSetupData& data)
+void readGuide(PageSetupReader& read, const Json& guide, const std::string& at, size_t pageCount, PageSetupData& data)
 {
     if (!guide.is_object() || !guide.contains("list") || !guide.contains("master") || !guide["master"].is_boolean()) {
         read.fail(at, "must be a guide with list, master, page, kind, position, colour and flags");
@@ -179,7 +179,7 @@ void readGuide(Reader& read, const Json& guide, const std::string& at, size_t pa
     data.guides.push_back(out);
 }
 
-void readKind5Style(Reader& read, const Json& style, const std::string& at, PageSetupData& data)
+void readKind5Style(PageSetupReader& read, const Json& style, const std::string& at, PageSetupData& data)
 {
     const Json* name = style.contains("name") ? &style["name"] : nullptr;
     if (!name || !name->is_string() || name->get<std::string>().empty()
@@ -188,7 +188,7 @@ void readKind5Style(Reader& read, const Json& style, const std::string& at, Page
     data.styles.push_back({xt::kStyleKind5, {}, {}, name->get<std::string>()});
 }
 
-void readStyle(Reader& read, const Json& style, const std::string& at, PageSetupData& data)
+void readStyle(PageSetupReader& read, const Json& style, const std::string& at, PageSetupData& data)
 {
     const bool kindKnown = style.is_object() && style.contains("kind") && style["kind"].is_number_integer()
         && (style["kind"] == xt::kCharacterStyle || style["kind"] == xt::kParagraphStyle || style["kind"] == xt::kStyleKind5);
@@ -212,7 +212,7 @@ void readStyle(Reader& read, const Json& style, const std::string& at, PageSetup
 }
 
 template <class Each>
-void readList(Reader& read, const Json& layout, const std::string& where, const char* key, Each each)
+void readList(PageSetupReader& read, const Json& layout, const std::string& where, const char* key, Each each)
 {
     if (!layout.contains(key))
         return;
@@ -263,7 +263,7 @@ void writePageSetup(const Layout& layout, nlohmann::ordered_json& object)
 std::optional<std::pair<std::string, std::string>> readPageSetup(const nlohmann::ordered_json& layout,
     const std::string& where, size_t pageCount, PageSetupData& data)
 {
-    Reader read;
+    PageSetupReader read;
     readSetup(read, layout, where, data);
     if (!read.problem)
         readMasters(read, layout, where, data);

@@ -12,10 +12,6 @@
 namespace host::ui {
 namespace {
 
-/// The dialog's own buttons, whose hit comes before the OK or Cancel event.
-constexpr int32_t kOkButton = 1;
-constexpr int32_t kCancelButton = 2;
-
 /// The leaving page gives up its values (23); a page shown again refills (22) and draws (4).
 constexpr int32_t kPageLeaving = 23;
 constexpr int32_t kPageShown = xt::TabEvent22;

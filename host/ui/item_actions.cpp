@@ -8,10 +8,6 @@
 namespace host::ui {
 namespace {
 
-/// The dialog's own buttons that end it, as on Windows (IDOK, IDCANCEL).
-constexpr int32_t kOkButton = 1;
-constexpr int32_t kCancelButton = 2;
-
 struct Target {
     Window* window = nullptr;
     WindowItem* item = nullptr;

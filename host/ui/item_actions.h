@@ -9,6 +9,11 @@
 
 namespace host::ui {
 
+/// A dialog's OK and Cancel buttons are its first two items, as on Windows (IDOK, IDCANCEL); their hit
+/// comes before the OK or Cancel event.
+inline constexpr int32_t kOkButton = 1;
+inline constexpr int32_t kCancelButton = 2;
+
 /// A field of a window, as the user's typing or a refusal names it.
 struct FieldPlace {
     xt::WindowRef window = 0;

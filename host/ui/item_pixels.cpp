@@ -24,15 +24,10 @@ constexpr uint8_t kNoBackgroundBit = 0x01;
 /// Groups inside groups deeper than this are damaged data (a loop), not a drawing.
 constexpr int kMaxNesting = 64;
 
-double points(xt::Fixed value)
-{
-    return static_cast<double>(value) / xt::kFixedOne;
-}
-
 struct Rect {
     double top, left, bottom, right;
 
-    static Rect of(const xt::FixedRect& r) { return {points(r.top), points(r.left), points(r.bottom), points(r.right)}; }
+    static Rect of(const xt::FixedRect& r) { return {xt::toPoints(r.top), xt::toPoints(r.left), xt::toPoints(r.bottom), xt::toPoints(r.right)}; }
     Rect grownBy(double d) const { return {top - d, left - d, bottom + d, right + d}; }
     bool holds(SpreadPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     double width() const { return right - left; }
@@ -49,7 +44,7 @@ double distanceToSegment(SpreadPoint p, SpreadPoint a, SpreadPoint b)
 
 SpreadPoint spreadPoint(const xt::FixedPoint& point)
 {
-    return {points(point.h), points(point.v)};
+    return {xt::toPoints(point.h), xt::toPoints(point.v)};
 }
 
 /// The point in the item's own, unturned frame: the drawing turns the item counter-clockwise about the
@@ -58,7 +53,7 @@ SpreadPoint unturned(const Item& item, const Rect& bounds, SpreadPoint at)
 {
     if (item.angle() == 0)
         return at;
-    const double radians = points(item.angle()) * std::numbers::pi / 180;
+    const double radians = xt::toPoints(item.angle()) * std::numbers::pi / 180;
     const double cx = (bounds.left + bounds.right) / 2, cy = (bounds.top + bounds.bottom) / 2;
     const double dx = at.x - cx, dy = at.y - cy;
     return {cx + dx * std::cos(radians) - dy * std::sin(radians), cy + dx * std::sin(radians) + dy * std::cos(radians)};
@@ -135,7 +130,7 @@ Outline outlineOf(const Item& item)
 
 std::optional<COLORREF> framePixel(const model::Layout& layout, const Item& item, const Outline& outline, SpreadPoint p)
 {
-    const double weight = points(item.weight());
+    const double weight = xt::toPoints(item.weight());
     if (weight <= 0 || item.frame().colour == xt::kNoColour || !layout.colours().find(item.frame().colour))
         return std::nullopt;
     if (!outline.onStroke(p, weight))
@@ -160,7 +155,7 @@ std::optional<COLORREF> picturePixel(const Item& item, const Outline& outline, S
     if (item.kind() != xt::BoxKind::Picture || !picture || !outline.bounds.holds(p))
         return std::nullopt;
     const double x = p.x - outline.bounds.left, y = p.y - outline.bounds.top;
-    if (x >= points(picture->size.width) || y >= points(picture->size.height))
+    if (x >= xt::toPoints(picture->size.width) || y >= xt::toPoints(picture->size.height))
         return std::nullopt;
     return pictureFilePixel(*picture, x, y);
 }
@@ -173,13 +168,13 @@ std::optional<COLORREF> characterPixel(const model::Layout& layout, const model:
     const auto size = static_cast<int32_t>(text.size());
     const int32_t end = std::clamp<int32_t>(line.end, 0, size);
     for (int32_t offset = std::clamp<int32_t>(line.start, 0, size); offset < end; ++offset) {
-        const double from = left + points(model::measure(story, line.start, offset, line.tabOrigin));
-        const double to = left + points(model::measure(story, line.start, offset + 1, line.tabOrigin));
+        const double from = left + xt::toPoints(model::measure(story, line.start, offset, line.tabOrigin));
+        const double to = left + xt::toPoints(model::measure(story, line.start, offset + 1, line.tabOrigin));
         if (p.x < from || p.x >= to)
             continue;
         const char16_t c = text[static_cast<size_t>(offset)];
         const model::CharacterAttributes& type = story.characterRuns().valueAt(offset);
-        const double ascent = points(type.size) * model::fontMetrics(type.font).ascent / 1000.0;
+        const double ascent = xt::toPoints(type.size) * model::fontMetrics(type.font).ascent / 1000.0;
         if (c <= u' ' || p.y < baseline - ascent || p.y >= baseline || type.colour == xt::kNoColour
             || !layout.colours().find(type.colour))
             return std::nullopt;
@@ -205,10 +200,10 @@ std::optional<COLORREF> textPixel(const model::Layout& layout, const Item& item,
     for (const model::ComposedLine& line : chain->composition().lines) {
         if (line.boxIndex != boxIndex || line.overset || line.start == line.end)
             continue;
-        const double baseline = box.top + points(line.baseline);
-        if (p.y >= baseline || p.y < box.top + points(line.top))
+        const double baseline = box.top + xt::toPoints(line.baseline);
+        if (p.y >= baseline || p.y < box.top + xt::toPoints(line.top))
             continue;
-        if (auto colour = characterPixel(layout, chain->story(), line, box.left + points(line.left), baseline, p))
+        if (auto colour = characterPixel(layout, chain->story(), line, box.left + xt::toPoints(line.left), baseline, p))
             return colour;
     }
     return std::nullopt;
@@ -216,7 +211,7 @@ std::optional<COLORREF> textPixel(const model::Layout& layout, const Item& item,
 
 std::optional<COLORREF> linePixel(const model::Layout& layout, const Item& line, SpreadPoint p)
 {
-    const double weight = points(line.weight());
+    const double weight = xt::toPoints(line.weight());
     if (weight <= 0 || line.frame().colour == xt::kNoColour || !layout.colours().find(line.frame().colour))
         return std::nullopt;
     const model::LineEnds ends = model::lineEnds(line.rect(), line.angle());

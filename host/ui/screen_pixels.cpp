@@ -16,11 +16,6 @@ constexpr COLORREF kDesktop = 0x808080;
 constexpr COLORREF kPasteboard = 0xE6E6E6;
 constexpr COLORREF kPaper = 0xFFFFFF;
 
-double points(xt::Fixed value)
-{
-    return static_cast<double>(value) / xt::kFixedOne;
-}
-
 /// The pages the window shows around the current one: its spread's document pages, or the master alone.
 std::vector<model::PageSlot> shownPages(const model::Layout& layout)
 {
@@ -37,8 +32,8 @@ bool onPaper(const model::Layout& layout, model::PageSlot slot, SpreadPoint at)
 {
     const xt::PlaceRecord place = model::placeOf(layout, slot);
     const model::PageSize size = model::sizeOf(layout, slot);
-    const double left = points(place.pageLeft), top = points(place.pageTop);
-    return at.x >= left && at.x < left + points(size.width) && at.y >= top && at.y < top + points(size.height);
+    const double left = xt::toPoints(place.pageLeft), top = xt::toPoints(place.pageTop);
+    return at.x >= left && at.x < left + xt::toPoints(size.width) && at.y >= top && at.y < top + xt::toPoints(size.height);
 }
 
 COLORREF layoutPixel(const model::Layout& layout, SpreadPoint at)

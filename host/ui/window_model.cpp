@@ -97,6 +97,12 @@ Window* WindowManager::target()
     return find(callbackWindow());
 }
 
+WindowItem* WindowManager::targetItem(int32_t item)
+{
+    Window* window = target();
+    return window ? window->item(item) : nullptr;
+}
+
 void WindowManager::recordListRedraw(int32_t item, int32_t value)
 {
     const Window* window = target();

@@ -148,6 +148,8 @@ public:
     void endDrawing();
     /// The window that item-only calls act on: the innermost drawing window, else the callback's window.
     Window* target();
+    /// The item of the target window that item-only calls act on; null when the window or the item is missing.
+    WindowItem* targetItem(int32_t item);
 
     void recordListRedraw(int32_t item, int32_t value);
     const std::vector<ListRedrawRecord>& listRedraws() const { return m_listRedraws; }

@@ -1,48 +1,30 @@
 // Lock, Unlock and Delete Guides.
 #include "rulora/commands/guide_commands.h"
 
-#include "foundation/binding/calls/cursor.h"
-#include "foundation/binding/calls/items.h"
+#include <optional>
+
+#include "rulora/commands/command_scope.h"
 #include "rulora/commands/refusal_notice.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/engine/guides/guide_primitives.h"
 
 namespace rulora {
 namespace {
 
-constexpr int32_t kWatchCursor = -1;
-constexpr int32_t kNormalCursor = 0;
-
-/// The watch cursor and the current tool for the length of a command.
-class CommandScope {
-public:
-    CommandScope() : m_tool(xt::calls::GetCurrentTool()) { xt::calls::SetCursorKind(kWatchCursor); }
-    ~CommandScope()
-    {
-        xt::calls::SetCursorKind(kNormalCursor);
-        if (m_tool >= 0)
-            xt::calls::SetCurrentTool(m_tool);
-    }
-    CommandScope(const CommandScope&) = delete;
-    CommandScope& operator=(const CommandScope&) = delete;
-
-private:
-    int32_t m_tool;
-};
-
 void setLockOfList(int16_t number, int16_t set, bool locked)
 {
-    for (const int16_t kind : {guideKind(Axis::Horizontal), guideKind(Axis::Vertical)}) {
-        const int16_t count = CountGuides(number, kind, set);
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+        const GuideList list(number, axis, set);
+        const int16_t count = list.count();
         for (int16_t index = 0; index < count; ++index) {
-            xt::GuideEntry record{};
-            if (GetGuide(number, kind, index, &record, set) != 0)
+            std::optional<xt::GuideEntry> guide = list.read(index);
+            if (!guide)
                 continue;
-            const auto flags = static_cast<uint16_t>(locked ? record.flags | xt::kGuideLocked : record.flags & ~xt::kGuideLocked);
-            if (flags == record.flags)
+            const auto flags = static_cast<uint16_t>(locked ? guide->flags | xt::kGuideLocked : guide->flags & ~xt::kGuideLocked);
+            if (flags == guide->flags)
                 continue;
-            record.flags = flags;
-            SetGuide(number, kind, index, &record, set);
+            guide->flags = flags;
+            list.replace(index, *guide);
         }
     }
 }

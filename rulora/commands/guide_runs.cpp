@@ -2,20 +2,27 @@
 #include "rulora/commands/guide_runs.h"
 
 #include <algorithm>
+#include <string>
 
-#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/cursor.h"
 #include "foundation/binding/calls/sections.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "foundation/binding/calls/spreads.h"
+#include "foundation/text/text_helpers.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/engine/guides/guide_generator.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/engine/guides/guide_workers.h"
 #include "rulora/resources/strings.h"
 #include "rulora/settings/guide_settings.h"
 #include "rulora/ui/guides/guides_state.h"
-#include "rulora/ui/message_boxes.h"
+#include "win32/windows.h"
 
 namespace rulora {
 namespace {
+
+constexpr int16_t kFunctionTab = 3;
+constexpr int32_t kNormalCursor = 0;
+constexpr char kQuestionTitle[] = "VORNE";
 
 /// The origin of the spaced guides: the page's corner, its margins (worked out per page by the generator)
 /// or the ruler's origin.
@@ -30,7 +37,44 @@ void guideOrigin(Fixed& x, Fixed& y)
     uint8_t spreadWide = 0;
     xt::calls::XpgOp958(documentRef(), &spreadWide);
     if (spreadWide != 0)
-        DocXsqOp1306(&x, &y);
+        xt::calls::XsqOp1306(documentRef(), &x, &y);
+}
+
+/// The last page a range may name: the document's, or the pages of the master spread shown.
+int32_t lastPageThereIs()
+{
+    refreshMasterFlag();
+    if (runState().masterFlag)
+        return ui::guidesWindow().twoPageMaster ? 2 : 1;
+    return std::max<int16_t>(GetPageCount(), 1);
+}
+
+/// Asks with OK and Cancel, the normal cursor showing; true only when the user pressed OK.
+bool ConfirmBox(const std::string& text)
+{
+    xt::calls::SetCursorKind(kNormalCursor);
+    return MessageBoxA(nullptr, text.c_str(), kQuestionTitle, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
+/// For "Pages:", a last page past the pages there are is set to the last one (and told, when asked): false
+/// then.
+bool lastPageWithin(int32_t last, RangeTelling telling)
+{
+    GuideSettings& s = guideSettings();
+    if (s.rangeKind != ui::RangeRowPages || s.lastPage <= last)
+        return true;
+    if (telling == RangeTelling::TellUser) {
+        const std::string message = loadRuloraString(runState().masterFlag ? StringMasterRangeTooLong : StringRangeTooLong);
+        foundation::WarningBox(message.c_str());
+    }
+    s.lastPage = last;
+    return false;
+}
+
+/// Copy takes the window's page alone; the other workers walk the range.
+bool walksTheRange(int16_t mode)
+{
+    return mode == FunctionShift || mode == FunctionFlip || mode == FunctionDelete;
 }
 
 } // namespace
@@ -39,21 +83,17 @@ bool settleGuideRange(RangeTelling telling)
 {
     GuideSettings& s = guideSettings();
     const ui::GuidesWindowState& state = ui::guidesWindow();
-    refreshMasterFlag();
-    const int32_t last = runState().masterFlag ? (state.twoPageMaster ? 2 : 1) : std::max<int16_t>(GetPageCount(), 1);
+    const int32_t last = lastPageThereIs();
     bool passed = true;
-    if (state.box != 0 || s.rangeKind == 0) {
+    if (state.box != 0 || s.rangeKind == ui::RangeRowCurrentPage) {
         // The window's page as it is numbered, master pages included: no offset is added to it.
-        s.rangeKind = 0;
-        s.firstPage = s.lastPage = windowPage();
-    } else if (s.rangeKind == 2) {
+        s.rangeKind = ui::RangeRowCurrentPage;
+        s.firstPage = s.lastPage = state.windowPage;
+    } else if (s.rangeKind == ui::RangeRowDocument) {
         s.firstPage = 1;
         s.lastPage = last;
-    } else if (s.lastPage > last) {
-        if (telling == RangeTelling::TellUser)
-            ShowPluginMessage(loadRuloraString(runState().masterFlag ? StringMasterRangeTooLong : StringRangeTooLong));
-        s.lastPage = last;
-        passed = false;
+    } else {
+        passed = lastPageWithin(last, telling);
     }
     s.firstPage = std::clamp(s.firstPage, 1, std::max(s.lastPage, 1));
     return passed;
@@ -73,15 +113,40 @@ void runGuideGenerator()
     NotifyDocumentChanged(page);
 }
 
-void runGuideWorker(bool notify)
+bool runGuideWorker(bool notify)
 {
+    // A range past the last page is told before any page changes, not found part way.
+    if (walksTheRange(guideSettings().functionMode) && !lastPageWithin(lastPageThereIs(), RangeTelling::TellUser))
+        return false;
     switch (guideSettings().functionMode) {
-    case FunctionCopy: CopyGuidesToPage(notify); break;
+    case FunctionCopy: CopyGuidesToPage(ui::guidesWindow().windowPage, notify); break;
     case FunctionShift: ShiftGuides(); break;
     case FunctionFlip: FlipGuides(); break;
-    case FunctionDelete: DeleteGuides(); break;
+    case FunctionDelete:
+        if (deletesInWholeDocument() && !ConfirmBox(loadRuloraString(StringDeleteInDocument)))
+            return false;
+        DeleteGuides();
+        break;
     default: break;
     }
+    return true;
+}
+
+bool applyGuidesWindow()
+{
+    ui::GuidesWindowState& state = ui::guidesWindow();
+    if (guideSettings().currentTab == kFunctionTab) {
+        if (!runGuideWorker(false))
+            return false;
+        GetCurrentPage(&state.windowPage);
+        NotifyDocumentChanged(state.windowPage);
+        return true;
+    }
+    if (!settleGuideRange(RangeTelling::TellUser))
+        return false;
+    runGuideGenerator();
+    GetCurrentPage(&state.windowPage);
+    return true;
 }
 
 } // namespace rulora

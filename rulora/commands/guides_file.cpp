@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "foundation/binding/calls/cursor.h"
+#include "foundation/binding/calls/dialogs.h"
+#include "foundation/binding/calls/guides.h"
+#include "foundation/binding/calls/spreads.h"
+#include "foundation/binding/calls/view.h"
 #include "foundation/binding/calls/data_blocks.h"
 #include "foundation/binding/calls/files.h"
 #include "foundation/binding/calls/items.h"
@@ -15,22 +19,21 @@
 #include "foundation/binding/calls/projects.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/text/measurement_text.h"
 #include "foundation/text/text_helpers.h"
+#include "rulora/commands/command_scope.h"
 #include "rulora/commands/refusal_notice.h"
-#include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/engine/document/current_document.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/engine/guides/guides_file_format.h"
 #include "rulora/resources/strings.h"
-#include "rulora/ui/message_boxes.h"
 #include "win32/windows.h"
 #include "xtapi/file_dialogs.h"
 
 namespace rulora {
 namespace {
 
-constexpr int32_t kWatchCursor = -1;
-constexpr int32_t kNormalCursor = 0;
 constexpr int16_t kLengthUnit = 3;
 constexpr int16_t kReadWrite = 3;
 /// 'XPRS' and 'VOGd', read as big-endian numbers.
@@ -40,68 +43,79 @@ constexpr char kExtension[] = ".vog";
 constexpr char kCannotOpen[] = "VORNE Stakel couldn't open the guides file.";
 constexpr char kLoadErrorTitle[] = "VORNE Load Error";
 constexpr char kCannotSave[] = "VORNE Stakel couldn't save the guides file.";
+constexpr char kCannotReadGuides[] =
+    "VORNE Stakel couldn't read the page's guides whole from the application: the guides file was not saved.";
 constexpr char kTooManyGuides[] =
     "The page has more guides than a guides file holds (200 of each direction, 1999 characters): nothing was saved.";
 constexpr size_t kFileNameSize = 512;
 constexpr int kReadBufferSize = 0x7FFE;
 
-/// The watch cursor and the current tool for the length of a command.
-class CommandScope {
-public:
-    CommandScope() : m_tool(xt::calls::GetCurrentTool()) { xt::calls::SetCursorKind(kWatchCursor); }
-    ~CommandScope()
-    {
-        xt::calls::SetCursorKind(kNormalCursor);
-        if (m_tool >= 0)
-            xt::calls::SetCurrentTool(m_tool);
-    }
-    CommandScope(const CommandScope&) = delete;
-    CommandScope& operator=(const CommandScope&) = delete;
-
-private:
-    int32_t m_tool;
-};
-
-/// The page's guides of set 0, each at its place on the page.
-GuidesFile pageGuides(int16_t page)
+/// The page's list of set 0 as the application gives it: the counts, then every entry they announce;
+/// nullopt when it gives none or fewer entries than it counts.
+std::optional<std::vector<xt::GuideEntry>> listedGuides(int16_t page, xt::GuideListHeader& header)
 {
-    GuidesFile file;
     xt::Handle list = xt::calls::NewHandle(0);
     if (!list)
-        return file;
-    if (DocGuideOp2627(page, xt::kGuidePageSet, &list) == 0) {
-        const int32_t size = xt::calls::GetHandleSize(list);
-        const auto header = xt::readAt<xt::GuideListHeader>(*list);
-        const int32_t total = header.verticalCount + header.horizontalCount;
-        for (int32_t i = 0; i < total; ++i) {
-            const size_t at = xt::kGuideListEntries + static_cast<size_t>(i) * sizeof(xt::GuideEntry);
-            if (static_cast<size_t>(size) < at + sizeof(xt::GuideEntry))
-                break;
-            const auto entry = xt::readAt<xt::GuideEntry>(*list, at);
-            const Fixed place = entry.position - xt::kGuideListShift;
-            const bool vertical = i < header.verticalCount;
-            // A small rectangle on the guide finds the page it lies on.
-            xt::FixedRect probe = vertical ? xt::FixedRect{xt::kFixedOne, place, 2 * xt::kFixedOne, place + 2}
-                                           : xt::FixedRect{place, xt::kFixedOne, place + 2, 2 * xt::kFixedOne};
-            DocXsqOp1312(&probe);
-            const FileGuide guide{vertical ? probe.left : probe.top, ColorIndexOfCode(entry.colour),
-                (entry.flags & 0x1) != 0};
-            (vertical ? file.vertical : file.horizontal).push_back(guide);
+        return std::nullopt;
+    std::optional<std::vector<xt::GuideEntry>> entries;
+    const int32_t size = xt::calls::GuideOp2627(documentRef(), page, xt::kGuidePageSet, &list) == 0 ? xt::calls::GetHandleSize(list) : -1;
+    if (size >= static_cast<int32_t>(sizeof(xt::GuideListHeader))) {
+        header = xt::readAt<xt::GuideListHeader>(*list);
+        const int64_t total = int64_t{header.verticalCount} + header.horizontalCount;
+        const int64_t needed = static_cast<int64_t>(xt::kGuideListEntries) + total * static_cast<int64_t>(sizeof(xt::GuideEntry));
+        if (header.verticalCount >= 0 && header.horizontalCount >= 0 && size >= needed) {
+            entries.emplace();
+            for (int64_t i = 0; i < total; ++i)
+                entries->push_back(xt::readAt<xt::GuideEntry>(*list, xt::kGuideListEntries + static_cast<size_t>(i) * sizeof(xt::GuideEntry)));
         }
     }
     xt::calls::DisposeHandle(list);
+    return entries;
+}
+
+/// The page's guides of set 0, each at its place on the page; nullopt when the application lists them
+/// short.
+std::optional<GuidesFile> pageGuides(int16_t page)
+{
+    xt::GuideListHeader header{};
+    const auto entries = listedGuides(page, header);
+    if (!entries)
+        return std::nullopt;
+    GuidesFile file;
+    for (size_t i = 0; i < entries->size(); ++i) {
+        const xt::GuideEntry& entry = (*entries)[i];
+        const Fixed place = entry.position - xt::kGuideListShift;
+        const bool vertical = i < static_cast<size_t>(header.verticalCount);
+        // A small rectangle on the guide finds the page it lies on.
+        xt::FixedRect probe = vertical ? xt::FixedRect{xt::kFixedOne, place, 2 * xt::kFixedOne, place + 2}
+                                       : xt::FixedRect{place, xt::kFixedOne, place + 2, 2 * xt::kFixedOne};
+        xt::calls::XsqOp1312(documentRef(), &probe);
+        const FileGuide guide{vertical ? probe.left : probe.top, ColorIndexOfCode(entry.colour),
+            (entry.flags & xt::kGuideLocked) != 0};
+        (vertical ? file.vertical : file.horizontal).push_back(guide);
+    }
     return file;
 }
 
 std::string formatPosition(Fixed position)
 {
-    return FormatMeasurementText(kLengthUnit, position);
+    return foundation::MeasurementToCString(kLengthUnit, position);
 }
 
+/// The position a field of the file gives; a text that is no measurement is an answer, not a failure.
 std::optional<Fixed> readPosition(std::string_view text)
 {
+    xt::TextObject object = xt::calls::NewTextObject(text.data(), 0, static_cast<int32_t>(text.size()));
+    if (!object)
+        return std::nullopt;
     Fixed value = 0;
-    if (!ParseMeasurementText(kLengthUnit, 0, &value, text, 0))
+    uint8_t valid = 0;
+    {
+        const foundation::UnwatchedCalls answer;
+        xt::calls::ParseMeasurement(object, &value, kLengthUnit, 0, 0, &valid);
+    }
+    xt::calls::DisposeTextObject(object);
+    if (valid != 1)
         return std::nullopt;
     return value;
 }
@@ -170,19 +184,41 @@ int16_t writeNewFile(const xt::FileSpec& spec, const std::string& path, const st
     return status != 0 ? status : closed;
 }
 
-/// Writes the text beside the chosen file first, so that a failure never leaves the file half-written.
+std::string leafOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+/// Renames a file that may not be there: its absence is no failure.
+bool renameIfThere(const xt::FileSpec& spec, const std::string& from, const std::string& to)
+{
+    const foundation::UnwatchedCalls absent;
+    return xt::calls::ToolboxOp2012(spec.volume, spec.folder, from.c_str(), leafOf(to).c_str()) == 0;
+}
+
+/// Writes the text beside the chosen file first and puts it in the file's place only once it is whole; a
+/// file that was there stays aside until then, so that a failure leaves it as it was.
 bool writeGuides(const xt::FileSpec& spec, const std::string& text)
 {
     const std::string path = withExtension(spec.name);
     const std::string sibling = path + "~";
+    const std::string aside = path + "~old";
     if (writeNewFile(spec, sibling, text) != 0) {
         deleteIfThere(spec, sibling);
         return false;
     }
-    deleteIfThere(spec, path);
-    const size_t slash = path.find_last_of("\\/");
-    const std::string leaf = slash == std::string::npos ? path : path.substr(slash + 1);
-    return xt::calls::ToolboxOp2012(spec.volume, spec.folder, sibling.c_str(), leaf.c_str()) == 0;
+    deleteIfThere(spec, aside);
+    const bool setAside = renameIfThere(spec, path, aside);
+    if (xt::calls::ToolboxOp2012(spec.volume, spec.folder, sibling.c_str(), leafOf(path).c_str()) != 0) {
+        if (setAside)
+            renameIfThere(spec, aside, path);
+        deleteIfThere(spec, sibling);
+        return false;
+    }
+    if (setAside)
+        deleteIfThere(spec, aside);
+    return true;
 }
 
 /// The file the user chose to open; "" when the user cancelled.
@@ -232,10 +268,29 @@ void addFileGuides(const std::vector<FileGuide>& guides, Axis axis, int16_t page
     for (const FileGuide& guide : guides) {
         Fixed v = axis == Axis::Horizontal ? guide.position : 144 * xt::kFixedOne;
         Fixed h = axis == Axis::Vertical ? guide.position : 144 * xt::kFixedOne;
-        DocXsqOp1310(&location, &v, &h);
+        xt::calls::XsqOp1310(documentRef(), &location, &v, &h);
         AddGuide(axis == Axis::Horizontal ? v : h, CodeOfColorIndex(guide.colourIndex), guide.locked, page, axis,
             xt::kGuidePageSet);
     }
+}
+
+/// The text of the page's guides file, or the message that says why there is none.
+std::variant<std::string, const char*> guidesFileText(int16_t& page)
+{
+    // Every guide is read and placed on its page before anything is written: a call the application
+    // refuses on the way would leave a file that is not the page's.
+    const foundation::HostFailureWatch reading;
+    GetCurrentPage(&page);
+    const std::optional<GuidesFile> guides = pageGuides(page);
+    if (!guides || reading.failed())
+        return kCannotReadGuides;
+    xt::calls::XgdOp674(documentWindow());
+    const std::optional<std::string> text = writeGuidesFile(*guides, formatPosition);
+    if (reading.failed())
+        return kCannotReadGuides;
+    if (!text)
+        return kTooManyGuides;
+    return *text;
 }
 
 } // namespace
@@ -244,22 +299,19 @@ void SaveGuidesFile()
 {
     if (!currentDocument())
         return;
-    const RefusalNotice notice;
     const CommandScope scope;
     int16_t page = 0;
-    GetCurrentPage(&page);
-    const GuidesFile guides = pageGuides(page);
-    WindowXgdOp674();
-    const std::optional<std::string> text = writeGuidesFile(guides, formatPosition);
-    if (!text) {
-        ShowPluginMessage(kTooManyGuides);
+    const auto text = guidesFileText(page);
+    if (const auto* problem = std::get_if<const char*>(&text)) {
+        foundation::WarningBox(*problem);
         return;
     }
     const std::optional<xt::FileSpec> spec = chooseSaveFile();
     if (!spec)
         return;
-    if (!writeGuides(*spec, *text))
-        ShowPluginMessage(kCannotSave);
+    const foundation::HostFailureWatch writing;
+    if (!writeGuides(*spec, std::get<std::string>(text)) || writing.failed())
+        foundation::WarningBox(kCannotSave);
     NotifyDocumentChanged(page);
 }
 
@@ -281,7 +333,7 @@ void OpenGuidesFile()
         showLoadError(kCannotOpen);
         return;
     }
-    WindowXgdOp674();
+    xt::calls::XgdOp674(documentWindow());
     const auto read = readGuidesFile(*text, readPosition);
     if (const auto* problem = std::get_if<GuidesFileProblem>(&read)) {
         showLoadError(std::string("VORNE Stakel couldn't read the guides file: ") + problem->what + ". The page's guides are as they were.");
@@ -289,8 +341,8 @@ void OpenGuidesFile()
     }
     const GuidesFile& guides = std::get<GuidesFile>(read);
     refreshMasterFlag();
-    for (const int16_t kind : {guideKind(Axis::Horizontal), guideKind(Axis::Vertical)})
-        DeleteGuidesOfList(page, kind, xt::kGuidePageSet);
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
+        GuideList(page, axis, xt::kGuidePageSet).clear();
     addFileGuides(guides.horizontal, Axis::Horizontal, page, location);
     addFileGuides(guides.vertical, Axis::Vertical, page, location);
     NotifyDocumentChanged(page);

@@ -1,15 +1,15 @@
 // The refusal message.
 #include "rulora/commands/refusal_notice.h"
 
+#include "foundation/text/text_helpers.h"
 #include "rulora/resources/strings.h"
-#include "rulora/ui/message_boxes.h"
 
 namespace rulora {
 
 RefusalNotice::~RefusalNotice()
 {
     if (m_watch.failed())
-        ShowPluginMessage(kHostRefused);
+        foundation::WarningBox(kHostRefused);
 }
 
 } // namespace rulora

@@ -1,36 +1,87 @@
-// The window runner and the grid half's command.
+// The window runner: what each window is told of the document before it opens, and what its OK runs.
 #include "rulora/commands/window_runner.h"
 
-#include "foundation/binding/calls/documents.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/page_setup.h"
 #include "foundation/binding/calls/pages.h"
-#include "foundation/binding/calls/text.h"
+#include "foundation/binding/calls/view.h"
 #include "foundation/dialog/dialog_skeleton.h"
+#include "foundation/document/text_box.h"
+#include "foundation/text/text_helpers.h"
 #include "rulora/commands/guide_runs.h"
 #include "rulora/commands/refusal_notice.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/engine/grids/grid_generator.h"
 #include "rulora/engine/guides/guide_primitives.h"
-#include "rulora/engine/guides/guide_workers.h"
-#include "rulora/settings/guide_settings.h"
-#include "rulora/ui/guides/guides_state.h"
-#include "rulora/resources/strings.h"
 #include "rulora/resources/window_ids.h"
 #include "rulora/settings/grid_settings.h"
+#include "rulora/settings/guide_settings.h"
 #include "rulora/ui/grids/grids_state.h"
-#include "rulora/ui/message_boxes.h"
+#include "rulora/ui/guides/guides_state.h"
+#include "rulora/ui/window_actions.h"
 
 namespace rulora {
 namespace {
 
 constexpr int16_t kFunctionTab = 3;
 
-void runGridsWindow()
+std::string tooManyGuides(int16_t page, int64_t guides)
 {
-    const GridSettings kept = gridSettings();
+    return "With this grid page " + std::to_string(page) + " would hold " + std::to_string(guides)
+        + " guides, more than the " + std::to_string(kMostGuidesOnPage) + " a page keeps: no grid was made.";
+}
+
+/// Whether the master spread shown has two pages.
+bool twoPageMaster(const Location& location)
+{
+    if (!runState().masterFlag)
+        return false;
+    uint8_t kind = 0;
+    xt::calls::PageOp866(documentRef(), location.spread, &kind);
+    return kind != 0;
+}
+
+/// The margins the page's master has, from the first entry of its spread's page table.
+void readMasterMargins(const Location& location)
+{
+    if (isSpecialSpread(location.spread))
+        return;
+    const std::vector<xt::PageTableEntry> table = SpreadPageTable(location.spread);
+    if (table.empty())
+        return;
+    GridSettings& s = gridSettings();
+    s.MarginTop = table.front().marginTop;
+    s.MarginBottom = table.front().marginBottom;
+    s.MarginInside = table.front().marginInside;
+    s.MarginOutside = table.front().marginOutside;
+}
+
+/// What the Grids window is told of the document before it opens.
+void prepareGridsWindow()
+{
     ui::GridsWindowState& state = ui::gridsWindow();
     state.cancelled = false;
     state.applied = false;
+    readGridRunContext();
+    GetCurrentPage(&state.currentPage);
+    Location location{};
+    GetPageLocation(state.currentPage, 0, &location);
+    state.placeInSpread = static_cast<int16_t>(location.placeInSpread + 1);
+    state.pageCount = std::max<int16_t>(GetPageCount(), 1);
+    state.twoPageMaster = twoPageMaster(location);
+    readMasterMargins(location);
+    ui::windowActions().applyGrid = &runGridGenerator;
+}
+
+void runGridsWindow()
+{
+    const GridSettings kept = gridSettings();
+    prepareGridsWindow();
+    const ui::GridsWindowState& state = ui::gridsWindow();
     if (!foundation::dialog::runModalDialog(GridsWindow))
         return;
     if (state.cancelled) {
@@ -39,23 +90,19 @@ void runGridsWindow()
     }
     if (state.applied)
         return;
-    WindowXgdOp674();
-    refreshMasterFlag();
+    xt::calls::XgdOp674(documentWindow());
     runGridGenerator();
 }
 
 /// The selected box is a text box with some of its text selected.
 bool textIsSelected(int32_t box)
 {
-    int32_t story = 0;
-    int32_t start = 0;
-    int32_t end = 0;
-    int32_t length = 0;
-    return box != 0 && xt::calls::IsTextBox(box) > 0
-        && xt::calls::GetBoxTextInfo(box, &story, &start, &end, &length) == 0 && start != end && length != 0;
+    const std::optional<foundation::BoxText> text = foundation::boxText(box);
+    return text && text->selectionStart != text->selectionEnd && text->length != 0;
 }
 
-void runGuidesWindow()
+/// What the Guides window is told of the document before it opens.
+void prepareGuidesWindow()
 {
     ui::GuidesWindowState& state = ui::guidesWindow();
     state.cancelled = false;
@@ -63,10 +110,19 @@ void runGuidesWindow()
     xt::calls::GetCurrentBox(&state.box);
     state.textSelected = textIsSelected(state.box);
     refreshMasterFlag();
-    GetCurrentPage(&windowPage());
+    state.masterSpread = runState().masterFlag;
+    GetCurrentPage(&state.windowPage);
     Location location{};
-    GetPageLocation(windowPage(), 0, &location);
-    state.twoPageMaster = runState().masterFlag && GetPageKindByte(location.spread) != 0;
+    GetPageLocation(state.windowPage, 0, &location);
+    state.twoPageMaster = twoPageMaster(location);
+    state.pageCount = std::max<int16_t>(GetPageCount(), 1);
+    ui::windowActions().applyGuides = &applyGuidesWindow;
+}
+
+void runGuidesWindow()
+{
+    prepareGuidesWindow();
+    const ui::GuidesWindowState& state = ui::guidesWindow();
     if (!foundation::dialog::runModalDialog(GuidesWindow) || state.cancelled || state.applied)
         return;
     if (guideSettings().currentTab == kFunctionTab) {
@@ -80,17 +136,11 @@ void runGuidesWindow()
 
 } // namespace
 
-WindowSwitch& windowSwitch()
-{
-    static WindowSwitch flags;
-    return flags;
-}
-
 void readGridRunContext()
 {
     GridRunContext& context = gridRunContext();
-    DocXdnOp519(&context.page.width);
-    DocXdnOp520(&context.page.height);
+    xt::calls::XdnOp519(documentRef(), &context.page.width);
+    xt::calls::XdnOp520(documentRef(), &context.page.height);
     int32_t facing = 0;
     xt::calls::DocumentOp490(documentRef(), &facing);
     context.facingPages = facing != 0;
@@ -101,7 +151,9 @@ void readGridRunContext()
 void runGridGenerator()
 {
     readGridRunContext();
-    GridGenerator(gridSettings(), gridRunContext());
+    const GridOutcome outcome = GridGenerator(gridSettings(), gridRunContext());
+    if (outcome.run == GridRun::RefusedAtGuideLimit)
+        foundation::WarningBox(tooManyGuides(outcome.page, outcome.guides).c_str());
     int16_t page = 0;
     GetCurrentPage(&page);
     NotifyDocumentChanged(page);
@@ -112,27 +164,26 @@ void RunGuidesWindows()
     if (!currentDocument())
         return;
     const RefusalNotice notice;
-    WindowSwitch& flags = windowSwitch();
+    ui::WindowSwitch& flags = ui::windowSwitch();
     while (flags.gridsWanted || flags.guidesWanted) {
-        if (flags.gridsWanted) {
-            flags = WindowSwitch{};
+        const bool grids = flags.gridsWanted;
+        flags = ui::WindowSwitch{};
+        if (grids)
             runGridsWindow();
-            continue;
-        }
-        flags = WindowSwitch{};
-        runGuidesWindow();
+        else
+            runGuidesWindow();
     }
 }
 
 void RunGridsCommand()
 {
-    windowSwitch() = WindowSwitch{true, false};
+    ui::windowSwitch() = ui::WindowSwitch{true, false};
     RunGuidesWindows();
 }
 
 void RunGuidesCommand()
 {
-    windowSwitch() = WindowSwitch{false, true};
+    ui::windowSwitch() = ui::WindowSwitch{false, true};
     RunGuidesWindows();
 }
 

@@ -4,14 +4,6 @@
 
 namespace rulora {
 
-/// Which window the runner opens next; the two window commands set exactly one.
-struct WindowSwitch {
-    bool gridsWanted = false;
-    bool guidesWanted = false;
-};
-
-WindowSwitch& windowSwitch();
-
 /// The "Grids..." and "Guides..." commands.
 void RunGridsCommand();
 void RunGuidesCommand();
@@ -22,7 +14,8 @@ void RunGuidesWindows();
 /// Reads the page size, facing pages and the master flag of the current document into the grid's run context.
 void readGridRunContext();
 
-/// Runs the grid generator on the working settings and tells the host that the page shown changed.
+/// Runs the grid generator on the working settings, tells the user when a page would pass the guide limit,
+/// and tells the host that the page shown changed.
 void runGridGenerator();
 
 } // namespace rulora

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/engine/guides/guides_file_format.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "rulora/resources/rulora_id.h"
 #include "rulora/resources/window_ids.h"
 #include "rulora/startup/handlers.h"
+#include "rulora/ui/window_callbacks.h"
 #include "xtapi/messages.h"
 
 namespace rulora {

@@ -1,4 +1,4 @@
-// Rulora's message handlers and window callbacks.
+// Rulora's message handlers.
 #pragma once
 
 #include <cstdint>
@@ -10,20 +10,6 @@ int32_t OnBuildMenus(void* block);
 int32_t OnMenuUpdate(void* block);
 /// The submenu's commands.
 int32_t OnMenuCommand(void* block);
-
-int32_t GridsWindowCallback(void* record);
-int32_t GridsTabCallback(void* record);
-int32_t BaselinesTabCallback(void* record);
-int32_t MarginsTabCallback(void* record);
-int32_t PresetsTabCallback(void* record);
-int32_t GridsHelpCallback(void* record);
-int32_t GuidesHelpCallback(void* record);
-int32_t GuidesWindowCallback(void* record);
-int32_t GuidesTabCallback(void* record);
-int32_t OptionsTabCallback(void* record);
-int32_t FunctionTabCallback(void* record);
-int32_t PrintGuidesCallback(void* record);
-int32_t EditGuidesCallback(void* record);
 
 /// The user acted on one guide: kept for the next idle call, which opens Edit Guides on it. Returns 1.
 int32_t OnGuidePageEvent(void* block);

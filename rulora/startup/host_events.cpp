@@ -1,20 +1,25 @@
 // The host's guide event, its idle calls and its end-of-printing message: the Edit Guides window opened
 // at the idle call after a guide event, and the Print Guides rules taken off once printing is over.
 #include <cstring>
+#include <optional>
 
 #include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/pages.h"
 #include "foundation/binding/calls/printing.h"
+#include "foundation/binding/calls/spreads.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "rulora/commands/print_guides.h"
 #include "rulora/commands/refusal_notice.h"
-#include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/engine/document/current_document.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/engine/guides/edited_guide.h"
+#include "rulora/engine/guides/guide_placement.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/resources/window_ids.h"
 #include "rulora/settings/guide_settings.h"
 #include "rulora/startup/handlers.h"
+#include "rulora/ui/edit_guides_dialog.h"
 #include "xtapi/messages.h"
 
 namespace rulora {
@@ -53,6 +58,36 @@ int16_t eventPage(const EditedGuide& edited)
     return page;
 }
 
+/// The guide colour index of a colour code, and whether it is one of the grid colours.
+int32_t colourIndexOf(xt::FourLetterCode code, bool& grid)
+{
+    const int16_t index = ColorIndexOfCode(code);
+    grid = index > 0 && index < kFirstGuideColourIndex;
+    if (grid)
+        return index;
+    return index >= kFirstGuideColourIndex ? index - kFirstGuideColourIndex : 0;
+}
+
+/// What the Edit Guides window opens with: the guide's place on its page, its lock, and its colour in the
+/// table it comes from; "Add Crops" is off whatever was chosen last time.
+void prepareEditGuides(const EditedGuide& edited)
+{
+    const xt::GuideEntry record = listedGuide(edited);
+    GuideSettings& s = guideSettings();
+    s.locked = (record.flags & 0x1) != 0 ? 1 : 0;
+    s.addCrops = 0;
+    distributedBox() = 0;
+    ui::EditGuidesDialog& dialog = ui::editGuidesDialog();
+    dialog.horizontal = edited.secondGroup;
+    const Fixed listed = record.position;
+    // A small rectangle on the guide finds its page and its place there.
+    xt::FixedRect probe = edited.secondGroup ? xt::FixedRect{listed, xt::kFixedOne, listed + 2, 2 * xt::kFixedOne}
+                                             : xt::FixedRect{xt::kFixedOne, listed, 2 * xt::kFixedOne, listed + 2};
+    xt::calls::XsqOp1312(documentRef(), &probe);
+    dialog.position = (edited.secondGroup ? probe.top : probe.left) - xt::kGuideListShift;
+    s.guideColor = colourIndexOf(record.colour, dialog.gridColour);
+}
+
 void editPendingGuide()
 {
     EditedGuide& edited = editedGuide();
@@ -62,28 +97,29 @@ void editPendingGuide()
         return;
     const RefusalNotice notice;
     const int16_t page = eventPage(edited);
-    const int16_t kind = guideKind(edited.secondGroup ? Axis::Horizontal : Axis::Vertical);
+    const GuideList spreadList(page, edited.secondGroup ? Axis::Horizontal : Axis::Vertical, xt::kGuideSpreadSet);
     const auto inGroup = static_cast<int16_t>(edited.secondGroup ? edited.index - header.verticalCount : edited.index);
     const int16_t groupCount = edited.secondGroup ? header.horizontalCount : header.verticalCount;
     // The guide lies in its spread's list when that list has it where the host's list does.
-    xt::GuideEntry spreadEntry{};
-    bool found = false;
+    std::optional<xt::GuideEntry> spreadEntry;
     {
         // A spread list without such a guide is an answer: the guide is the page's.
         const foundation::UnwatchedCalls asking;
-        found = GetGuide(page, kind, inGroup, &spreadEntry, xt::kGuideSpreadSet) == 0;
+        spreadEntry = spreadList.read(inGroup);
     }
-    edited.spreadGuide = found && spreadEntry.position == listedGuide(edited).position - xt::kGuideListShift
-        && CountGuides(page, kind, xt::kGuideSpreadSet) == groupCount;
-    if (!foundation::dialog::runModalDialog(EditGuidesWindow) || edited.cancelled)
+    edited.spreadGuide = spreadEntry && spreadEntry->position == listedGuide(edited).position - xt::kGuideListShift
+        && spreadList.count() == groupCount;
+    prepareEditGuides(edited);
+    const ui::EditGuidesDialog& dialog = ui::editGuidesDialog();
+    if (!foundation::dialog::runModalDialog(EditGuidesWindow) || dialog.cancelled)
         return;
     Location location{};
     GetPageLocation(page, 0, &location);
-    Fixed v = edited.secondGroup ? edited.position : kOtherCoordinate;
-    Fixed h = edited.secondGroup ? kOtherCoordinate : edited.position;
-    DocXsqOp1310(&location, &v, &h);
+    Fixed v = edited.secondGroup ? dialog.position : kOtherCoordinate;
+    Fixed h = edited.secondGroup ? kOtherCoordinate : dialog.position;
+    xt::calls::XsqOp1310(documentRef(), &location, &v, &h);
     const GuideSettings& s = guideSettings();
-    const xt::FourLetterCode colour = edited.gridColour ? gridColourCode(s.guideColor) : guideColourCode(s.guideColor);
+    const xt::FourLetterCode colour = dialog.gridColour ? gridColourCode(s.guideColor) : guideColourCode(s.guideColor);
     refreshMasterFlag();
     ReplaceEditedGuide(edited.secondGroup ? v : h, colour, s.locked != 0, page, edited.secondGroup, inGroup, edited.spreadGuide);
     NotifyDocumentChanged(page);
@@ -98,7 +134,9 @@ int32_t OnGuidePageEvent(void* block)
     forgetEditedList();
     edited.pending = false;
     Location record{};
-    GetWindowPageRecord(&record);
+    // With no document there is no window page: the event names no page.
+    if (const xt::WindowRef window = documentWindow())
+        xt::calls::PageOp3596(window, &record);
     edited.eventPage = record.pageNumber;
     refreshMasterFlag();
     xt::GuideListHeader header{};
@@ -118,7 +156,7 @@ int32_t OnGuidePageEvent(void* block)
 
 int32_t OnIdle(void*)
 {
-    if (printGuides().rulesPrinted) {
+    if (!waitingPrintRules().empty()) {
         int16_t over = 0;
         xt::calls::XpsOp1133(&over);
         if (over != 0) {
@@ -135,8 +173,7 @@ int32_t OnIdle(void*)
 
 int32_t OnRulesPrinted(void*)
 {
-    if (printGuides().rulesPrinted)
-        DeletePrintRules();
+    DeletePrintRules();
     return 0;
 }
 

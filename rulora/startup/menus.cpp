@@ -10,8 +10,9 @@
 #include "foundation/menu/vendor_menu.h"
 #include "rulora/commands/guide_commands.h"
 #include "rulora/commands/guides_file.h"
+#include "rulora/commands/settings_messages.h"
 #include "rulora/commands/window_runner.h"
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/resources/strings.h"
 #include "rulora/settings/grid_settings.h"
 #include "rulora/settings/guide_settings.h"
@@ -84,6 +85,7 @@ int32_t OnBuildMenus(void*)
         return 0;
     SetGridDefaults(gridSettings());
     SetDefaultGuideSettings();
+    tellSettingsProblemsTo(&tellSettingsProblem);
     configureRuloraPresets();
     LoadDefaultGridSettings();
     BuildColorTables();

@@ -117,7 +117,7 @@ protected:
     }
 
     /// The grid generator on pages `from`..`to` of the current document with the working settings.
-    GridRun runGrid(int32_t from, int32_t to)
+    GridOutcome runGrid(int32_t from, int32_t to)
     {
         m_probe->readRunContext();
         settings().FromPage = from;

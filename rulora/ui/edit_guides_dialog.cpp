@@ -1,19 +1,24 @@
 // "VORNE Edit Guides" (20005): one guide's colour, position and lock, and whether it gets crop marks or a
 // rule, opened at the idle call after the user acted on the guide.
+#include "rulora/ui/edit_guides_dialog.h"
+
 #include "foundation/binding/calls/dialogs.h"
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
-#include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/colours/colour_tables.h"
-#include "rulora/engine/guides/edited_guide.h"
-#include "rulora/engine/guides/guide_placement.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/resources/strings.h"
 #include "rulora/settings/guide_settings.h"
-#include "rulora/startup/handlers.h"
 #include "rulora/ui/colour_lists.h"
+#include "rulora/ui/window_callbacks.h"
 
 namespace rulora::ui {
+
+EditGuidesDialog& editGuidesDialog()
+{
+    static EditGuidesDialog dialog;
+    return dialog;
+}
+
 namespace {
 
 using foundation::dialog::chooseRow;
@@ -35,37 +40,9 @@ enum EditGuidesItem : int32_t {
 constexpr Fixed kPt = 0x10000;
 constexpr int32_t kHorizontalUnit = 0x73;
 
-/// The guide colour index of a colour code, and whether it is one of the grid colours.
-int32_t colourIndexOf(xt::FourLetterCode code, bool& grid)
-{
-    const int16_t index = ColorIndexOfCode(code);
-    grid = index > 0 && index < kFirstGuideColourIndex;
-    if (grid)
-        return index;
-    return index >= kFirstGuideColourIndex ? index - kFirstGuideColourIndex : 0;
-}
-
-void onCreated()
-{
-    EditedGuide& edited = editedGuide();
-    GuideSettings& s = guideSettings();
-    const auto record = xt::readAt<xt::GuideEntry>(*edited.list,
-        xt::kGuideListEntries + static_cast<size_t>(edited.index) * sizeof(xt::GuideEntry));
-    s.locked = (record.flags & 0x1) != 0 ? 1 : 0;
-    s.addCrops = 0;
-    distributedBox() = 0;
-    const Fixed listed = record.position;
-    // A small rectangle on the guide finds its page and its place there.
-    xt::FixedRect probe = edited.secondGroup ? xt::FixedRect{listed, kPt, listed + 2, 2 * kPt}
-                                             : xt::FixedRect{kPt, listed, 2 * kPt, listed + 2};
-    DocXsqOp1312(&probe);
-    s.guideColor = colourIndexOf(record.colour, edited.gridColour);
-    edited.position = (edited.secondGroup ? probe.top : probe.left) - xt::kGuideListShift;
-}
-
 void onOpened()
 {
-    const EditedGuide& edited = editedGuide();
+    const EditGuidesDialog& edited = editGuidesDialog();
     const GuideSettings& s = guideSettings();
     foundation::dialog::setUpNumberField(PositionField, kHorizontalUnit, -4000 * kPt, 4000 * kPt);
     foundation::dialog::showNumber(PositionField, edited.position);
@@ -76,7 +53,7 @@ void onOpened()
     fillColourList(ColourList, edited.gridColour ? ColourTable::Grid : ColourTable::Guide);
     chooseRow(ColourList, s.guideColor);
     // The axis the position is measured along: across for a vertical guide, down for a horizontal one.
-    foundation::dialog::setStaticText(AxisLabel, loadRuloraString(edited.secondGroup ? StringVertical : StringHorizontal));
+    foundation::dialog::setStaticText(AxisLabel, loadRuloraString(edited.horizontal ? StringVertical : StringHorizontal));
 }
 
 bool onItemHit(const xt::WindowCallbackRecord& record)
@@ -88,7 +65,7 @@ bool onItemHit(const xt::WindowCallbackRecord& record)
 
 foundation::dialog::OkAnswer onOk()
 {
-    EditedGuide& edited = editedGuide();
+    EditGuidesDialog& edited = editGuidesDialog();
     GuideSettings& s = guideSettings();
     s.locked = isChecked(LockedCheck, s.locked != 0) ? 1 : 0;
     s.addCrops = isChecked(AddCropsCheck, s.addCrops != 0) ? 1 : 0;
@@ -102,12 +79,11 @@ constexpr int32_t kQuietEvents[] = {xt::DrawEvent, xt::DrawEvent14, xt::DrawEven
 
 constexpr foundation::dialog::DialogHandlers kEditGuides{
     .resourceId = EditGuidesResource,
-    .beforeResource = [] { editedGuide().cancelled = false; },
-    .created = onCreated,
+    .beforeResource = [] { editGuidesDialog().cancelled = false; },
     .opened = onOpened,
     .itemHit = onItemHit,
     .ok = onOk,
-    .cancel = [] { editedGuide().cancelled = true; },
+    .cancel = [] { editGuidesDialog().cancelled = true; },
     .closing = [] {},
     .quietEvents = kQuietEvents,
 };

@@ -1,13 +1,22 @@
 // "VORNE Print Guides" (20004): which guides Print Guides turns into rules, and the button that only
 // converts them.
+#include "rulora/ui/print_guides_dialog.h"
+
 #include "foundation/binding/calls/dialogs.h"
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
-#include "rulora/commands/print_guides.h"
 #include "rulora/resources/dialog_resources.h"
-#include "rulora/startup/handlers.h"
+#include "rulora/settings/print_guides_options.h"
+#include "rulora/ui/window_callbacks.h"
 
 namespace rulora::ui {
+
+PrintGuidesDialog& printGuidesDialog()
+{
+    static PrintGuidesDialog dialog;
+    return dialog;
+}
+
 namespace {
 
 enum PrintGuidesItem : int32_t {
@@ -45,7 +54,7 @@ void onInitItems()
 
 void onOpened()
 {
-    const PrintGuidesOptions& options = printGuides().options;
+    const PrintGuidesOptions& options = printGuidesOptions();
     for (const OptionBox& box : kBoxes)
         foundation::dialog::setChecked(box.item, options.*box.option);
 }
@@ -54,8 +63,8 @@ bool onItemHit(const xt::WindowCallbackRecord& record)
 {
     if (record.item != ConvertButton)
         return false;
-    printGuides().convertOnly = true;
-    printGuides().cancelled = false;
+    printGuidesDialog().convertOnly = true;
+    printGuidesDialog().cancelled = false;
     // The dialog ends as through its OK button.
     xt::calls::DrawWindowPart1506(1, 0, 0);
     return true;
@@ -63,7 +72,7 @@ bool onItemHit(const xt::WindowCallbackRecord& record)
 
 foundation::dialog::OkAnswer onOk()
 {
-    PrintGuidesOptions& options = printGuides().options;
+    PrintGuidesOptions& options = printGuidesOptions();
     for (const OptionBox& box : kBoxes)
         options.*box.option = foundation::dialog::isChecked(box.item, options.*box.option);
     return foundation::dialog::OkAnswer::Close;
@@ -73,15 +82,12 @@ constexpr int32_t kQuietEvents[] = {xt::DrawEvent, xt::DrawEvent14, xt::DrawEven
 
 constexpr foundation::dialog::DialogHandlers kPrintGuides{
     .resourceId = PrintGuidesResource,
-    .beforeResource = [] {
-        printGuides().convertOnly = false;
-        printGuides().cancelled = false;
-    },
+    .beforeResource = [] { printGuidesDialog() = PrintGuidesDialog{}; },
     .initItems = onInitItems,
     .opened = onOpened,
     .itemHit = onItemHit,
     .ok = onOk,
-    .cancel = [] { printGuides().cancelled = true; },
+    .cancel = [] { printGuidesDialog().cancelled = true; },
     .closing = [] {},
     .quietEvents = kQuietEvents,
 };

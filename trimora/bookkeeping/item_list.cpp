@@ -6,6 +6,7 @@
 #include "foundation/binding/calls/item_walk.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/pages.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/document/item_walk.h"
 #include "trimora/settings/block_io.h"
 #include "xtapi/box_record.h"
@@ -50,7 +51,9 @@ void CollectItem(ItemList& list, int32_t item, bool nested)
     } else if (xt::calls::ItemTypeOp764(item) > 0) {
         return;
     }
-    list.append(item);
+    // A list the host could not grow would leave the item out unseen: the command is told.
+    if (list.append(item) == UMyArray::kNoIndex)
+        foundation::noteHostFailure();
 }
 
 std::unique_ptr<ItemList> CollectPageItems(xt::DocumentRef document, int32_t& page, bool nested)

@@ -19,7 +19,8 @@ std::unique_ptr<ItemList> newItemList();
 bool IsInList(int32_t value, const ItemList& list);
 
 /// Adds `item` unless it is one of Trimora's marks. With `nested`, an item inside a group adds its
-/// outermost group (once); without, a group or table is left out.
+/// outermost group (once); without, a group or table is left out. An item the list could not take is
+/// noted as a failed host call.
 void CollectItem(ItemList& list, int32_t item, bool nested);
 
 /// The items of page `page` (a page number from 1; 0 asks for the current box's page, or page 1 with no

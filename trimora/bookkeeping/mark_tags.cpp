@@ -94,6 +94,20 @@ bool holdsGuide(xt::DocumentRef document, int32_t page, int32_t set, bool (*matc
     return false;
 }
 
+bool guideStands(xt::DocumentRef document, int32_t page, int32_t kind, int32_t set, const xt::GuideEntry& entry)
+{
+    int16_t count = 0;
+    if (xt::calls::GuideOp2628(document, page, kind, set, &count) != 0)
+        return false;
+    for (int32_t index = 0; index < count; ++index) {
+        xt::GuideEntry standing{};
+        if (xt::calls::GuideOp2629(document, page, kind, index, &standing, set) == 0 && standing.position == entry.position
+            && standing.colour == entry.colour)
+            return true;
+    }
+    return false;
+}
+
 bool IsNotBoxGuideKind(xt::FourLetterCode kind)
 {
     return kind != kGuideKindBoxTrim && kind != kGuideKindBoxSafety && kind != kGuideKindBoxBleed;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "trimora/settings/crop_blocks.h"
+#include "xtapi/page_records.h"
 #include "xtapi/types.h"
 
 namespace trimora {
@@ -40,6 +41,11 @@ bool holdsMarkItem(xt::DocumentRef document, int32_t page, const MarkFilter& fil
 /// Whether a guide list of the page (set 0) or its spread (set 1) holds a guide whose kind `matches`;
 /// true as well where the host cannot give a list or a guide.
 bool holdsGuide(xt::DocumentRef document, int32_t page, int32_t set, bool (*matches)(xt::FourLetterCode kind));
+
+/// Whether the page's list (set 0, `page` its number) or its spread's (set 1) holds a guide of `kind`
+/// (xt::kGuideHorizontal or xt::kGuideVertical) at the entry's position and of its colour kind: where one
+/// stands, a run adds none.
+bool guideStands(xt::DocumentRef document, int32_t page, int32_t kind, int32_t set, const xt::GuideEntry& entry);
 
 /// Removes the guides of a page's list (set 0, `page` its number) or its spread's (set 1) whose kind
 /// `removes`, horizontal ones first, each list from its last guide to its first. A locked guide of

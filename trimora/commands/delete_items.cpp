@@ -8,7 +8,7 @@
 #include "trimora/bookkeeping/mark_tags.h"
 #include "trimora/commands/not_undoable.h"
 #include "trimora/commands/trimora_commands.h"
-#include "trimora/engine/apply_marks.h"
+#include "trimora/engine/trimora_layer.h"
 #include "trimora/settings/trimora_state.h"
 #include "xtapi/components.h"
 #include "xtapi/page_records.h"
@@ -25,10 +25,8 @@ bool isAnyMarkItem(int32_t item, const MarkFilter& filter)
 /// it has none.
 int32_t trimoraLayer(xt::DocumentRef document)
 {
-    int32_t layer = 0;
-    if (xt::calls::FindLayer(document, kTrimoraLayerName, &layer) != 0 || layer == xt::kDefaultLayerId)
-        return 0;
-    return layer;
+    const int32_t layer = findTrimoraLayer(document);
+    return layer == xt::kDefaultLayerId ? 0 : layer;
 }
 
 /// What is still on the layer (a user's item moved there) goes to the default layer rather than with it.

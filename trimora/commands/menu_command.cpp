@@ -4,6 +4,7 @@
 #include "foundation/binding/host_failures.h"
 #include "foundation/text/text_helpers.h"
 #include "trimora/commands/not_undoable.h"
+#include "trimora/commands/prepare_settings.h"
 #include "trimora/commands/trimora_commands.h"
 #include "trimora/engine/apply_marks.h"
 #include "trimora/settings/trimora_state.h"
@@ -22,6 +23,29 @@ xt::DocumentRef currentDocument()
     return id >= 0 ? xt::calls::GetDocumentRef(id) : 0;
 }
 
+/// The settings the dialog opens with; false when there are none to open it with (the user is told).
+bool prepareSettings()
+{
+    const PreparedSettings prepared = PrepareDialogSettings();
+    if (prepared.boxTooLarge) {
+        foundation::WarningBox(kBoxTooLarge);
+        return false;
+    }
+    if (prepared.unknownBlock) {
+        const UnreadBlock where = isBoxMode(state().mode) ? UnreadBlock::Box : UnreadBlock::Page;
+        foundation::WarningBox(unknownBlockMessage(where, *prepared.unknownBlock).c_str());
+    }
+    return true;
+}
+
+void tellOutcome(MarkOutcome outcome)
+{
+    if (outcome == MarkOutcome::HostRefused)
+        foundation::WarningBox(kMarksRefused);
+    else if (outcome == MarkOutcome::BeyondReach)
+        foundation::WarningBox(kBeyondReach);
+}
+
 } // namespace
 
 void RunSettingsCommand()
@@ -30,7 +54,7 @@ void RunSettingsCommand()
     // A call the host refused while the dialog read the document or showed the settings leaves settings
     // other than the user saw and meant: nothing is placed then, and the user is told.
     foundation::HostFailureWatch watch;
-    if (kept.document == 0 || !ui::runSettingsDialog())
+    if (kept.document == 0 || !prepareSettings() || !ui::runSettingsDialog())
         return;
     if (watch.failed()) {
         foundation::WarningBox(kMarksRefused);
@@ -42,13 +66,17 @@ void RunSettingsCommand()
     request.box = kept.box;
     request.replaced = kept.boxStamp;
     request.useTrimoraLayer = kept.useTrimoraLayer;
-    bool placed = false;
+    // Marks that cannot fit are refused before anything changes, so the Undo offered before stays.
+    if (TrimRectangle(request.settings, request.mode, request.box, kept.document).beyondReach) {
+        tellOutcome(MarkOutcome::BeyondReach);
+        return;
+    }
+    MarkOutcome outcome = MarkOutcome::Placed;
     {
         NotUndoable bracket;
-        placed = ApplyMarks(request, kept.document);
+        outcome = ApplyMarks(request, kept.document);
     }
-    if (!placed)
-        foundation::WarningBox(kMarksRefused);
+    tellOutcome(outcome);
 }
 
 int32_t OnMenuCommand(void* block)

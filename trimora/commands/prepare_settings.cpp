@@ -44,14 +44,29 @@ Fixed keptSafety(Fixed safety, Fixed oldTrim, Fixed boxSize)
     return safety >= boxSize / 2 ? 0 : safety;
 }
 
-void prepareBox(TrimoraState& kept, int32_t box, const xt::FixedRect& rect)
+/// A spread coordinate in its page's coordinates; one that lands beyond what a Fixed holds is held at the
+/// application's limit, which no run then reaches.
+Fixed pageOffset(Fixed spread, Fixed pageOrigin)
+{
+    return static_cast<Fixed>(std::clamp<int64_t>(int64_t{spread} - pageOrigin, -int64_t{kFarthest}, kFarthest));
+}
+
+/// Whether the box's size is one a CropSet can hold.
+bool measurable(const xt::FixedRect& rect)
+{
+    return int64_t{rect.right} - rect.left <= kFarthest && int64_t{rect.bottom} - rect.top <= kFarthest;
+}
+
+void prepareBox(TrimoraState& kept, int32_t box, const xt::FixedRect& rect, PreparedSettings& prepared)
 {
     CropSet& s = kept.working;
     const Fixed width = rect.right - rect.left;
     const Fixed height = rect.bottom - rect.top;
     kept.mode = ModeBox;
     kept.boxStamp = {};
-    if (const std::optional<CropSetBlock> block = readBoxCropSetBlock(box)) {
+    const StoredBlock stored = readBoxCropSetBlock(box);
+    prepared.unknownBlock = stored.unknownSize;
+    if (const std::optional<CropSetBlock>& block = stored.block) {
         kept.mode = ModeBoxWithMarks;
         s = block->cropSet;
         kept.boxStamp = {block->stampTime, block->stampTicks};
@@ -72,8 +87,9 @@ void prepareBox(TrimoraState& kept, int32_t box, const xt::FixedRect& rect)
     Fixed pageWidth = 0;
     xt::calls::XdnOp519(kept.document, &pageWidth);
     const bool inSpread = pageWidth < width;
-    s.verticalPosition = inSpread ? rect.top : rect.top - place.pageTop;
-    s.horizontalPosition = inSpread ? rect.left : rect.left - place.pageLeft;
+    // Above or left of its page a box's position is negative, and stays so: its marks stand where it is.
+    s.verticalPosition = inSpread ? rect.top : pageOffset(rect.top, place.pageTop);
+    s.horizontalPosition = inSpread ? rect.left : pageOffset(rect.left, place.pageLeft);
 }
 
 int32_t currentPage(xt::DocumentRef document)
@@ -96,26 +112,37 @@ Fixed safetyForBox(Fixed boxSize, Fixed inset)
     return 2 * eachSide >= boxSize ? 0 : eachSide;
 }
 
-bool PrepareDialogSettings()
+PreparedSettings PrepareDialogSettings()
 {
     TrimoraState& kept = state();
+    PreparedSettings prepared;
     kept.box = 0;
     kept.boxStamp = {};
     int32_t box = 0;
     xt::calls::GetCurrentBox(&box);
     const std::optional<xt::FixedRect> rect = box != 0 ? boxRect(box) : std::nullopt;
+    if (rect && !measurable(*rect)) {
+        prepared.boxTooLarge = true;
+        return prepared;
+    }
     if (rect) {
         kept.box = box;
-        prepareBox(kept, box, *rect);
-    } else if (const std::optional<CropSetBlock> block = readPageCropSetBlock(currentPage(kept.document))) {
+        prepareBox(kept, box, *rect, prepared);
+        kept.opened = kept.working;
+        return prepared;
+    }
+    const StoredBlock stored = readPageCropSetBlock(currentPage(kept.document));
+    prepared.unknownBlock = stored.unknownSize;
+    if (stored.block) {
         kept.mode = ModePageMarks;
-        kept.working = block->cropSet;
+        kept.working = stored.block->cropSet;
     } else {
-        kept.mode = ModeNoMarks;
+        // A block Trimora cannot read still says the page was marked: its marks are replaced.
+        kept.mode = stored.unknownSize ? ModePageMarks : ModeNoMarks;
         putRememberedSizes(kept.remembered, kept.working);
     }
     kept.opened = kept.working;
-    return kept.mode == ModeBox;
+    return prepared;
 }
 
 } // namespace trimora

@@ -48,18 +48,28 @@ std::optional<xt::FixedRect> boundsOf(int32_t item)
     return bounds;
 }
 
-/// The rectangle to trim to: the selected box, or page 1's stored trim area.
-std::optional<xt::FixedRect> trimArea(xt::DocumentRef document)
+/// The rectangle to trim to, or none; `refusal` says why when the user is to hear it.
+struct Trim {
+    std::optional<xt::FixedRect> rect;
+    std::string refusal;
+};
+
+/// The selected box, or page 1's stored trim area; none for a page never marked, or one whose settings
+/// cannot be read or placed.
+Trim trimArea(xt::DocumentRef document)
 {
     int32_t box = 0;
     GetCurrentBox(&box);
     if (box != 0)
-        return boundsOf(box);
-    const std::optional<CropSetBlock> block = readPageCropSetBlock(kFirstPage);
-    if (!block)
-        return std::nullopt;
-    state().working = block->cropSet;
-    return TrimRectangle(block->cropSet, ModePageMarks, 0, document);
+        return {boundsOf(box), {}};
+    const StoredBlock stored = readPageCropSetBlock(kFirstPage);
+    if (stored.unknownSize)
+        return {std::nullopt, unknownBlockMessage(UnreadBlock::TrimmedPage, *stored.unknownSize)};
+    if (!stored.block)
+        return {};
+    state().working = stored.block->cropSet;
+    const TrimArea area = TrimRectangle(stored.block->cropSet, ModePageMarks, 0, document);
+    return {area.rect, area.beyondReach ? kTrimBeyondReach : ""};
 }
 
 /// The page's own items (groups whole, no marks) that meet the rectangle.
@@ -162,7 +172,12 @@ void CreateTrimmedDocument()
         return;
     int16_t pages = 0;
     PageOp871(document, 0, &pages);
-    const std::optional<xt::FixedRect> rect = pages <= 1 ? trimArea(document) : std::nullopt;
+    const Trim trim = pages <= 1 ? trimArea(document) : Trim{};
+    if (!trim.refusal.empty()) {
+        foundation::WarningBox(trim.refusal.c_str());
+        return;
+    }
+    const std::optional<xt::FixedRect>& rect = trim.rect;
     // A document of several pages, or one whose page was never marked, has no one trim area to take.
     if (!rect || rect->right <= rect->left || rect->bottom <= rect->top) {
         MessageBeep(0);
@@ -171,6 +186,11 @@ void CreateTrimmedDocument()
     foundation::HostFailureWatch watch;
     SetCurrentBox(0);
     const std::vector<int32_t> items = CollectItemsInRect(document, *rect);
+    // Items the host could not list would be missing from the copy: no document is made then.
+    if (watch.failed()) {
+        foundation::WarningBox(kTrimRefused);
+        return;
+    }
     const xt::DocumentRef trimmed = NewTrimmedDocument(document, *rect);
     if (trimmed != 0) {
         copyItems(document, items, trimmed, *rect);

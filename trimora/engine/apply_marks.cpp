@@ -15,6 +15,7 @@
 #include "trimora/engine/folds.h"
 #include "trimora/engine/mark_run.h"
 #include "trimora/engine/slug.h"
+#include "trimora/engine/trimora_layer.h"
 #include "trimora/settings/block_io.h"
 #include "trimora/settings/trimora_state.h"
 #include "xtapi/page_records.h"
@@ -39,13 +40,15 @@ public:
         // The marks go on the current layer when the "Trimora" layer cannot be had; the user is told.
         if (!use || foundation::watched(GetCurrentLayer(m_document, &m_previous)) != 0)
             return;
-        int32_t layer = 0;
-        if (FindLayer(m_document, kTrimoraLayerName, &layer) != 0) {
-            int32_t made = 0;
-            if (foundation::watched(CreateLayer(m_document, kTrimoraLayerName, &made)) != 0)
+        int32_t layer = findTrimoraLayer(m_document);
+        if (layer == 0) {
+            if (foundation::watched(CreateLayer(m_document, kTrimoraLayerName, &layer)) != 0)
                 return;
-            if (foundation::watched(FindLayer(m_document, kTrimoraLayerName, &layer)) != 0)
+            layer = findTrimoraLayer(m_document);
+            if (layer == 0) {
+                foundation::noteHostFailure();
                 return;
+            }
         }
         if (foundation::watched(SetCurrentLayer(m_document, layer)) != 0)
             return;
@@ -101,8 +104,8 @@ void markBleed(MarkRun& run)
 {
     const CropSet& s = run.s;
     setClass(run, MarkClass::Bleed, s.bleedCropMarks, s.bleedGuides);
-    const Fixed halfWidth = bleedSize(s.trimWidth, s.bleedWidth) / 2;
-    const Fixed halfHeight = bleedSize(s.trimHeight, s.bleedHeight) / 2;
+    const auto halfWidth = static_cast<Fixed>(bleedSize(s.trimWidth, s.bleedWidth) / 2);
+    const auto halfHeight = static_cast<Fixed>(bleedSize(s.trimHeight, s.bleedHeight) / 2);
     const Fixed top = run.centreY - halfHeight;
     const Fixed bottom = run.centreY + halfHeight;
     const Fixed left = run.centreX - halfWidth;
@@ -176,13 +179,15 @@ void refreshAddedPage(const MarkRun& run)
 
 } // namespace
 
-bool ApplyMarks(const MarkRequest& request, xt::DocumentRef document)
+MarkOutcome ApplyMarks(const MarkRequest& request, xt::DocumentRef document)
 {
     foundation::HostFailureWatch watch;
-    std::optional<MarkRun> started = startRun(request.settings, request.mode, request.box, document);
-    if (!started)
-        return false;
-    MarkRun& run = *started;
+    RunStart started = startRun(request.settings, request.mode, request.box, document);
+    if (started.refusal == RunRefusal::BeyondReach)
+        return MarkOutcome::BeyondReach;
+    if (!started.run)
+        return MarkOutcome::HostRefused;
+    MarkRun& run = *started.run;
     const int32_t cursor = GetCursorKind();
     SetCursorKind(kBusyCursor);
     {
@@ -206,16 +211,17 @@ bool ApplyMarks(const MarkRequest& request, xt::DocumentRef document)
     SetCurrentBox(run.boxMode() ? run.box : 0);
     DocumentOp870(document, run.page);
     SetCursorKind(cursor);
-    return !watch.failed();
+    return watch.failed() ? MarkOutcome::HostRefused : MarkOutcome::Placed;
 }
 
-std::optional<xt::FixedRect> TrimRectangle(const CropSet& settings, int16_t mode, int32_t box, xt::DocumentRef document)
+TrimArea TrimRectangle(const CropSet& settings, int16_t mode, int32_t box, xt::DocumentRef document)
 {
-    const std::optional<MarkRun> run = startRun(settings, mode, box, document);
-    if (!run)
-        return std::nullopt;
-    const xt::FixedPoint topLeft = run->toSpread(run->trimLeft(), run->trimTop());
-    return xt::FixedRect{topLeft.v, topLeft.h, topLeft.v + settings.trimHeight, topLeft.h + settings.trimWidth};
+    const RunStart started = startRun(settings, mode, box, document);
+    if (!started.run)
+        return {std::nullopt, started.refusal == RunRefusal::BeyondReach};
+    const MarkRun& run = *started.run;
+    const xt::FixedPoint topLeft = run.toSpread(run.trimLeft(), run.trimTop());
+    return {xt::FixedRect{topLeft.v, topLeft.h, topLeft.v + run.s.trimHeight, topLeft.h + run.s.trimWidth}, false};
 }
 
 } // namespace trimora

@@ -21,13 +21,23 @@ struct MarkRequest {
     bool useTrimoraLayer = false;
 };
 
-/// Places the marks; false when the host refused a step on the way (the marks made stay).
-bool ApplyMarks(const MarkRequest& request, xt::DocumentRef document);
+/// What a run came to.
+enum class MarkOutcome {
+    Placed,
+    HostRefused,  // the host refused a step on the way; the marks made stay
+    BeyondReach,  // the marks would reach beyond what the application holds: nothing was made or changed
+};
 
-/// The trim rectangle a run would mark, in spread coordinates; nullopt when the document has no page
-/// to run on. It leaves the settings as they are.
-std::optional<xt::FixedRect> TrimRectangle(const CropSet& settings, int16_t mode, int32_t box, xt::DocumentRef document);
+/// Places the marks.
+MarkOutcome ApplyMarks(const MarkRequest& request, xt::DocumentRef document);
 
-inline constexpr char kTrimoraLayerName[] = "Trimora";
+/// The trim rectangle a run would mark, in spread coordinates; none when the document has no page to
+/// run on, or when the run would reach beyond what the application holds (`beyondReach`).
+struct TrimArea {
+    std::optional<xt::FixedRect> rect;
+    bool beyondReach = false;
+};
+/// It leaves the settings as they are.
+TrimArea TrimRectangle(const CropSet& settings, int16_t mode, int32_t box, xt::DocumentRef document);
 
 } // namespace trimora

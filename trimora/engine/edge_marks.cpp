@@ -2,6 +2,7 @@
 #include "trimora/engine/edge_marks.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "foundation/binding/calls/pages.h"
 #include "foundation/text/measurement_text.h"
 #include "trimora/bookkeeping/fit_text_box.h"
+#include "trimora/bookkeeping/mark_tags.h"
 #include "trimora/engine/mark_items.h"
 #include "trimora/resources/trimora_id.h"
 #include "xtapi/dialogs.h"
@@ -54,6 +56,25 @@ bool hasHorizontalFolds(const CropSet& s)
     return s.evenHorizontalFolds != 0 && s.horizontalFoldCount != 0;
 }
 
+/// A number in Fixed units as the host shows plain numbers. Past what a Fixed holds (a real length of
+/// 32,768 or more at a drawing scale) the whole part is written here and only the fraction is the host's,
+/// so that the label shows the true value in the host's own form.
+std::string plainNumberText(int64_t value)
+{
+    if (value >= INT32_MIN && value <= INT32_MAX)
+        return foundation::MeasurementToCString(xt::UnitPlainNumber, static_cast<Fixed>(value));
+    const int64_t magnitude = value < 0 ? -value : value;
+    int64_t whole = magnitude / xt::kFixedOne;
+    std::string fraction = foundation::MeasurementToCString(xt::UnitPlainNumber, static_cast<Fixed>(magnitude % xt::kFixedOne));
+    // The host rounds the fraction: one that rounds up to a whole carries into the whole part.
+    if (fraction == "1") {
+        ++whole;
+        fraction = "0";
+    }
+    const std::string decimals = fraction.size() > 1 && fraction[0] == '0' ? fraction.substr(1) : "";
+    return (value < 0 ? "-" : "") + std::to_string(whole) + decimals;
+}
+
 std::string lengthText(const MarkRun& run, Fixed length, bool vertical)
 {
     std::string measurement = run.s.scaleOn != 0 && run.s.scalePageLength > 0
@@ -69,11 +90,16 @@ std::string lengthText(const MarkRun& run, Fixed length, bool vertical)
 
 void ClampToSpread(const MarkRun& run, xt::FixedPoint& first, xt::FixedPoint& second)
 {
+    // A mark is shortened where it would reach past the spread, but never moved off its edge's line: the
+    // mark of an edge beyond the page (a box bleeding off it) stays beside that edge, on the pasteboard.
+    const bool horizontal = first.v == second.v;
     const Fixed right = run.spread.right - kSpreadEdgeGap;
     const Fixed bottom = run.spread.bottom - kSpreadEdgeGap;
     for (xt::FixedPoint* point : {&first, &second}) {
-        point->h = std::min(std::max(point->h, run.spread.left), right);
-        point->v = std::min(std::max(point->v, run.spread.top), bottom);
+        if (horizontal)
+            point->h = std::min(std::max(point->h, run.spread.left), right);
+        else
+            point->v = std::min(std::max(point->v, run.spread.top), bottom);
     }
 }
 
@@ -113,21 +139,24 @@ void AddMarkGuide(MarkRun& run, Fixed position, Edge edge)
     entry.position = edge == Edge::Horizontal ? spreadPoint.v : spreadPoint.h;
     entry.colour = guideKindOf(run);
     entry.flags = run.s.lockGuides != 0 ? xt::kGuideLocked : 0;
+    const int32_t kind = edge == Edge::Horizontal ? xt::kGuideHorizontal : xt::kGuideVertical;
+    const int32_t set = onSpread ? xt::kGuideSpreadSet : xt::kGuidePageSet;
+    if (guideStands(run.document, run.page, kind, set, entry))
+        return;
     int16_t indexOffset = 0;
     xt::calls::GetPageIndexOffset(run.document, &indexOffset);
     int16_t index = 0;
-    xt::calls::GuideOp3598(run.document, run.page + indexOffset,
-        edge == Edge::Horizontal ? xt::kGuideHorizontal : xt::kGuideVertical, &entry,
-        onSpread ? xt::kGuideSpreadSet : xt::kGuidePageSet, &index);
+    xt::calls::GuideOp3598(run.document, run.page + indexOffset, kind, &entry, set, &index);
 }
 
 std::string FormatScaledLength(const CropSet& s, Fixed length)
 {
     static constexpr const char* kSuffixes[] = {" \"", " cm", " '", " m"};
-    const double real = static_cast<double>(length) / s.scalePageLength * s.scaleRealLength;
-    const Fixed value = static_cast<Fixed>(std::clamp(real, -2147483648.0, 2147483647.0));
+    // The most a length and a scale can make is far within what 64 bits hold; a stored scale of no page
+    // length is held there too.
+    const double real = std::clamp(static_cast<double>(length) / s.scalePageLength * s.scaleRealLength, -9.0e18, 9.0e18);
     const char* suffix = s.scaleUnit < std::size(kSuffixes) ? kSuffixes[s.scaleUnit] : "";
-    return foundation::MeasurementToCString(xt::UnitPlainNumber, value) + suffix;
+    return plainNumberText(static_cast<int64_t>(real)) + suffix;
 }
 
 void AddDimensionArrow(MarkRun& run, Fixed x1, Fixed y1, Fixed x2, Fixed y2, bool fold)

@@ -37,8 +37,12 @@ void addFoldArrow(MarkRun& run, const FoldAxis& axis, Fixed from, Fixed to)
         AddDimensionArrow(run, axis.arrowLine, from, axis.arrowLine, to, true);
 }
 
-void addFoldSet(MarkRun& run, const FoldAxis& axis, const std::vector<Fixed>& positions)
+/// The run was found to fit before anything was made, its folds among it.
+void addFoldSet(MarkRun& run, const FoldAxis& axis, const std::vector<int64_t>& wide)
 {
+    std::vector<Fixed> positions;
+    for (const int64_t position : wide)
+        positions.push_back(static_cast<Fixed>(position));
     for (const Fixed position : positions)
         addFold(run, axis, position);
     if (run.s.foldArrows == 0 || positions.empty())
@@ -56,33 +60,29 @@ Fixed arrowOffset(const MarkRun& run, Fixed trim, Fixed bleed)
 {
     Fixed offset = run.s.markSpacing + run.s.markLength / 2;
     if (run.s.bleedCropMarks != 0)
-        offset += bleedAmount(trim, bleed);
+        offset += static_cast<Fixed>(bleedAmount(trim, bleed));
     return offset;
 }
 
 } // namespace
 
-std::vector<Fixed> evenFoldPositions(Fixed start, Fixed span, int count)
+std::vector<int64_t> evenFoldPositions(int64_t start, int64_t span, int count)
 {
-    std::vector<Fixed> positions;
+    std::vector<int64_t> positions;
     for (int k = 1; k <= count; ++k)
-        positions.push_back(start + static_cast<Fixed>(static_cast<int64_t>(span) * k / (count + 1)));
+        positions.push_back(start + span * k / (count + 1));
     return positions;
 }
 
-std::vector<Fixed> customFoldPositions(Fixed start, const Fixed (&values)[kFoldSlots], bool relative)
+std::vector<int64_t> customFoldPositions(int64_t start, const Fixed (&values)[kFoldSlots], bool relative)
 {
-    // Six relative folds of the longest length add up past the Fixed range: the sums are taken wide and
-    // held at half of it, well beyond any page, so that a gutter or an arrow beside a fold still fits.
-    constexpr int64_t kFarthest = 16000LL * xt::kFixedOne;
-    std::vector<Fixed> positions;
+    std::vector<int64_t> positions;
     int64_t sum = 0;
     for (const Fixed value : values) {
         if (value == 0)
             continue;
         sum += value;
-        const int64_t position = static_cast<int64_t>(start) + (relative ? sum : value);
-        positions.push_back(static_cast<Fixed>(std::clamp(position, -kFarthest, kFarthest)));
+        positions.push_back(start + (relative ? sum : value));
     }
     return positions;
 }
@@ -97,28 +97,23 @@ void AddFolds(MarkRun& run)
         run.trimBottom() + arrowOffset(run, s.trimHeight, s.bleedHeight)};
     const FoldAxis down{Edge::Horizontal, run.trimTop(), run.trimBottom(), 0,
         run.trimLeft() - arrowOffset(run, s.trimWidth, s.bleedWidth)};
-    if (s.foldMode == 0) {
-        if (s.evenVerticalFolds != 0 && s.verticalFoldCount > 0 && run.trimLeft() != 0 && run.trimRight() != 0) {
-            FoldAxis axis = across;
-            axis.gutter = s.verticalGutter;
-            addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimWidth, s.verticalFoldCount));
-        }
-        if (s.evenHorizontalFolds != 0 && s.horizontalFoldCount > 0 && run.trimTop() != 0 && run.trimBottom() != 0) {
-            FoldAxis axis = down;
-            axis.gutter = s.horizontalGutter;
-            addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimHeight, s.horizontalFoldCount));
-        }
-    } else {
-        if (run.trimLeft() != 0) {
-            FoldAxis axis = across;
-            axis.gutter = s.customVerticalGutter;
+    // A trim flush with the page's edge (a leaflet folded from a whole page) is folded like any other;
+    // only a trim of no size along an axis has nothing to fold.
+    if (s.trimWidth > 0) {
+        FoldAxis axis = across;
+        axis.gutter = s.foldMode == 0 ? s.verticalGutter : s.customVerticalGutter;
+        if (s.foldMode != 0)
             addFoldSet(run, axis, customFoldPositions(axis.start, s.customVerticalFolds, s.relativeFolds != 0));
-        }
-        if (run.trimTop() != 0) {
-            FoldAxis axis = down;
-            axis.gutter = s.customHorizontalGutter;
+        else if (s.evenVerticalFolds != 0)
+            addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimWidth, s.verticalFoldCount));
+    }
+    if (s.trimHeight > 0) {
+        FoldAxis axis = down;
+        axis.gutter = s.foldMode == 0 ? s.horizontalGutter : s.customHorizontalGutter;
+        if (s.foldMode != 0)
             addFoldSet(run, axis, customFoldPositions(axis.start, s.customHorizontalFolds, s.relativeFolds != 0));
-        }
+        else if (s.evenHorizontalFolds != 0)
+            addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimHeight, s.horizontalFoldCount));
     }
     run.folds = false;
 }

@@ -10,6 +10,7 @@
 #include "foundation/binding/calls/text.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/component_calls.h"
+#include "foundation/document/colour_walk.h"
 #include "foundation/text/text_helpers.h"
 #include "trimora/settings/block_io.h"
 #include "xtapi/colour_records.h"
@@ -114,7 +115,7 @@ int16_t colourNamed(MarkRun& run, std::string_view name)
         return found->second;
     int16_t colour = xt::kRegistrationColour;
     for (int32_t c = ColorOp344(kCurrentColourList, xt::kEveryColour); c >= 0 && c != xt::kColourEnd;
-         c = ColorOp347(kCurrentColourList, xt::kEveryColour, static_cast<int16_t>(c))) {
+         c = foundation::confirmedNextColour(kCurrentColourList, static_cast<int16_t>(c))) {
         if (colourNameOf(static_cast<int16_t>(c)) == key) {
             colour = static_cast<int16_t>(c);
             break;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "foundation/binding/calls/commands.h"
 #include "foundation/binding/calls/documents.h"
@@ -11,6 +12,7 @@
 #include "foundation/binding/calls/page_setup.h"
 #include "foundation/binding/calls/pages.h"
 #include "foundation/document/box_record_lease.h"
+#include "trimora/engine/mark_reach.h"
 #include "trimora/settings/trimora_state.h"
 
 namespace trimora {
@@ -60,13 +62,12 @@ bool placeRun(MarkRun& run)
     return true;
 }
 
-Fixed half(Fixed value)
+/// The box's left and right in the run's coordinates, taken wide: a box may lie anywhere the host holds.
+std::pair<int64_t, int64_t> boxSpan(const MarkRun& run, const xt::FixedRect& rect)
 {
-    return value / 2;
+    const int64_t shift = run.inSpread ? 0 : run.place.pageLeft;
+    return {int64_t{rect.left} - shift, int64_t{rect.right} - shift};
 }
-
-constexpr Fixed kLongestLength = 0x270F0000;   // 9999 pt, the most a settings field takes
-constexpr Fixed kLongestMark = 1000 * xt::kFixedOne;
 
 void holdWithin(Fixed& value, Fixed least, Fixed most)
 {
@@ -74,19 +75,25 @@ void holdWithin(Fixed& value, Fixed least, Fixed most)
 }
 
 /// Settings read from a document or a preset file may hold any numbers: each length is held within what
-/// its field takes (the marks' own sizes within 1000 pt), so that no sum of them leaves the Fixed range.
+/// the application holds, and never below 0, and each position and fold within its reach either way. The
+/// sizes a user types or a box gives are within these already, and pass as they are.
 void holdLengths(CropSet& s)
 {
     for (Fixed* length : {&s.bleedWidth, &s.bleedHeight, &s.trimWidth, &s.trimHeight, &s.safetyWidth, &s.safetyHeight,
-             &s.verticalPosition, &s.horizontalPosition, &s.verticalGutter, &s.horizontalGutter,
-             &s.customHorizontalGutter, &s.customVerticalGutter, &s.scalePageLength, &s.scaleRealLength})
-        holdWithin(*length, 0, kLongestLength);
-    for (Fixed* mark : {&s.markSpacing, &s.markThickness, &s.markLength})
-        holdWithin(*mark, 0, kLongestMark);
+             &s.verticalGutter, &s.horizontalGutter, &s.customHorizontalGutter, &s.customVerticalGutter,
+             &s.scalePageLength, &s.scaleRealLength, &s.markSpacing, &s.markThickness, &s.markLength})
+        holdWithin(*length, 0, kFarthest);
+    for (Fixed* position : {&s.verticalPosition, &s.horizontalPosition})
+        holdWithin(*position, -kFarthest, kFarthest);
     for (Fixed& fold : s.customHorizontalFolds)
-        holdWithin(fold, -kLongestLength, kLongestLength);
+        holdWithin(fold, -kFarthest, kFarthest);
     for (Fixed& fold : s.customVerticalFolds)
-        holdWithin(fold, -kLongestLength, kLongestLength);
+        holdWithin(fold, -kFarthest, kFarthest);
+}
+
+bool fits(int64_t value)
+{
+    return value >= -int64_t{kFarthest} && value <= kFarthest;
 }
 
 } // namespace
@@ -136,12 +143,12 @@ std::string_view MarkRun::label() const
     return textOf(s.trimLabel);
 }
 
-Fixed bleedSize(Fixed trim, Fixed bleed)
+int64_t bleedSize(int64_t trim, int64_t bleed)
 {
     return bleed < kBleedAmountLimit ? trim + 2 * bleed : bleed;
 }
 
-Fixed bleedAmount(Fixed trim, Fixed bleed)
+int64_t bleedAmount(int64_t trim, int64_t bleed)
 {
     return bleed < kBleedAmountLimit ? bleed : (bleed - trim) / 2;
 }
@@ -151,7 +158,7 @@ bool bleedOn(const CropSet& s)
     return s.bleedCropMarks != 0 || s.bleedGuides != 0;
 }
 
-std::optional<MarkRun> startRun(const CropSet& settings, int16_t mode, int32_t box, xt::DocumentRef document)
+RunStart startRun(const CropSet& settings, int16_t mode, int32_t box, xt::DocumentRef document)
 {
     MarkRun run;
     run.s = settings;
@@ -160,41 +167,50 @@ std::optional<MarkRun> startRun(const CropSet& settings, int16_t mode, int32_t b
     run.box = run.boxMode() ? box : 0;
     run.document = document;
     if ((run.boxMode() && run.box == 0) || !placeRun(run))
-        return std::nullopt;
+        return {std::nullopt, RunRefusal::NoPage};
     CropSet& s = run.s;
     const bool pageMode = !run.boxMode();
+    // Taken wide until the run is known to fit, since two settings near the application's limit add up
+    // past what a Fixed holds.
+    int64_t verticalPosition = s.verticalPosition;
     if (pageMode && bleedOn(s))
-        s.verticalPosition += s.bleedHeight < kBleedAmountLimit ? s.bleedHeight : (s.bleedHeight - s.trimHeight) / 2;
+        verticalPosition += bleedAmount(s.trimHeight, s.bleedHeight);
 
     run.inSpread = run.pageWidth < s.trimWidth;
-    const Fixed spreadWidth = run.spread.right - run.spread.left;
-    const Fixed spreadHeight = run.spread.bottom - run.spread.top;
+    const int64_t spreadWidth = int64_t{run.spread.right} - run.spread.left;
+    const int64_t spreadHeight = int64_t{run.spread.bottom} - run.spread.top;
+    int64_t centreX = 0;
     if (run.boxMode()) {
         const std::optional<xt::FixedRect> rect = boxRectangle(run.box);
         if (!rect)
-            return std::nullopt;
-        const Fixed left = run.inSpread ? rect->left : rect->left - run.place.pageLeft;
-        const Fixed right = run.inSpread ? rect->right : rect->right - run.place.pageLeft;
-        run.centreX = left + half(right - left);
+            return {std::nullopt, RunRefusal::NoPage};
+        const auto [left, right] = boxSpan(run, *rect);
+        centreX = left + (right - left) / 2;
     } else {
-        run.centreX = run.inSpread ? run.spread.left + half(spreadWidth) : half(run.pageWidth);
+        centreX = run.inSpread ? run.spread.left + spreadWidth / 2 : run.pageWidth / 2;
     }
+    int64_t centreY = verticalPosition + s.trimHeight / 2;
     if (s.verticalCenter != 0)
-        run.centreY = run.inSpread ? run.spread.top + half(spreadHeight) : half(run.pageHeight);
-    else
-        run.centreY = s.verticalPosition + half(s.trimHeight);
+        centreY = run.inSpread ? run.spread.top + spreadHeight / 2 : run.pageHeight / 2;
 
-    const Fixed bleedWidth = bleedSize(s.trimWidth, s.bleedWidth);
-    const Fixed bleedHeight = bleedSize(s.trimHeight, s.bleedHeight);
+    const int64_t bleedWidth = bleedSize(s.trimWidth, s.bleedWidth);
+    const int64_t bleedHeight = bleedSize(s.trimHeight, s.bleedHeight);
     const bool outerIsBleed = pageMode && bleedOn(s);
-    run.outerHalfWidth = half(outerIsBleed ? bleedWidth : s.trimWidth);
-    run.outerHalfHeight = half(outerIsBleed ? bleedHeight : s.trimHeight);
-    if (s.horizontalCenter == 0 && pageMode) {
-        run.centreX = s.horizontalPosition + half(bleedWidth);
-        if (!bleedOn(s))
-            run.centreX = s.horizontalPosition + half(s.trimWidth);
-    }
-    return run;
+    const int64_t outerHalfWidth = (outerIsBleed ? bleedWidth : s.trimWidth) / 2;
+    const int64_t outerHalfHeight = (outerIsBleed ? bleedHeight : s.trimHeight) / 2;
+    if (s.horizontalCenter == 0 && pageMode)
+        centreX = s.horizontalPosition + (bleedOn(s) ? bleedWidth : s.trimWidth) / 2;
+    for (const int64_t value : {verticalPosition, centreX, centreY, bleedWidth, bleedHeight})
+        if (!fits(value))
+            return {std::nullopt, RunRefusal::BeyondReach};
+    s.verticalPosition = static_cast<Fixed>(verticalPosition);
+    run.centreX = static_cast<Fixed>(centreX);
+    run.centreY = static_cast<Fixed>(centreY);
+    run.outerHalfWidth = static_cast<Fixed>(outerHalfWidth);
+    run.outerHalfHeight = static_cast<Fixed>(outerHalfHeight);
+    if (!withinReach(run))
+        return {std::nullopt, RunRefusal::BeyondReach};
+    return {std::move(run), RunRefusal::None};
 }
 
 } // namespace trimora

@@ -70,21 +70,38 @@ struct MarkRun {
     std::string_view label() const;
 };
 
+/// The farthest from the spread's origin anything of a run may lie, and the most any of its lengths may
+/// measure: 32,767 pt, what the application holds.
+inline constexpr Fixed kFarthest = 0x7FFF0000;
+
 /// A bleed size below this is the amount added on each side of the trim; from it up, the bleed's size.
 inline constexpr Fixed kBleedAmountLimit = 0x400000;
 /// A safety size of this or more is a width centred on the trim; below it, an inset from each edge.
 inline constexpr Fixed kSafetyInsetLimit = 0x480000;
 
-/// The bleed rectangle's size from the trim size and the bleed setting.
-Fixed bleedSize(Fixed trim, Fixed bleed);
+/// The bleed rectangle's size from the trim size and the bleed setting (taken wide, so that no sum of
+/// two settings wraps round before a run is found to fit).
+int64_t bleedSize(int64_t trim, int64_t bleed);
 /// The bleed beyond one edge of the trim.
-Fixed bleedAmount(Fixed trim, Fixed bleed);
+int64_t bleedAmount(int64_t trim, int64_t bleed);
 
 /// Whether page marks draw the bleed rectangle, which is then the outer one.
 bool bleedOn(const CropSet& s);
 
+/// Why a run cannot start.
+enum class RunRefusal {
+    None,
+    NoPage,       // no document window or page, or the box is gone
+    BeyondReach,  // something it would make lies beyond what the application holds
+};
+
+struct RunStart {
+    std::optional<MarkRun> run;
+    RunRefusal refusal = RunRefusal::None;
+};
+
 /// The run's place, geometry and centre (steps 1, 5 and 6, and the centre rules of the bleed and trim
-/// steps), before anything is made. Nullopt when there is no document window or page, or the box is gone.
-std::optional<MarkRun> startRun(const CropSet& settings, int16_t mode, int32_t box, xt::DocumentRef document);
+/// steps), before anything is made; no run when it cannot start, and why.
+RunStart startRun(const CropSet& settings, int16_t mode, int32_t box, xt::DocumentRef document);
 
 } // namespace trimora

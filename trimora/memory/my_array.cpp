@@ -104,12 +104,14 @@ void UMyArray::swapElements(int32_t a, int32_t b, uint8_t* base)
     }
 }
 
-/// Sorts [low, high): the first element is the pivot; the smaller part is sorted by recursion and the
-/// larger by the loop, so the depth stays logarithmic.
+/// Sorts [low, high): the middle element is the pivot, moved to the front first, so that a list already
+/// in order (as the presets are) splits in halves rather than one element at a time; the smaller part is
+/// sorted by recursion and the larger by the loop, so the depth stays logarithmic.
 void UMyArray::quickSort(int32_t low, int32_t high, uint8_t* base)
 {
     const size_t size = static_cast<size_t>(m_elementSize);
     while (high - low > 1) {
+        swapElements(low, low + (high - low) / 2, base);
         int32_t up = low + 1;
         int32_t down = high - 1;
         for (;;) {

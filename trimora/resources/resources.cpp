@@ -5,7 +5,6 @@
 #include "trimora/resources/dialog_resources.h"
 #include "trimora/resources/strings.h"
 #include "trimora/resources/window_ids.h"
-#include "trimora/settings/guide_colours.h"
 
 namespace trimora {
 namespace {
@@ -19,7 +18,6 @@ using foundation::resources::text;
 constexpr char kVersion[kVersionResourceSize] = "8.0\0\0\0\0\0Trimora crop marks for the VORNE family";
 /// The seed preset is no CropSet of today's size, so the first load drops it.
 constexpr char kSeedPreset[kSeedPresetSize] = {};
-constexpr GuideColors kSeedColours = kSeedGuideColors;
 
 } // namespace
 
@@ -41,7 +39,7 @@ const std::array<xt::Resource, kResourceCount> kTrimoraResources = {{
     {xt::kResourceVersion, 1, kVersion, 8},
     {xt::kResourceVersion, kPreferencesResourceId, kVersion, sizeof kVersion},
     {kPresetResource, kPreferencesResourceId, kSeedPreset, sizeof kSeedPreset},
-    {kGuideColoursResource, kPreferencesResourceId, &kSeedColours, sizeof kSeedColours},
+    {kGuideColoursResource, kPreferencesResourceId, kSeedGuideColourComponents.data(), sizeof kSeedGuideColourComponents},
     dialogEntry(MainDialogResource, kMainDialogTemplate),
     dialogEntry(CropsTabResource, kCropsTemplate),
     dialogEntry(PositionsTabResource, kPositionsTemplate),

@@ -44,10 +44,15 @@ std::optional<std::vector<uint8_t>> load(int32_t object, int16_t level, xt::Four
     return bytes;
 }
 
-std::optional<CropSetBlock> readBlock(int32_t object, int16_t level, xt::FourLetterCode id)
+StoredBlock readBlock(int32_t object, int16_t level, xt::FourLetterCode id)
 {
     const auto bytes = load(object, level, id);
-    return bytes ? readCropSetBlock(*bytes) : std::nullopt;
+    if (!bytes)
+        return {};
+    StoredBlock stored{readCropSetBlock(*bytes), std::nullopt};
+    if (!stored.block)
+        stored.unknownSize = bytes->size();
+    return stored;
 }
 
 constexpr uint32_t kTicksPerSecondOfMillis = 50;
@@ -73,14 +78,14 @@ void WriteBoxCropSetBlock(int32_t box, const CropSet& cropSet, Stamp stamp)
     store(box, foundation::XtDataBox, kBoxBlockId, bytesOf(block));
 }
 
-std::optional<CropSetBlock> readPageCropSetBlock(int32_t page)
+StoredBlock readPageCropSetBlock(int32_t page)
 {
     return readBlock(page, foundation::XtDataPage, kPageBlockId);
 }
 
-std::optional<CropSetBlock> readBoxCropSetBlock(int32_t box)
+StoredBlock readBoxCropSetBlock(int32_t box)
 {
-    return box == 0 ? std::nullopt : readBlock(box, foundation::XtDataBox, kBoxBlockId);
+    return box == 0 ? StoredBlock{} : readBlock(box, foundation::XtDataBox, kBoxBlockId);
 }
 
 std::optional<std::vector<uint8_t>> readItemBlock(int32_t item)

@@ -14,9 +14,17 @@ void WriteMarkTag(int32_t item, int16_t kind, bool boxMode, Stamp stamp);
 void WritePageCropSetBlock(int32_t page, const CropSet& cropSet, Stamp stamp);
 void WriteBoxCropSetBlock(int32_t box, const CropSet& cropSet, Stamp stamp);
 
-/// The page's or box's stored block, older sizes converted; nullopt when it has none it can read.
-std::optional<CropSetBlock> readPageCropSetBlock(int32_t page);
-std::optional<CropSetBlock> readBoxCropSetBlock(int32_t box);
+/// What a page or box keeps: no block, a block in a layout Trimora knows (older ones converted), or bytes
+/// of a size no layout of Trimora's has, which are never read as settings.
+struct StoredBlock {
+    std::optional<CropSetBlock> block;
+    /// The size of the bytes kept in no layout Trimora knows; nullopt when there are none such.
+    std::optional<size_t> unknownSize;
+};
+
+/// The page's (number from 1) or box's stored block.
+StoredBlock readPageCropSetBlock(int32_t page);
+StoredBlock readBoxCropSetBlock(int32_t box);
 
 /// The 'CRBB' block of an item as bytes (a MarkTag, or a block of another size); nullopt without one.
 std::optional<std::vector<uint8_t>> readItemBlock(int32_t item);

@@ -100,18 +100,23 @@ std::vector<uint8_t> ConvertOldCropSet(std::span<const uint8_t> block)
     return blockBytes(convertedBlock(c));
 }
 
+bool isKnownBlockSize(size_t size)
+{
+    return size == kCropSetBlockSize || size == kCropSetBlock984Size || size == kOldCropSetSize;
+}
+
 std::optional<CropSetBlock> readCropSetBlock(std::span<const uint8_t> bytes)
 {
+    if (!isKnownBlockSize(bytes.size()))
+        return std::nullopt;
     std::vector<uint8_t> converted;
     if (bytes.size() == kCropSetBlock984Size) {
         converted = ConvertCropSet984(bytes);
         bytes = converted;
-    } else if (bytes.size() >= kOldCropSetSize && bytes.size() < kCropSetBlockSize) {
+    } else if (bytes.size() == kOldCropSetSize) {
         converted = ConvertOldCropSet(bytes);
         bytes = converted;
     }
-    if (bytes.size() != kCropSetBlockSize)
-        return std::nullopt;
     CropSetBlock block{};
     std::memcpy(&block, bytes.data(), sizeof block);
     terminateTexts(block.cropSet);

@@ -59,7 +59,7 @@ enum MarkKind : int16_t {
 inline constexpr int16_t kBoxModeKind = 4;
 
 /// The older block sizes: the 984-byte one holds the header and the first 968 bytes of a CropSet; the
-/// oldest holds 37 Fixed values from its start, so a block shorter than those is no block at all.
+/// oldest holds 37 Fixed values and nothing else.
 inline constexpr size_t kCropSetBlock984Size = 984;
 inline constexpr size_t kCropSet984Part = 968;
 inline constexpr int kOldCropSetValues = 37;
@@ -67,12 +67,15 @@ inline constexpr size_t kOldCropSetSize = kOldCropSetValues * sizeof(Fixed);
 
 /// The 984-byte layout brought to 1,576 bytes: the later fields take their defaults.
 std::vector<uint8_t> ConvertCropSet984(std::span<const uint8_t> block);
-/// The oldest layout (at least kOldCropSetSize bytes) brought to 1,576 bytes.
+/// The oldest layout (kOldCropSetSize bytes) brought to 1,576 bytes.
 std::vector<uint8_t> ConvertOldCropSet(std::span<const uint8_t> block);
 
+/// Whether `size` is that of a layout Trimora knows: today's, the 984-byte one or the oldest.
+bool isKnownBlockSize(size_t size);
+
 /// A stored CropSetBlock as a current one: 1,576 bytes taken as they are, 984 and the oldest layout
-/// converted (with version 4 and an empty stamp, since the old header held no stamp); nullopt for a size
-/// that holds no block (shorter than the oldest layout, or longer than the current one).
+/// converted (with version 4 and an empty stamp, since the old header held no stamp); nullopt for any
+/// other size, which is no layout Trimora knows (a block cut short, say) and is never read as one.
 std::optional<CropSetBlock> readCropSetBlock(std::span<const uint8_t> bytes);
 
 /// A current block holding `cropSet` and `stamp`.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "foundation/text/text_helpers.h"
 #include "xtapi/types.h"
 
 namespace trimora {
@@ -160,11 +161,11 @@ inline constexpr char kDefaultLabelFont[] = "Helvetica";
 /// Clears all 1,560 bytes, then writes the built-in defaults.
 void SetDefaultCropSet(CropSet& cropSet);
 
-/// Copies `text` into a fixed text field, cut to leave room for its zero.
+/// Copies `text` into a fixed text field, cut to leave room for its zero, and never inside a character.
 template <size_t N>
 void setText(char (&field)[N], std::string_view text)
 {
-    const size_t length = text.size() < N - 1 ? text.size() : N - 1;
+    const size_t length = foundation::characterBoundary(text, N - 1);
     for (size_t i = 0; i < N; ++i)
         field[i] = i < length ? text[i] : '\0';
 }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "trimora/resources/resources.h"
+
 namespace trimora {
 
 enum GuideColourSlot : size_t { GuideColourTrim = 0, GuideColourSafety = 1, GuideColourBleed = 2 };
@@ -16,8 +18,14 @@ struct GuideColors {
 inline constexpr size_t kGuideColorsSize = 18;
 static_assert(sizeof(GuideColors) == kGuideColorsSize);
 
-/// Trim guides blue, safety guides green, bleed guides red: the colours a first start seeds.
-inline constexpr GuideColors kSeedGuideColors{{{{0, 0, 0xFFFF}, {0, 0xFFFF, 0}, {0xFFFF, 0, 0}}}};
+/// The colours a first start seeds.
+inline constexpr GuideColors kSeedGuideColors = [] {
+    GuideColors seed{};
+    for (size_t i = 0; i < kSeedGuideColourComponents.size(); ++i)
+        seed.colours[i / 3][i % 3] = kSeedGuideColourComponents[i];
+    return seed;
+}();
+static_assert(sizeof kSeedGuideColourComponents == kGuideColorsSize);
 
 /// Gives each of the six guide kinds its colour: colour 1 the trim kinds, 2 the safety kinds, 3 the bleed kinds.
 void applyGuideColors(const GuideColors& colours);

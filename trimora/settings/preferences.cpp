@@ -1,12 +1,16 @@
 // The preferences file through the host's resource-file calls.
 #include "trimora/settings/preferences.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "foundation/binding/calls/files.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/resources.h"
+#include "foundation/binding/host_failures.h"
 #include "foundation/settings/system_folder.h"
 #include "foundation/text/text_helpers.h"
 #include "trimora/resources/resources.h"
@@ -122,54 +126,108 @@ int16_t CopyResourceToFile(xt::FourLetterCode type, int16_t id, int16_t preferen
     return seed.empty() ? int16_t{-192} : addResource(type, id, seed);
 }
 
-void loadPreset(int16_t id, PresetList& list)
+/// The id of the `step`-th place a preset may have, from the first id on round the 16-bit ids.
+int16_t presetId(int32_t step)
 {
+    return static_cast<int16_t>(kFirstId + step);
+}
+
+/// The preset resource at `id`. A missing id is an ordinary answer here, not a failure; a failing host
+/// answers as it does for a missing one, so a preset not found is looked for again.
+xt::Handle presetAt(int16_t id)
+{
+    foundation::UnwatchedCalls ordinary;
     xt::Handle handle = GetResource(kPresetResource, id);
-    if (!handle)
-        return;
+    return handle ? handle : GetResource(kPresetResource, id);
+}
+
+/// Calls `visit` with each of the current file's `count` preset resources, looking from the first id on
+/// round the 16-bit ids until all are found: the ids may have gaps (where an older-size record was taken
+/// out) or start elsewhere (another version's numbering), and every preset is to be found.
+template <class Visit>
+void forEachPreset(int16_t count, Visit visit)
+{
+    int32_t found = 0;
+    for (int32_t step = 0; step <= UINT16_MAX && found < count; ++step) {
+        if (xt::Handle handle = presetAt(presetId(step))) {
+            ++found;
+            visit(handle);
+        }
+    }
+}
+
+/// A preset record, or nullopt for a record of another size, which is no preset of this version and
+/// leaves the file.
+std::optional<CropSet> takePreset(xt::Handle handle)
+{
     const std::vector<uint8_t> bytes = bytesOfHandle(handle);
     if (bytes.size() != kCropSetSize) {
-        // A record of another size is no preset of this version: it leaves the file.
         if (RemoveResource(handle) == 0)
             DisposeHandle(handle);
         else
             ReleaseResource(handle);
-        return;
+        return std::nullopt;
     }
     ReleaseResource(handle);
     CropSet preset{};
     std::memcpy(&preset, bytes.data(), sizeof preset);
     terminateTexts(preset);
-    if (preset.name[0] != '\0' && findPreset(textOf(preset.name)) < 0)
-        list.append(preset);
+    return preset;
 }
 
-void loadGuideColors()
+bool sameName(const CropSet& a, const CropSet& b)
+{
+    return CompareCropSetNames(a.name, b.name) == 0;
+}
+
+/// The named presets in name order, each name once (the first in the file kept).
+std::vector<CropSet> readPresets(int16_t count)
+{
+    std::vector<CropSet> presets;
+    presets.reserve(static_cast<size_t>(std::max<int16_t>(count, 0)));
+    forEachPreset(count, [&presets](xt::Handle handle) {
+        if (const std::optional<CropSet> preset = takePreset(handle); preset && preset->name[0] != '\0')
+            presets.push_back(*preset);
+    });
+    std::stable_sort(presets.begin(), presets.end(),
+        [](const CropSet& a, const CropSet& b) { return CompareCropSetNames(a.name, b.name) < 0; });
+    presets.erase(std::unique(presets.begin(), presets.end(), sameName), presets.end());
+    return presets;
+}
+
+/// The list holding `presets`, in one resize of its block; false when the host has no room for them.
+bool fillList(PresetList& list, const std::vector<CropSet>& presets)
+{
+    if (!list.SetCount(static_cast<int32_t>(presets.size())))
+        return false;
+    for (size_t i = 0; i < presets.size(); ++i)
+        list.at(static_cast<int32_t>(i)) = presets[i];
+    return true;
+}
+
+bool loadGuideColors()
 {
     xt::Handle handle = GetResource(kGuideColoursResource, kFirstId);
     const std::vector<uint8_t> bytes = bytesOfHandle(handle);
     if (handle)
         ReleaseResource(handle);
-    if (bytes.size() == sizeof(GuideColors))
-        std::memcpy(&state().guideColors, bytes.data(), sizeof(GuideColors));
+    if (bytes.size() != sizeof(GuideColors))
+        return false;
+    std::memcpy(&state().guideColors, bytes.data(), sizeof(GuideColors));
+    return true;
 }
 
 int16_t removePresets()
 {
-    const int16_t count = CountResources(kPresetResource);
-    int16_t removed = 0;
-    // Ids may have gaps where an earlier load removed a record: look a little past the count.
-    for (int32_t id = kFirstId; removed < count && id < kFirstId + count + 256; ++id) {
-        xt::Handle handle = GetResource(kPresetResource, static_cast<int16_t>(id));
-        if (!handle)
-            continue;
-        const int16_t status = RemoveResource(handle);
+    int16_t status = 0;
+    forEachPreset(CountResources(kPresetResource), [&status](xt::Handle handle) {
         if (status != 0)
-            return status;
-        DisposeHandle(handle);
-        ++removed;
-    }
-    return 0;
+            return;
+        status = RemoveResource(handle);
+        if (status == 0)
+            DisposeHandle(handle);
+    });
+    return status;
 }
 
 int16_t writePresets()
@@ -180,7 +238,7 @@ int16_t writePresets()
         const CropSet& preset = list->at(i);
         const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(&preset),
             reinterpret_cast<const uint8_t*>(&preset) + sizeof preset);
-        if (const int16_t status = addResource(kPresetResource, static_cast<int16_t>(kFirstId + i), bytes); status != 0)
+        if (const int16_t status = addResource(kPresetResource, presetId(i), bytes); status != 0)
             return status;
     }
     return 0;
@@ -246,27 +304,29 @@ bool OpenPreferences()
     return file.close() == 0;
 }
 
-void LoadPresets()
+PreferencesRead LoadPresets()
 {
     TrimoraState& kept = state();
     PresetList& list = newPresetList();
+    bool colours = true;
     {
         OpenFile file(kReadWrite);
-        if (!file.opened()) {
-            g_unreadable = file.status() == -199;
+        // A file that is there but cannot be read (damaged, or no file at all but a folder) is kept as it
+        // is until the user saves something.
+        const bool readable = file.opened() && fillList(list, readPresets(CountResources(kPresetResource)));
+        if (!readable) {
+            list.SetCount(0);
+            g_unreadable = true;
             kept.working = kept.startUp;
-            return;
+            return PreferencesRead::Unreadable;
         }
-        const int16_t count = CountResources(kPresetResource);
-        for (int32_t i = 0; i < count; ++i)
-            loadPreset(static_cast<int16_t>(kFirstId + i), list);
-        list.Sort();
-        loadGuideColors();
+        colours = loadGuideColors();
     }
     const int32_t found = findPreset(loadTrimoraString(StringDefaultPreset));
     if (found >= 0)
         kept.startUp = list.at(found);
     kept.working = kept.startUp;
+    return colours ? PreferencesRead::Read : PreferencesRead::ColoursDamaged;
 }
 
 bool SavePresets()
@@ -274,10 +334,8 @@ bool SavePresets()
     if (!g_changed)
         return true;
     const int16_t made = CreateResourceFile(0, 0, g_path.c_str(), kPreferencesCreator, kPreferencesType);
-    if ((made != 0 && made != kFileExists) || (g_unreadable && !remakeFile())) {
-        foundation::WarningBox(kPreferencesNotSaved);
+    if ((made != 0 && made != kFileExists) || (g_unreadable && !remakeFile()))
         return false;
-    }
     OpenFile file(kReadWrite);
     int16_t status = file.opened() ? removePresets() : file.status();
     if (status == 0)
@@ -290,10 +348,8 @@ bool SavePresets()
         status = UpdateResourceFile(file.file());
     if (status == 0)
         status = file.close();
-    if (status != 0) {
-        foundation::WarningBox(kPreferencesNotSaved);
+    if (status != 0)
         return false;
-    }
     g_changed = false;
     g_unreadable = false;
     return true;

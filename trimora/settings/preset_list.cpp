@@ -7,6 +7,7 @@
 #include "foundation/binding/calls/lists.h"
 #include "foundation/binding/calls/windows.h"
 #include "foundation/dialog/dialog_fields.h"
+#include "foundation/text/text_helpers.h"
 #include "trimora/resources/strings.h"
 #include "trimora/settings/preferences.h"
 #include "trimora/settings/trimora_state.h"
@@ -21,9 +22,10 @@ std::unique_ptr<PresetList> g_clone;
 constexpr int32_t kRedrawOff = 0;
 constexpr int32_t kRedrawOn = 1;
 
+/// A name as a preset keeps it: its first 31 bytes, cut where a character ends.
 std::string cutName(std::string_view name)
 {
-    return std::string(name.substr(0, kPresetNameLength));
+    return std::string(name.substr(0, foundation::characterBoundary(name, kPresetNameLength)));
 }
 
 int32_t indexOfName(const PresetList& list, const std::string& name)
@@ -78,7 +80,7 @@ bool AddCropPreset(const CropSet& source, std::string_view name, int32_t& index)
 {
     index = -1;
     const std::string cut = cutName(name);
-    if (cut.empty() || !g_list || indexOfName(*g_list, cut) >= 0)
+    if (cut.empty() || !g_list || g_list->Count() >= kMostPresets || indexOfName(*g_list, cut) >= 0)
         return false;
     CropSet preset = source;
     setText(preset.name, cut);

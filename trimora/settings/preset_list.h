@@ -28,8 +28,9 @@ int CompareCropSetNames(const void* a, const void* b);
 /// The list's index of the preset named `name` (case ignored), or -1.
 int32_t findPreset(std::string_view name);
 
-/// A copy of `source` named `name` (cut to 31 characters) added to the list; false for an empty name
-/// or one the list already holds (then `index` is -1).
+/// A copy of `source` named `name` (cut to 31 bytes, never inside a character) added to the list; false
+/// for an empty name, one the list already holds, or a list as long as the file can number (then `index`
+/// is -1).
 bool AddCropPreset(const CropSet& source, std::string_view name, int32_t& index);
 /// The preset at `selected` takes `name`, unless another preset has it; `index` its new place.
 bool RenameCropPreset(int32_t selected, std::string_view name, int32_t& index);

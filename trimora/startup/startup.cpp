@@ -1,6 +1,7 @@
 // Trimora's set-up beyond the skeleton, and its quit.
 #include "foundation/binding/calls/resources.h"
 #include "foundation/text/font_menu.h"
+#include "foundation/text/text_helpers.h"
 #include "trimora/settings/preferences.h"
 #include "trimora/settings/preset_list.h"
 #include "trimora/settings/trimora_state.h"
@@ -9,6 +10,18 @@
 #include "trimora/startup/menus.h"
 
 namespace trimora {
+
+namespace {
+
+void tellPreferencesRead(PreferencesRead read)
+{
+    if (read == PreferencesRead::Unreadable)
+        foundation::WarningBox(kPreferencesUnreadable);
+    else if (read == PreferencesRead::ColoursDamaged)
+        foundation::WarningBox(kGuideColoursDamaged);
+}
+
+} // namespace
 
 int32_t trimoraStartUp()
 {
@@ -19,7 +32,7 @@ int32_t trimoraStartUp()
     SetDefaultCropSet(kept.startUp);
     kept.working = kept.startUp;
     OpenPreferences();
-    LoadPresets();
+    tellPreferencesRead(LoadPresets());
     kept.remembered = rememberedSizesOf(kept.startUp);
     applyGuideColors(kept.guideColors);
     buildTrimoraFontMenu();
@@ -28,7 +41,8 @@ int32_t trimoraStartUp()
 
 int32_t OnQuit(void*)
 {
-    SavePresets();
+    if (!SavePresets())
+        foundation::WarningBox(kPreferencesNotSaved);
     // The list lives in a host handle: freed while the host that made it still answers, not at unloading.
     freePresetList();
     disableCommands();

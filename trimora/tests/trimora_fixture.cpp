@@ -126,6 +126,31 @@ std::vector<ShownGuide> TrimoraTest::guides(int32_t page)
     return shown;
 }
 
+std::vector<double> TrimoraTest::positionsOf(const std::vector<ShownGuide>& all, xt::FourLetterCode kind, int32_t guideKind)
+{
+    std::vector<double> found;
+    for (const ShownGuide& g : all) {
+        if (g.colour == kind && g.kind == guideKind)
+            found.push_back(g.position);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+size_t TrimoraTest::guidesOfKind(xt::FourLetterCode kind, int32_t page)
+{
+    const auto all = guides(page);
+    return static_cast<size_t>(std::count_if(all.begin(), all.end(), [kind](const ShownGuide& g) { return g.colour == kind; }));
+}
+
+bool TrimoraTest::runSettings(const std::vector<host::ui::DialogAction>& actions)
+{
+    for (const auto& action : actions)
+        user().queue(action);
+    user().ok();
+    return m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings...");
+}
+
 std::optional<CropSetBlock> TrimoraTest::pageBlock(int32_t page)
 {
     const int32_t pageRef = host::model::refOf(layout(), {host::model::PageList::Document, static_cast<size_t>(page - 1)});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/dialog_script.h"
 #include "testing/probe_host.h"
 #include "testing/test_document.h"
 #include "trimora/settings/crop_blocks.h"
@@ -66,6 +67,14 @@ protected:
     std::vector<std::vector<double>> lineEnds(int16_t tagKind = 0);
     /// The guides of page `page` (from 1) and of its spread.
     std::vector<ShownGuide> guides(int32_t page = 1);
+    /// The positions of the guides of `kind` and orientation `guideKind` (1 vertical, 2 horizontal), in order.
+    static std::vector<double> positionsOf(const std::vector<ShownGuide>& all, xt::FourLetterCode kind, int32_t guideKind);
+    /// How many of the page's and its spread's guides are of `kind`.
+    size_t guidesOfKind(xt::FourLetterCode kind, int32_t page = 1);
+
+    /// "Trimora Settings..." answered with `actions`, then OK.
+    bool runSettings(const std::vector<host::ui::DialogAction>& actions);
+
     /// The page's or box's stored block.
     std::optional<CropSetBlock> pageBlock(int32_t page = 1);
     std::optional<CropSetBlock> boxBlock(int32_t box);

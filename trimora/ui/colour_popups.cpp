@@ -6,6 +6,7 @@
 #include "foundation/binding/calls/colours.h"
 #include "foundation/binding/calls/lists.h"
 #include "foundation/dialog/dialog_fields.h"
+#include "foundation/document/colour_walk.h"
 #include "foundation/text/font_menu.h"
 #include "foundation/text/text_helpers.h"
 #include "trimora/settings/crop_set.h"
@@ -24,7 +25,7 @@ std::vector<std::string> documentColourNames()
 {
     std::vector<std::string> names;
     for (int32_t c = xt::calls::ColorOp344(kCurrentColourList, xt::kEveryColour); c >= 0 && c != xt::kColourEnd;
-         c = xt::calls::ColorOp347(kCurrentColourList, xt::kEveryColour, static_cast<int16_t>(c)))
+         c = foundation::confirmedNextColour(kCurrentColourList, static_cast<int16_t>(c)))
         names.push_back(foundation::takeText(xt::calls::ColorOp4870(kCurrentColourList, static_cast<int16_t>(c)), kNameLength));
     return names;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/dialog/dialog_fields.h"
+#include "foundation/text/text_helpers.h"
 #include "trimora/ui/colour_popups.h"
 
 namespace trimora::ui {
@@ -33,10 +34,11 @@ std::string_view textAt(const CropSet& record, const FieldBinding& field)
     return {start, strnlen(start, field.size)};
 }
 
+/// The text into its field, cut to leave room for the zero and never inside a character.
 void putText(CropSet& record, const FieldBinding& field, std::string_view text)
 {
     char* start = reinterpret_cast<char*>(&record) + field.offset;
-    const size_t length = std::min(text.size(), field.size - 1);
+    const size_t length = foundation::characterBoundary(text, field.size - 1);
     std::memset(start, 0, field.size);
     std::memcpy(start, text.data(), length);
 }
@@ -89,18 +91,18 @@ void readFields(std::span<const FieldBinding> fields, CropSet& record)
         case FieldKind::Flag:
             putAt<uint8_t>(record, field.offset, isChecked(field.item, valueAt<uint8_t>(record, field.offset) != 0) ? 1 : 0);
             break;
-        case FieldKind::Length: {
-            const Fixed read = readNumber(field.item, valueAt<Fixed>(record, field.offset));
-            putAt<Fixed>(record, field.offset, std::clamp(read, field.minimum, field.maximum));
+        case FieldKind::Length:
+            // The host reads a typed value only within the field's range; a value shown that it cannot
+            // read (a box larger than the field takes, a box above its page) stays as it was shown.
+            putAt<Fixed>(record, field.offset, readNumber(field.item, valueAt<Fixed>(record, field.offset)));
             break;
-        }
         case FieldKind::Count: {
             const Fixed read = readNumber(field.item, valueAt<uint8_t>(record, field.offset) * xt::kFixedOne);
             putAt<uint8_t>(record, field.offset, static_cast<uint8_t>(std::clamp(read / xt::kFixedOne, 0, 255)));
             break;
         }
         case FieldKind::Text:
-            putText(record, field, fieldText(field.item, field.size - 1));
+            putText(record, field, fieldText(field.item));
             break;
         case FieldKind::Colour: {
             const std::string chosen = chosenColourName(field.item);

@@ -5,7 +5,6 @@
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/plugin/plugin_state.h"
-#include "trimora/commands/prepare_settings.h"
 #include "trimora/resources/window_ids.h"
 #include "trimora/settings/preset_list.h"
 #include "trimora/settings/trimora_state.h"
@@ -36,7 +35,6 @@ void onCreated()
 {
     g_applyRequested = false;
     forgetTabWindows();
-    PrepareDialogSettings();
     takePresetClone();
 }
 

@@ -3,7 +3,8 @@
 
 namespace trimora::ui {
 
-/// Opens "Trimora"; true when it closed with OK, the working settings then being the ones to apply.
+/// Opens "Trimora" on the working settings the command prepared; true when it closed with OK, the working
+/// settings then being the ones to apply.
 bool runSettingsDialog();
 
 } // namespace trimora::ui

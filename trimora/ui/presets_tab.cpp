@@ -32,9 +32,10 @@ int32_t selected()
     return chosenRow(PresetList, -1);
 }
 
+/// The name as typed; the preset list cuts it where a character ends.
 std::string typedName()
 {
-    return fieldText(NameField, kPresetNameLength);
+    return fieldText(NameField);
 }
 
 void UpdatePresetButtons()

@@ -7,8 +7,6 @@
 namespace host::model {
 namespace {
 
-constexpr uint16_t kFull = 0xFFFF;
-
 struct DefaultColour {
     int16_t id;
     const char* name;
@@ -20,14 +18,14 @@ struct DefaultColour {
 /// The host's colours of a new table, by number.
 const DefaultColour kDefaults[] = {
     {xt::kWhiteColour, "White", ColourValue::cmyk({0, 0, 0, 0}), Ink::Process, ColourKind::Paper},
-    {xt::kBlackColour, "Black", ColourValue::cmyk({0, 0, 0, kFull}), Ink::Process, ColourKind::Ink},
-    {xt::kCyanColour, "Cyan", ColourValue::cmyk({kFull, 0, 0, 0}), Ink::Process, ColourKind::Ink},
-    {xt::kMagentaColour, "Magenta", ColourValue::cmyk({0, kFull, 0, 0}), Ink::Process, ColourKind::Ink},
-    {xt::kYellowColour, "Yellow", ColourValue::cmyk({0, 0, kFull, 0}), Ink::Process, ColourKind::Ink},
-    {xt::kBlueColour, "Blue", ColourValue::rgb({0, 0, kFull}), Ink::Spot, ColourKind::User},
-    {xt::kRedColour, "Red", ColourValue::rgb({kFull, 0, 0}), Ink::Spot, ColourKind::User},
-    {xt::kGreenColour, "Green", ColourValue::rgb({0, kFull, 0}), Ink::Spot, ColourKind::User},
-    {xt::kRegistrationColour, "Registration", ColourValue::cmyk({kFull, kFull, kFull, kFull}), Ink::Process,
+    {xt::kBlackColour, "Black", ColourValue::cmyk({0, 0, 0, kFullComponent}), Ink::Process, ColourKind::Ink},
+    {xt::kCyanColour, "Cyan", ColourValue::cmyk({kFullComponent, 0, 0, 0}), Ink::Process, ColourKind::Ink},
+    {xt::kMagentaColour, "Magenta", ColourValue::cmyk({0, kFullComponent, 0, 0}), Ink::Process, ColourKind::Ink},
+    {xt::kYellowColour, "Yellow", ColourValue::cmyk({0, 0, kFullComponent, 0}), Ink::Process, ColourKind::Ink},
+    {xt::kBlueColour, "Blue", ColourValue::rgb({0, 0, kFullComponent}), Ink::Spot, ColourKind::User},
+    {xt::kRedColour, "Red", ColourValue::rgb({kFullComponent, 0, 0}), Ink::Spot, ColourKind::User},
+    {xt::kGreenColour, "Green", ColourValue::rgb({0, kFullComponent, 0}), Ink::Spot, ColourKind::User},
+    {xt::kRegistrationColour, "Registration", ColourValue::cmyk({kFullComponent, kFullComponent, kFullComponent, kFullComponent}), Ink::Process,
         ColourKind::Registration},
 };
 

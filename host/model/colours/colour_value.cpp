@@ -8,13 +8,12 @@
 namespace host::model {
 namespace {
 
-constexpr int64_t kFull = 0xFFFF;
 /// The hue circle: 0xFFFF steps, the last one back at 0.
 constexpr double kHueCircle = 65535.0;
 
 uint16_t component(double fraction)
 {
-    return static_cast<uint16_t>(std::lround(std::clamp(fraction, 0.0, 1.0) * kFull));
+    return static_cast<uint16_t>(std::lround(std::clamp(fraction, 0.0, 1.0) * kFullComponent));
 }
 
 /// a * b / c, rounded to the nearest (c > 0, all in range).
@@ -64,13 +63,13 @@ Hsb rgbToHsb(const Rgb& rgb)
     auto hue = static_cast<int64_t>(std::lround(sector / 6 * kHueCircle));
     if (hue >= static_cast<int64_t>(kHueCircle))
         hue -= static_cast<int64_t>(kHueCircle);
-    return {static_cast<uint16_t>(hue), scaled(span, kFull, high), static_cast<uint16_t>(high)};
+    return {static_cast<uint16_t>(hue), scaled(span, kFullComponent, high), static_cast<uint16_t>(high)};
 }
 
 Rgb hsbToRgb(const Hsb& hsb)
 {
-    const double value = hsb[2] / static_cast<double>(kFull);
-    const double saturation = hsb[1] / static_cast<double>(kFull);
+    const double value = hsb[2] / static_cast<double>(kFullComponent);
+    const double saturation = hsb[1] / static_cast<double>(kFullComponent);
     const double hue = hsb[0] >= kHueCircle ? 0 : hsb[0] / kHueCircle * 6;
     const int sector = std::min(static_cast<int>(hue), 5);
     const double along = hue - sector;
@@ -88,11 +87,11 @@ Cmyk rgbToCmyk(const Rgb& rgb)
 {
     const int64_t high = std::max({int64_t{rgb[0]}, int64_t{rgb[1]}, int64_t{rgb[2]}});
     if (high == 0)
-        return {0, 0, 0, static_cast<uint16_t>(kFull)};
+        return {0, 0, 0, static_cast<uint16_t>(kFullComponent)};
     Cmyk cmyk{};
     for (size_t i = 0; i < 3; ++i)
-        cmyk[i] = scaled(high - rgb[i], kFull, high);
-    cmyk[3] = static_cast<uint16_t>(kFull - high);
+        cmyk[i] = scaled(high - rgb[i], kFullComponent, high);
+    cmyk[3] = static_cast<uint16_t>(kFullComponent - high);
     return cmyk;
 }
 
@@ -100,7 +99,7 @@ Rgb cmykToRgb(const Cmyk& cmyk)
 {
     Rgb rgb{};
     for (size_t i = 0; i < 3; ++i)
-        rgb[i] = scaled(kFull - cmyk[i], kFull - cmyk[3], kFull);
+        rgb[i] = scaled(kFullComponent - cmyk[i], kFullComponent - cmyk[3], kFullComponent);
     return rgb;
 }
 
@@ -148,7 +147,7 @@ Rgb ColourValue::shownAt(xt::Fixed shade) const
     }
     Rgb shown = asRgb();
     for (uint16_t& c : shown)
-        c = static_cast<uint16_t>(std::lround(kFull - (kFull - c) * amount));
+        c = static_cast<uint16_t>(std::lround(kFullComponent - (kFullComponent - c) * amount));
     return shown;
 }
 

@@ -14,6 +14,9 @@ namespace host::model {
 
 enum class ColourModel : uint8_t { Rgb, Cmyk };
 
+/// A component at its full strength.
+inline constexpr uint16_t kFullComponent = 0xFFFF;
+
 using Rgb = std::array<uint16_t, 3>;  // red, green, blue
 using Hsb = std::array<uint16_t, 3>;  // hue, saturation, brightness
 using Cmyk = std::array<uint16_t, 4>; // cyan, magenta, yellow, black

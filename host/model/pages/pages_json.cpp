@@ -41,7 +41,7 @@ bool onlyDefaultLayer(const Layers& layers)
 }
 
 /// The shared field reader with the switches and names layers and sections hold.
-class Reader : public JsonFieldReader {
+class PagesReader : public JsonFieldReader {
 public:
     std::optional<bool> flag(const Json& object, const std::string& where, const char* key, bool absent)
     {
@@ -64,7 +64,7 @@ public:
     }
 };
 
-void readLayer(Reader& read, const Json& layer, const std::string& at, LayoutPagesData& data, std::set<int32_t>& ids,
+void readLayer(PagesReader& read, const Json& layer, const std::string& at, LayoutPagesData& data, std::set<int32_t>& ids,
     std::set<std::string>& names)
 {
     if (!layer.is_object()) {
@@ -88,7 +88,7 @@ void readLayer(Reader& read, const Json& layer, const std::string& at, LayoutPag
     data.layers.push_back({static_cast<int32_t>(*id), *name, *visible, *locked});
 }
 
-void readLayers(Reader& read, const Json& layout, const std::string& where, LayoutPagesData& data)
+void readLayers(PagesReader& read, const Json& layout, const std::string& where, LayoutPagesData& data)
 {
     if (layout.contains(kLayersKey)) {
         const Json& layers = layout[kLayersKey];
@@ -112,7 +112,7 @@ void readLayers(Reader& read, const Json& layout, const std::string& where, Layo
     }
 }
 
-void readSections(Reader& read, const Json& layout, const std::string& where, size_t pageCount, LayoutPagesData& data)
+void readSections(PagesReader& read, const Json& layout, const std::string& where, size_t pageCount, LayoutPagesData& data)
 {
     if (!layout.contains(kSectionsKey))
         return;
@@ -169,7 +169,7 @@ std::vector<std::string> namesOf(const LayoutPagesData& data, size_t pageCount)
     return names;
 }
 
-void checkPageNames(Reader& read, const Json& layout, const std::string& where, const LayoutPagesData& data)
+void checkPageNames(PagesReader& read, const Json& layout, const std::string& where, const LayoutPagesData& data)
 {
     if (!layout.contains("pages") || !layout["pages"].is_array())
         return;
@@ -185,7 +185,7 @@ void checkPageNames(Reader& read, const Json& layout, const std::string& where, 
     }
 }
 
-void readPageMasters(Reader& read, const Json& layout, const std::string& where, size_t masterSpreads,
+void readPageMasters(PagesReader& read, const Json& layout, const std::string& where, size_t masterSpreads,
     LayoutPagesData& data)
 {
     if (!layout.contains("pages") || !layout["pages"].is_array())
@@ -204,7 +204,7 @@ void readPageMasters(Reader& read, const Json& layout, const std::string& where,
     }
 }
 
-void readRulerOrigin(Reader& read, const Json& layout, const std::string& where, LayoutPagesData& data)
+void readRulerOrigin(PagesReader& read, const Json& layout, const std::string& where, LayoutPagesData& data)
 {
     if (!layout.contains(kRulerOriginKey))
         return;
@@ -224,7 +224,7 @@ void readRulerOrigin(Reader& read, const Json& layout, const std::string& where,
     data.settings.rulerOrigin = {*top, *left, *spreadWide};
 }
 
-void readSettings(Reader& read, const Json& layout, const std::string& where, LayoutPagesData& data)
+void readSettings(PagesReader& read, const Json& layout, const std::string& where, LayoutPagesData& data)
 {
     if (!layout.contains(kSettingsKey))
         return;
@@ -290,7 +290,7 @@ void writeLayoutPages(const Layout& layout, nlohmann::ordered_json& object)
 std::optional<std::pair<std::string, std::string>> readLayoutPages(const nlohmann::ordered_json& layout,
     const std::string& where, size_t masterSpreads, LayoutPagesData& data)
 {
-    Reader read;
+    PagesReader read;
     const size_t pageCount = layout.contains("pages") && layout["pages"].is_array() ? layout["pages"].size() : 0;
     readLayers(read, layout, where, data);
     readSections(read, layout, where, pageCount, data);

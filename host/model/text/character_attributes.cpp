@@ -34,7 +34,7 @@ constexpr CharacterField field(xt::CharacterCode code)
     return {code, &readField<Member>, &writeField<Member>};
 }
 
-const std::array<CharacterField, 11> kFields{{
+const std::array<CharacterField, 11> kCharacterFields{{
     field<&CharacterAttributes::font>(xt::kCharFont),
     field<&CharacterAttributes::style>(xt::kCharStyle),
     field<&CharacterAttributes::size>(xt::kCharSize),
@@ -51,7 +51,7 @@ const std::array<CharacterField, 11> kFields{{
 
 const CharacterField* fieldOf(xt::CharacterCode code)
 {
-    for (const auto& entry : kFields) {
+    for (const auto& entry : kCharacterFields) {
         if (entry.code == code)
             return &entry;
     }

@@ -20,7 +20,7 @@ struct ParagraphField {
             [](ParagraphAttributes& a, xt::Fixed v) { a.member = static_cast<Type>(v); }               \
     }
 
-const std::array kFields{
+const std::array kParagraphFields{
     XT_PARA_FIELD(xt::kParaRuleAboveOn, ruleAbove.on, bool),
     XT_PARA_FIELD(xt::kParaRuleBelowOn, ruleBelow.on, bool),
     XT_PARA_FIELD(xt::kParaRuleAboveOffsetIsPercent, ruleAbove.offsetIsPercent, bool),
@@ -55,7 +55,7 @@ const std::array kFields{
 
 const ParagraphField* fieldOf(int32_t code)
 {
-    for (const auto& entry : kFields) {
+    for (const auto& entry : kParagraphFields) {
         if (entry.code == code)
             return &entry;
     }

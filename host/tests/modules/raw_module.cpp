@@ -17,11 +17,13 @@
 namespace {
 
 // Variants, chosen by RAW_MODE at build time.
-constexpr int kGood = 0;
-constexpr int kRefuses = 1;
-constexpr int kNoActivate = 2;
-constexpr int kWrongImageVersion = 3;
-constexpr int kFailsLevel200 = 4;
+enum Variant : int {
+    kGood = 0,
+    kRefuses = 1,
+    kNoActivate = 2,
+    kWrongImageVersion = 3,
+    kFailsLevel200 = 4,
+};
 
 constexpr xt::XTensionId kId = RAW_ID;
 // A sibling whose published service this module's level-200 set-up requires (0: none).

@@ -2,18 +2,21 @@
 // grid and the labels.
 #include "rulora/engine/grids/grid_generator.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
-#include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/colours/colour_tables.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/pages.h"
+#include "foundation/binding/calls/spreads.h"
+#include "foundation/text/measurement_text.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/engine/grids/grid_labels.h"
-#include "rulora/engine/grids/grid_math.h"
 #include "rulora/engine/guides/guide_primitives.h"
-#include "rulora/resources/strings.h"
-#include "rulora/ui/message_boxes.h"
+#include "rulora/resources/colour_tables.h"
+#include "rulora/settings/grid_math.h"
 #include "xtapi/box_record.h"
 
 namespace rulora {
@@ -23,6 +26,9 @@ using namespace gridmath;
 
 /// A guide that would fall within this many raw units before the far margin or edge is not added.
 constexpr int64_t kEndAllowance = 10;
+/// The most a length the Grids window's fields show (to a thousandth of a point) and read back is off
+/// the value it was given: half a thousandth of a point, and the half unit of reading it.
+constexpr int64_t kFieldRounding = 34;
 constexpr Fixed kThreeQuarters = 0xC000;
 constexpr int16_t kHorizontalUnit = 0x73;
 constexpr int16_t kVerticalUnit = 0x74;
@@ -41,31 +47,39 @@ struct GridPage {
     Fixed rightMargin = 0;
 };
 
-/// Adds the guides of one grid, skipping one that would stand where the one before it stands (a
-/// spacing or gutter of 0).
+/// Adds the guides of one grid, or only counts them, skipping one that would stand where the one before
+/// it stands (a spacing or gutter of 0).
 class GuideRow {
 public:
     GuideRow(Axis axis, xt::FourLetterCode colour, bool locked, int16_t page)
         : m_axis(axis), m_colour(colour), m_locked(locked), m_page(page)
     {
     }
+    /// A row that counts the guides it would add and adds none.
+    static GuideRow counter() { return GuideRow(); }
 
     void add(int64_t position)
     {
-        if (m_added && position == m_last)
+        if (m_count > 0 && position == m_last)
             return;
-        AddGuide(saturate(position), m_colour, m_locked, m_page, m_axis, xt::kGuidePageSet);
+        if (!m_counting)
+            AddGuide(saturate(position), m_colour, m_locked, m_page, m_axis, xt::kGuidePageSet);
         m_last = position;
-        m_added = true;
+        ++m_count;
     }
 
+    int64_t count() const { return m_count; }
+
 private:
-    Axis m_axis;
-    xt::FourLetterCode m_colour;
-    bool m_locked;
-    int16_t m_page;
+    GuideRow() : m_counting(true) {}
+
+    Axis m_axis = Axis::Vertical;
+    xt::FourLetterCode m_colour = 0;
+    bool m_locked = false;
+    int16_t m_page = 0;
+    bool m_counting = false;
     int64_t m_last = 0;
-    bool m_added = false;
+    int64_t m_count = 0;
 };
 
 /// One grid along its axis: from `from` to `to` (spread coordinates), start, spacing, gutter, count.
@@ -78,9 +92,24 @@ struct GridRun1D {
     int32_t repeat;
 };
 
+/// How far before the far margin or edge a guide counts as standing on it. Auto fit makes the grid fill
+/// its length, but its spacing and gutter come back from the window's fields rounded, and the roundings
+/// add up over the grid: the far edge of the last row can lie that much short of the margin. The
+/// allowance stays under half the smallest step, so that no guide truly short of the margin is lost.
+int64_t endAllowance(const GridRun1D& run)
+{
+    const int64_t summed = 2 * int64_t{std::max(run.repeat, 0)} + 1;
+    int64_t allowance = kEndAllowance + summed * kFieldRounding;
+    for (const int64_t step : {int64_t{run.spacing}, int64_t{run.gutter}}) {
+        if (step > 0)
+            allowance = std::min(allowance, std::max(kEndAllowance, step / 2));
+    }
+    return allowance;
+}
+
 void addGridGuides(const GridRun1D& run, GuideRow& row)
 {
-    const int64_t end = run.to - kEndAllowance;
+    const int64_t end = run.to - endAllowance(run);
     int64_t at = run.from + run.start;
     if (run.start != 0)
         row.add(at);
@@ -102,22 +131,49 @@ bool betweenMargins(const GridSettings& s)
     return s.AutoFit == FitMarginToMargin;
 }
 
-void addRows(const GridSettings& s, const GridPage& page, Fixed height)
+GridRun1D rowsOf(const GridSettings& s, const GridPage& page, Fixed height)
 {
     const bool margins = betweenMargins(s);
     const int64_t from = int64_t{page.top} + (margins ? s.MarginTop : 0);
     const int64_t to = int64_t{page.top} + height - (margins ? s.MarginBottom : 0);
-    GuideRow row(Axis::Horizontal, gridColourCode(s.HColour), s.HMovable == 0, page.number);
-    addGridGuides({from, to, s.HStart, s.HSpacing, s.HGutter, s.HRepeat}, row);
+    return {from, to, s.HStart, s.HSpacing, s.HGutter, s.HRepeat};
 }
 
-void addColumns(const GridSettings& s, const GridPage& page, Fixed width)
+GridRun1D columnsOf(const GridSettings& s, const GridPage& page, Fixed width)
 {
     const bool margins = betweenMargins(s);
     const int64_t from = int64_t{page.left} + (margins ? page.leftMargin : 0);
     const int64_t to = int64_t{page.left} + width - (margins ? page.rightMargin : 0);
+    return {from, to, s.VStart, s.VSpacing, s.VGutter, s.VRepeat};
+}
+
+void addRows(const GridSettings& s, const GridPage& page, Fixed height)
+{
+    GuideRow row(Axis::Horizontal, gridColourCode(s.HColour), s.HMovable == 0, page.number);
+    addGridGuides(rowsOf(s, page, height), row);
+}
+
+void addColumns(const GridSettings& s, const GridPage& page, Fixed width)
+{
     GuideRow row(Axis::Vertical, gridColourCode(s.VColour), s.VMovable == 0, page.number);
-    addGridGuides({from, to, s.VStart, s.VSpacing, s.VGutter, s.VRepeat}, row);
+    addGridGuides(columnsOf(s, page, width), row);
+}
+
+/// The guides the grid makes on the page.
+int64_t gridGuideCount(const GridSettings& s, const GridRunContext& context, const GridPage& page)
+{
+    int64_t count = 0;
+    if (s.HorizontalOn != 0) {
+        GuideRow rows = GuideRow::counter();
+        addGridGuides(rowsOf(s, page, context.page.height), rows);
+        count += rows.count();
+    }
+    if (s.VerticalOn != 0) {
+        GuideRow columns = GuideRow::counter();
+        addGridGuides(columnsOf(s, page, context.page.width), columns);
+        count += columns.count();
+    }
+    return count;
 }
 
 /// The baseline grid's first line: below the top margin (or edge) by the leading, or by three quarters
@@ -140,7 +196,7 @@ void addLineCountLabel(const GridSettings& s, const GridPage& page, Fixed height
     const int64_t top = int64_t{start} - 6 * kPoint;
     label.bounds = {saturate(top), saturate(left), saturate(top + room), saturate(left + 24 * kPoint)};
     for (int64_t line = 1; line <= lines; ++line)
-        label.text += FormatMeasurementText(kCountUnit, times(kPoint, line)) + kReturn;
+        label.text += foundation::MeasurementToCString(kCountUnit, times(kPoint, line)) + kReturn;
     label.alignment = LabelAlignment::Right;
     label.leading = s.Leading;
     addMeasureLabel(page.location, label);
@@ -149,8 +205,8 @@ void addLineCountLabel(const GridSettings& s, const GridPage& page, Fixed height
 void addBaselines(const GridSettings& s, const GridPage& page, Fixed height)
 {
     const Fixed start = baselineStart(s);
-    DocXpgOp983(s.Leading);
-    DocXpgOp979(start);
+    xt::calls::XpgOp983(documentRef(), s.Leading);
+    xt::calls::XpgOp979(documentRef(), start);
     if (s.LineCounts != 0)
         addLineCountLabel(s, page, height, start);
 }
@@ -167,7 +223,7 @@ void addColumnLabel(const GridSettings& s, const GridPage& page, Fixed width)
     for (int32_t i = 0; i < s.VRepeat; ++i) {
         const int64_t at = step * i;
         if (at < room)
-            label.text += FormatMeasurementText(kHorizontalUnit, saturate(at + left)) + kTab;
+            label.text += foundation::MeasurementToCString(kHorizontalUnit, saturate(at + left)) + kTab;
         if (i >= 1 && i <= kMostLabelTabs)
             label.tabStops.push_back(saturate(at));
     }
@@ -187,7 +243,7 @@ void addRowLabel(const GridSettings& s, const GridPage& page, Fixed width, Fixed
     for (int32_t i = 0; i < s.HRepeat; ++i) {
         const int64_t at = step * i;
         if (at < room)
-            label.text += FormatMeasurementText(kVerticalUnit, saturate(at + top)) + kReturn;
+            label.text += foundation::MeasurementToCString(kVerticalUnit, saturate(at + top)) + kReturn;
     }
     label.leading = saturate(step);
     addMeasureLabel(page.location, label);
@@ -197,7 +253,8 @@ void addRowLabel(const GridSettings& s, const GridPage& page, Fixed width, Fixed
 /// takes, handed back to the host.
 void applyMargins(const GridSettings& s, const Location& location)
 {
-    const int32_t pageItem = GetPageItem(location.spread);
+    int32_t pageItem = 0;
+    xt::calls::DocumentOp864(documentRef(), location.spread, &pageItem);
     if (pageItem == 0)
         return;
     void* record = xt::calls::GetBoxRecord(nullptr, pageItem, 0);
@@ -214,22 +271,18 @@ void applyMargins(const GridSettings& s, const Location& location)
         xt::writeAt(*handle, entry, at);
         xt::calls::BoxRecordOp3010(record, pageItem, 0, 0);
     }
-    FreeBoxRecord(record, 1);
+    xt::calls::ReleaseBoxRecord(record, 1);
 }
 
-constexpr int16_t kSpecialSpreads[] = {2001, 2002};
-
-bool isSpecialSpread(int16_t spread)
+/// The guides the page holds after the grid: its own as well with "Add to current guides".
+int64_t guidesAfterGrid(const GridSettings& s, const GridRunContext& context, const GridPage& page)
 {
-    return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
-}
-
-bool withinGuideLimit(const GridSettings& s, const GridRunContext& context, int16_t page)
-{
-    int64_t guides = int64_t{s.HRepeat} + s.VRepeat;
-    if (context.addToCurrentGuides)
-        guides += CountGuides(page, xt::kGuideHorizontal, xt::kGuidePageSet) + CountGuides(page, xt::kGuideVertical, xt::kGuidePageSet);
-    return guides <= kMostGuidesOnPage;
+    int64_t guides = gridGuideCount(s, context, page);
+    if (context.addToCurrentGuides) {
+        guides += GuideList(page.number, Axis::Horizontal, xt::kGuidePageSet).count()
+            + GuideList(page.number, Axis::Vertical, xt::kGuidePageSet).count();
+    }
+    return guides;
 }
 
 GridPage gridPage(const GridSettings& s, const GridRunContext& context, int16_t number)
@@ -239,11 +292,11 @@ GridPage gridPage(const GridSettings& s, const GridRunContext& context, int16_t 
     GetPageLocation(number, 0, &page.location);
     Fixed v = 0;
     Fixed h = 0;
-    DocXsqOp1310(&page.location, &v, &h);
+    xt::calls::XsqOp1310(documentRef(), &page.location, &v, &h);
     page.top = v;
     page.left = h;
     // A left-hand page of facing pages has its inside margin on the right.
-    const bool leftHand = context.facingPages && DocXmbOp809(number) == 0;
+    const bool leftHand = context.facingPages && !isRightHandPage(number);
     page.leftMargin = leftHand ? s.MarginOutside : s.MarginInside;
     page.rightMargin = leftHand ? s.MarginInside : s.MarginOutside;
     return page;
@@ -275,21 +328,30 @@ int16_t masterOffset(int16_t current)
     return static_cast<int16_t>(location.pageNumber - (location.placeInSpread == 0 ? 1 : 2));
 }
 
-std::string tooManyGuides()
+/// Brings page `p` of the run into the window and gives the page the window then shows.
+int16_t showRunPage(int32_t p, int16_t offset)
 {
-    std::string text = loadRuloraString(StringTooManyGuides);
-    return text.empty() ? std::string("A page holds at most 32767 guides: the grid stopped there.") : text;
+    TestPageOp868(static_cast<int16_t>(p + offset));
+    int16_t number = 0;
+    GetCurrentPage(&number);
+    return number;
+}
+
+/// The first page of the run that would pass the limit; a run that passes none completes.
+GridOutcome checkGuideLimit(const GridSettings& s, const GridRunContext& context, int16_t offset)
+{
+    for (int32_t p = s.FromPage; p <= s.ToPage; ++p) {
+        const int16_t number = showRunPage(p, offset);
+        const int64_t guides = guidesAfterGrid(s, context, gridPage(s, context, number));
+        if (guides > kMostGuidesOnPage)
+            return {GridRun::RefusedAtGuideLimit, number, guides};
+    }
+    return {};
 }
 
 } // namespace
 
-GridRunContext& gridRunContext()
-{
-    static GridRunContext context;
-    return context;
-}
-
-GridRun GridGenerator(const GridSettings& s, const GridRunContext& context)
+GridOutcome GridGenerator(const GridSettings& s, const GridRunContext& context)
 {
     int32_t box = 0;
     xt::calls::GetCurrentBox(&box);
@@ -298,22 +360,17 @@ GridRun GridGenerator(const GridSettings& s, const GridRunContext& context)
     GetCurrentPage(&current);
     refreshMasterFlag();
     const int16_t offset = context.masterSpread ? masterOffset(current) : 0;
-    GridRun result = GridRun::Completed;
-    for (int32_t p = s.FromPage; p <= s.ToPage; ++p) {
-        TestPageOp868(static_cast<int16_t>(p + offset));
-        int16_t number = 0;
-        GetCurrentPage(&number);
-        if (!withinGuideLimit(s, context, number)) {
-            ShowPluginMessage(tooManyGuides());
-            result = GridRun::StoppedAtGuideLimit;
-            break;
+    const GridOutcome outcome = checkGuideLimit(s, context, offset);
+    if (outcome.run == GridRun::Completed) {
+        for (int32_t p = s.FromPage; p <= s.ToPage; ++p) {
+            const int16_t number = showRunPage(p, offset);
+            if (!context.addToCurrentGuides)
+                ClearPageGuides(number);
+            gridOnPage(s, context, gridPage(s, context, number));
         }
-        if (!context.addToCurrentGuides)
-            ClearPageGuides(number);
-        gridOnPage(s, context, gridPage(s, context, number));
     }
     TestPageOp868(current);
-    return result;
+    return outcome;
 }
 
 } // namespace rulora

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rulora/engine/calls/document_calls.h"
+#include "rulora/engine/document/current_document.h"
 
 namespace rulora {
 

@@ -22,11 +22,6 @@ struct EditedGuide {
     int16_t eventPage = 0;
     /// The guide lies in its spread's list rather than its page's.
     bool spreadGuide = false;
-    /// The position the window shows and leaves, on the page.
-    Fixed position = 0;
-    /// The guide is in one of the grid colours: the window offers those.
-    bool gridColour = false;
-    bool cancelled = false;
 };
 
 EditedGuide& editedGuide();

@@ -2,16 +2,18 @@
 #include "rulora/engine/guides/guide_generator.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/pages.h"
 #include "foundation/binding/calls/spreads.h"
 #include "foundation/binding/calls/text.h"
-#include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/colours/colour_tables.h"
-#include "rulora/engine/grids/grid_math.h"
+#include "foundation/text/tab_block.h"
+#include "rulora/engine/document/current_document.h"
+#include "rulora/resources/colour_tables.h"
+#include "rulora/settings/grid_math.h"
 #include "rulora/engine/guides/guide_placement.h"
 #include "rulora/settings/guide_settings.h"
 #include "xtapi/text_records.h"
@@ -23,17 +25,10 @@ namespace {
 using namespace gridmath;
 
 constexpr Fixed kPt = 0x10000;
-constexpr int16_t kSpecialSpreads[] = {2001, 2002};
 constexpr uint8_t kTextBoxKind = 3;
 constexpr int32_t kTabsAttribute = 0x36;
-constexpr uint16_t kTabFiller = 0x20;
 constexpr int16_t kCentredTab = 1;
 constexpr int16_t kLeftTab = 0;
-
-bool isSpecialSpread(int16_t spread)
-{
-    return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
-}
 
 /// What a run reads once at its start.
 struct RunFacts {
@@ -68,7 +63,7 @@ uint8_t kindOfBox(int32_t box)
     if (!record)
         return 0xFF;
     const uint8_t kind = record->kind;
-    FreeBoxRecord(record, 0);
+    xt::calls::ReleaseBoxRecord(record, 0);
     return kind;
 }
 
@@ -87,7 +82,8 @@ void bleedGuides(const RunFacts& facts, int16_t first, int16_t last)
         GetPageLocation(page, 0, &location);
         if (isSpecialSpread(location.spread))
             continue;
-        const int32_t pageItem = GetPageItem(location.spread);
+        int32_t pageItem = 0;
+        xt::calls::DocumentOp864(documentRef(), location.spread, &pageItem);
         Fixed spread[4] = {};
         if (pageItem == 0 || xt::calls::ItemOp224(pageItem, spread, 0, 0) != 0)
             continue;
@@ -110,7 +106,7 @@ void marginOrigin(int16_t page, Fixed& xOffset, Fixed& yOffset)
     if (location.pageKey < 0 || static_cast<size_t>(location.pageKey) >= table.size())
         return;
     const xt::PageTableEntry& entry = table[static_cast<size_t>(location.pageKey)];
-    const bool insideOnLeft = runState().masterFlag ? location.placeInSpread == 1 : DocXmbOp809(page) != 0;
+    const bool insideOnLeft = runState().masterFlag ? location.placeInSpread == 1 : isRightHandPage(page);
     yOffset = entry.marginTop;
     xOffset = insideOnLeft ? entry.marginInside : entry.marginOutside;
 }
@@ -188,7 +184,7 @@ void spacedGuides(const GuideSet& set, int16_t page, const Location& location)
             continue;
         Fixed v = set.axis == Axis::Horizontal ? saturate(at) : 0;
         Fixed h = set.axis == Axis::Vertical ? saturate(at) : 0;
-        DocXsqOp1310(&location, &v, &h);
+        xt::calls::XsqOp1310(documentRef(), &location, &v, &h);
         const Fixed position = saturate(int64_t{set.axis == Axis::Horizontal ? v : h} + set.offset);
         PlaceGuide(position, guideColourOf(s.guideColor), s.locked != 0, page, set.axis, s.onSpread != 0);
     }
@@ -237,20 +233,20 @@ void columnTabs(int32_t box, Fixed column, Fixed gutter)
     if (xt::calls::GetBoxTextInfo(box, &story, nullptr, nullptr, nullptr) != 0 || story == 0)
         return;
     s.across = std::clamp(s.across, 1, kMostTabColumns);
-    xt::Handle tabs = xt::calls::AllocateHandle1869(s.across * static_cast<int32_t>(sizeof(xt::TabEntry)));
+    const Fixed half = gutter / 2;
+    const bool centred = s.tabPlacement == 0;
+    std::vector<xt::TabEntry> stops;
+    for (int32_t i = 0; i < s.across; ++i) {
+        const int64_t columnStart = int64_t{column} * i + half;
+        xt::TabEntry stop{};
+        stop.alignment = centred ? kCentredTab : kLeftTab;
+        stop.fill[0] = stop.fill[1] = foundation::kSpaceFill;
+        stop.position = saturate(centred ? columnStart + column / 2 : columnStart + s.tabOffset);
+        stops.push_back(stop);
+    }
+    xt::Handle tabs = foundation::newTabBlock(stops);
     if (!tabs)
         return;
-    const Fixed half = gutter / 2;
-    for (int32_t i = 0; i < s.across; ++i) {
-        uint8_t entry[sizeof(xt::TabEntry)] = {};
-        const int64_t columnStart = int64_t{column} * i + half;
-        const bool centred = s.tabPlacement == 0;
-        xt::writeAt(entry, centred ? kCentredTab : kLeftTab, 0);
-        xt::writeAt(entry, kTabFiller, 8);
-        xt::writeAt(entry, kTabFiller, 10);
-        xt::writeAt(entry, saturate(centred ? columnStart + column / 2 : columnStart + s.tabOffset), 12);
-        std::memcpy(*tabs + static_cast<size_t>(i) * sizeof entry, entry, sizeof entry);
-    }
     int32_t start = 0;
     int32_t end = 0;
     if (xt::calls::GetTextSelection(story, &start, &end, 0) == 0)
@@ -319,8 +315,8 @@ void GuideGenerator(Fixed horizontalSpacing, Fixed verticalSpacing, int16_t vert
     else if (s.distributeAcross != 0)
         mode = DirectionVertical;
     facts.tool = xt::calls::GetCurrentTool();
-    DocXdnOp519(&facts.width);
-    DocXdnOp520(&facts.height);
+    xt::calls::XdnOp519(documentRef(), &facts.width);
+    xt::calls::XdnOp520(documentRef(), &facts.height);
     xt::calls::GetCurrentBox(&facts.box);
     const GuideSet rows{Axis::Horizontal, horizontalSpacing, horizontalCount, yOffset, facts.height, s.distributeDown != 0,
         &GuideSettings::down};

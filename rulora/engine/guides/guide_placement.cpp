@@ -3,7 +3,9 @@
 
 #include "foundation/binding/calls/groups.h"
 #include "foundation/binding/calls/items.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "foundation/binding/calls/page_setup.h"
+#include "foundation/binding/calls/spreads.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/engine/guides/rule_lines.h"
 #include "rulora/settings/guide_settings.h"
 #include "xtapi/box_record.h"
@@ -16,13 +18,7 @@ namespace {
 constexpr Fixed kPt = 0x10000;
 /// 'WJK8', the guide colour whose guides take neither crop marks nor rules.
 constexpr xt::FourLetterCode kPlainGuideColour = 0x574A4B38;
-constexpr int16_t kSpecialSpreads[] = {2001, 2002};
 constexpr uint8_t kTextBoxKind = 3;
-
-bool isSpecialSpread(int16_t spread)
-{
-    return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
-}
 
 /// The location record the marks and rules go by: the anchor box's page, or the page shown.
 Location markLocation()
@@ -43,14 +39,14 @@ RuleLine acrossLine(const Location& location, Fixed position, Axis axis, Fixed f
     Fixed b = to;
     Fixed zero = 0;
     if (axis == Axis::Vertical) {
-        DocXsqOp1310(&location, &a, &zero);
+        xt::calls::XsqOp1310(documentRef(), &location, &a, &zero);
         zero = 0;
-        DocXsqOp1310(&location, &b, &zero);
+        xt::calls::XsqOp1310(documentRef(), &location, &b, &zero);
         return {a, position, b, position, width, colour};
     }
-    DocXsqOp1310(&location, &zero, &a);
+    xt::calls::XsqOp1310(documentRef(), &location, &zero, &a);
     zero = 0;
-    DocXsqOp1310(&location, &zero, &b);
+    xt::calls::XsqOp1310(documentRef(), &location, &zero, &b);
     return {position, a, position, b, width, colour};
 }
 
@@ -96,9 +92,9 @@ Fixed farEdge(Axis axis)
 {
     Fixed length = 0;
     if (axis == Axis::Vertical)
-        DocXdnOp520(&length);
+        xt::calls::XdnOp520(documentRef(), &length);
     else
-        DocXdnOp519(&length);
+        xt::calls::XdnOp519(documentRef(), &length);
     return length;
 }
 
@@ -148,7 +144,7 @@ void PlaceGuide(Fixed position, xt::FourLetterCode colour, bool locked, int16_t 
     record.colour = colour;
     record.flags = guideFlags(locked);
     // Both lists are named by a page number: the page's own list, or the list of the page's spread.
-    InsertGuide(location.pageNumber, guideKind(axis), &record, onSpread ? xt::kGuideSpreadSet : xt::kGuidePageSet);
+    GuideList(location.pageNumber, axis, onSpread ? xt::kGuideSpreadSet : xt::kGuidePageSet).insert(record);
     if (onSpread || colour == kPlainGuideColour || runState().masterFlag)
         return;
     const GuideSettings& settings = guideSettings();
@@ -183,7 +179,7 @@ void AddGuideRule(Fixed position, Axis axis)
         const bool textBox = record && record->kind == kTextBoxKind;
         const xt::FixedRect bounds = record ? xt::FixedRect(record->geometry.rect) : xt::FixedRect{};
         if (record)
-            FreeBoxRecord(record, 0);
+            xt::calls::ReleaseBoxRecord(record, 0);
         if (textBox) {
             const RuleLine line = axis == Axis::Vertical
                 ? RuleLine{bounds.top, position, bounds.bottom, position, width, xt::kBlackColour}

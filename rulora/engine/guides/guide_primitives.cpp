@@ -2,7 +2,7 @@
 #include "rulora/engine/guides/guide_primitives.h"
 
 #include "foundation/binding/calls/items.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/engine/guides/measure_labels.h"
 
 namespace rulora {
@@ -15,9 +15,7 @@ RunState& runState()
 
 void refreshMasterFlag()
 {
-    uint8_t flag = 0;
-    GetCurrentMasterFlag(&flag);
-    runState().masterFlag = flag != 0;
+    runState().masterFlag = showsMasterPages();
 }
 
 AnchoredRun::AnchoredRun(int32_t anchor)
@@ -51,32 +49,16 @@ void AddGuide(Fixed position, xt::FourLetterCode colour, bool locked, int16_t pa
     record.position = position;
     record.colour = colour;
     record.flags = guideFlags(locked);
-    InsertGuide(target, guideKind(axis), &record, set);
-}
-
-void DeleteGuidesOfList(int16_t number, int16_t kind, int16_t set)
-{
-    const int16_t count = CountGuides(number, kind, set);
-    for (int16_t index = static_cast<int16_t>(count - 1); index >= 0; --index) {
-        if (DeleteGuide(number, kind, index, set) == 0)
-            continue;
-        // A locked guide stays until it is unlocked.
-        xt::GuideEntry record{};
-        if (GetGuide(number, kind, index, &record, set) != 0)
-            continue;
-        record.flags = static_cast<uint16_t>(record.flags & ~xt::kGuideLocked);
-        if (SetGuide(number, kind, index, &record, set) == 0)
-            DeleteGuide(number, kind, index, set);
-    }
+    GuideList(target, axis, set).insert(record);
 }
 
 void ClearPageGuides(int16_t page)
 {
-    for (const int16_t kind : {guideKind(Axis::Horizontal), guideKind(Axis::Vertical)})
-        DeleteGuidesOfList(page, kind, xt::kGuidePageSet);
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
+        GuideList(page, axis, xt::kGuidePageSet).clear();
     DeleteMeasureBoxes(page);
-    for (const int16_t kind : {guideKind(Axis::Horizontal), guideKind(Axis::Vertical)})
-        DeleteGuidesOfList(page, kind, xt::kGuideSpreadSet);
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
+        GuideList(page, axis, xt::kGuideSpreadSet).clear();
     NotifyDocumentChanged(page);
 }
 

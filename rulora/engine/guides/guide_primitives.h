@@ -5,20 +5,13 @@
 
 #include <cstdint>
 
+#include "rulora/engine/document/guide_lists.h"
 #include "xtapi/page_records.h"
 #include "xtapi/types.h"
 
 namespace rulora {
 
 using xt::Fixed;
-
-enum class Axis : uint8_t { Vertical, Horizontal };
-
-/// The host's guide kind of an axis: 1 vertical, 2 horizontal.
-constexpr int16_t guideKind(Axis axis)
-{
-    return static_cast<int16_t>(axis == Axis::Horizontal ? xt::kGuideHorizontal : xt::kGuideVertical);
-}
 
 /// What every run of the grid or guide generator shares.
 struct RunState {
@@ -49,9 +42,6 @@ uint16_t guideFlags(bool locked);
 /// Adds one guide of `axis` at `position` (spread coordinates) to page `page`'s list of `set` (0 the
 /// page's own, 1 its spread's), or to the anchor item's page while one is set. A refusal is not told here.
 void AddGuide(Fixed position, xt::FourLetterCode colour, bool locked, int16_t page, Axis axis, uint8_t set);
-
-/// Deletes every guide of one list and kind, unlocking a guide the host keeps for its lock.
-void DeleteGuidesOfList(int16_t number, int16_t kind, int16_t set);
 
 /// Deletes every guide of the page, both sets, locked ones included, and the page's measurement labels.
 void ClearPageGuides(int16_t page);

@@ -4,14 +4,14 @@
 #include <set>
 #include <vector>
 
+#include "foundation/binding/calls/page_setup.h"
 #include "foundation/binding/calls/pages.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "foundation/binding/calls/spreads.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/engine/guides/guide_placement.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/engine/guides/measure_labels.h"
-#include "rulora/resources/strings.h"
 #include "rulora/settings/guide_settings.h"
-#include "rulora/ui/message_boxes.h"
 
 namespace rulora {
 namespace {
@@ -28,6 +28,20 @@ constexpr GuideLists kLists[] = {
     {true, true, true, true},     // "All Guides"
 };
 
+/// The four lists a worker may touch, and the "Guides:" choice that takes each.
+struct ListChoice {
+    bool GuideLists::*chosen;
+    Axis axis;
+    int16_t set;
+};
+
+constexpr ListChoice kListChoices[] = {
+    {&GuideLists::pageHorizontal, Axis::Horizontal, xt::kGuidePageSet},
+    {&GuideLists::pageVertical, Axis::Vertical, xt::kGuidePageSet},
+    {&GuideLists::spreadHorizontal, Axis::Horizontal, xt::kGuideSpreadSet},
+    {&GuideLists::spreadVertical, Axis::Vertical, xt::kGuideSpreadSet},
+};
+
 /// What every worker reads first: the page width and the offset of a master spread's pages.
 struct WorkerRun {
     Fixed width = 0;
@@ -38,7 +52,7 @@ struct WorkerRun {
 WorkerRun startRun()
 {
     WorkerRun run;
-    DocXdnOp519(&run.width);
+    xt::calls::XdnOp519(documentRef(), &run.width);
     GetCurrentPage(&run.shown);
     refreshMasterFlag();
     if (runState().masterFlag && guideSettings().rangeKind != 0) {
@@ -54,72 +68,53 @@ Fixed pageLeft(const Location& location)
 {
     Fixed v = 0;
     Fixed h = 0;
-    DocXsqOp1310(&location, &v, &h);
+    xt::calls::XsqOp1310(documentRef(), &location, &v, &h);
     return h;
 }
 
 bool isLeftHandPage(int16_t page)
 {
-    return DocXmbOp809(page) == 0;
+    return !isRightHandPage(page);
 }
 
-std::vector<xt::GuideEntry> listGuides(int16_t number, int16_t kind, int16_t set)
+std::vector<xt::GuideEntry> listGuides(const GuideList& list)
 {
     std::vector<xt::GuideEntry> guides;
-    const int16_t count = CountGuides(number, kind, set);
+    const int16_t count = list.count();
     for (int16_t i = 0; i < count; ++i) {
-        xt::GuideEntry record{};
-        if (GetGuide(number, kind, i, &record, set) == 0)
-            guides.push_back(record);
+        if (const std::optional<xt::GuideEntry> guide = list.read(i))
+            guides.push_back(*guide);
     }
     return guides;
-}
-
-void insertGuide(int16_t number, int16_t kind, xt::GuideEntry record, int16_t set)
-{
-    InsertGuide(number, kind, &record, set);
-}
-
-/// Deletes one guide; a locked one is unlocked first. False when the host keeps it all the same.
-bool deleteGuideAt(int16_t number, int16_t kind, int16_t index, int16_t set)
-{
-    if (DeleteGuide(number, kind, index, set) == 0)
-        return true;
-    xt::GuideEntry record{};
-    if (GetGuide(number, kind, index, &record, set) != 0)
-        return false;
-    record.flags = static_cast<uint16_t>(record.flags & ~xt::kGuideLocked);
-    return SetGuide(number, kind, index, &record, set) == 0 && DeleteGuide(number, kind, index, set) == 0;
 }
 
 /// Moves every guide of a list by `shift`; with `onPageOnly`, one that leaves the page is deleted. The
 /// list is walked from its last guide, so that a deletion leaves the indices still to come as they were.
 void shiftList(int16_t number, Axis axis, int16_t set, Fixed shift, bool onPageOnly)
 {
-    const int16_t kind = guideKind(axis);
-    const int16_t count = CountGuides(number, kind, set);
-    for (int16_t index = static_cast<int16_t>(count - 1); index >= 0; --index) {
-        xt::GuideEntry record{};
-        if (GetGuide(number, kind, index, &record, set) != 0)
+    const GuideList list(number, axis, set);
+    for (int16_t index = static_cast<int16_t>(list.count() - 1); index >= 0; --index) {
+        std::optional<xt::GuideEntry> guide = list.read(index);
+        if (!guide)
             continue;
-        record.position += shift;
-        if (onPageOnly && !IsOnPage(number, record.position, axis))
-            deleteGuideAt(number, kind, index, set);
+        guide->position += shift;
+        if (onPageOnly && !IsOnPage(number, guide->position, axis))
+            list.remove(index);
         else
-            SetGuide(number, kind, index, &record, set);
+            list.replace(index, *guide);
     }
 }
 
 void flipList(int16_t number, int16_t set, const WorkerRun& run, Fixed left)
 {
-    const int16_t kind = guideKind(Axis::Vertical);
-    const int16_t count = CountGuides(number, kind, set);
+    const GuideList list(number, Axis::Vertical, set);
+    const int16_t count = list.count();
     for (int16_t index = 0; index < count; ++index) {
-        xt::GuideEntry record{};
-        if (GetGuide(number, kind, index, &record, set) != 0)
+        std::optional<xt::GuideEntry> guide = list.read(index);
+        if (!guide)
             continue;
-        record.position = left + run.width - (record.position - left);
-        SetGuide(number, kind, index, &record, set);
+        guide->position = left + run.width - (guide->position - left);
+        list.replace(index, *guide);
     }
 }
 
@@ -148,13 +143,7 @@ GuideLists guideListsOf(int32_t functionGuides)
     return kLists[functionGuides];
 }
 
-int16_t& windowPage()
-{
-    static int16_t page = 1;
-    return page;
-}
-
-void CopyGuidesToPage(bool notify)
+void CopyGuidesToPage(int16_t source, bool notify)
 {
     const GuideSettings& s = guideSettings();
     const WorkerRun run = startRun();
@@ -162,37 +151,26 @@ void CopyGuidesToPage(bool notify)
     int32_t facing = 0;
     xt::calls::DocumentOp490(documentRef(), &facing);
     const auto destination = static_cast<int16_t>(s.copyToPage + run.offset);
-    const auto source = static_cast<int16_t>(windowPage());
     Location to{};
     Location from{};
     GetPageLocation(destination, 0, &to);
     GetPageLocation(source, 0, &from);
     const bool mirror = s.autoMirror != 0 && facing != 0 && isLeftHandPage(source) != isLeftHandPage(destination);
-    const int16_t horizontal = guideKind(Axis::Horizontal);
-    const int16_t vertical = guideKind(Axis::Vertical);
-    if (lists.pageHorizontal) {
-        for (const xt::GuideEntry& guide : listGuides(source, horizontal, xt::kGuidePageSet))
-            insertGuide(destination, horizontal, guide, xt::kGuidePageSet);
-    }
-    if (lists.pageVertical) {
-        const Fixed fromLeft = pageLeft(from);
-        const Fixed toLeft = pageLeft(to);
-        for (xt::GuideEntry guide : listGuides(source, vertical, xt::kGuidePageSet)) {
-            Fixed x = guide.position - fromLeft;
-            if (mirror)
-                x = run.width - x;
-            guide.position = x + toLeft;
-            insertGuide(destination, vertical, guide, xt::kGuidePageSet);
-        }
-    }
+    const Fixed fromLeft = pageLeft(from);
+    const Fixed toLeft = pageLeft(to);
     // Both lists of a spread are named by any of its pages.
-    if (lists.spreadHorizontal) {
-        for (const xt::GuideEntry& guide : listGuides(source, horizontal, xt::kGuideSpreadSet))
-            insertGuide(destination, horizontal, guide, xt::kGuideSpreadSet);
-    }
-    if (lists.spreadVertical) {
-        for (const xt::GuideEntry& guide : listGuides(source, vertical, xt::kGuideSpreadSet))
-            insertGuide(destination, vertical, guide, xt::kGuideSpreadSet);
+    for (const ListChoice& choice : kListChoices) {
+        if (!(lists.*choice.chosen))
+            continue;
+        // A page's vertical guides keep their place on the page, mirrored to the other side when asked.
+        const bool onPage = choice.axis == Axis::Vertical && choice.set == xt::kGuidePageSet;
+        for (xt::GuideEntry guide : listGuides(GuideList(source, choice.axis, choice.set))) {
+            if (onPage) {
+                const Fixed x = guide.position - fromLeft;
+                guide.position = (mirror ? run.width - x : x) + toLeft;
+            }
+            GuideList(destination, choice.axis, choice.set).insert(guide);
+        }
     }
     if (notify)
         NotifyDocumentChanged(static_cast<int16_t>(s.copyToPage));
@@ -239,25 +217,23 @@ void FlipGuides()
     NotifyDocumentChanged(run.shown);
 }
 
+bool deletesInWholeDocument()
+{
+    const GuideSettings& s = guideSettings();
+    return s.firstPage == 1 && s.lastPage == GetPageCount();
+}
+
 void DeleteGuides()
 {
     const GuideSettings& s = guideSettings();
     const WorkerRun run = startRun();
     const GuideLists lists = guideListsOf(s.functionGuides);
-    if (s.firstPage == 1 && s.lastPage == GetPageCount() && !ConfirmBox(loadRuloraString(StringDeleteInDocument)))
-        return;
-    const int16_t horizontal = guideKind(Axis::Horizontal);
-    const int16_t vertical = guideKind(Axis::Vertical);
     for (int32_t p = s.firstPage; p <= s.lastPage; ++p) {
         const auto n = static_cast<int16_t>(p + run.offset);
-        if (lists.pageHorizontal)
-            DeleteGuidesOfList(n, horizontal, xt::kGuidePageSet);
-        if (lists.pageVertical)
-            DeleteGuidesOfList(n, vertical, xt::kGuidePageSet);
-        if (lists.spreadHorizontal)
-            DeleteGuidesOfList(n, horizontal, xt::kGuideSpreadSet);
-        if (lists.spreadVertical)
-            DeleteGuidesOfList(n, vertical, xt::kGuideSpreadSet);
+        for (const ListChoice& choice : kListChoices) {
+            if (lists.*choice.chosen)
+                GuideList(n, choice.axis, choice.set).clear();
+        }
         DeleteMeasureBoxes(n);
     }
     NotifyDocumentChanged(run.shown);

@@ -16,19 +16,17 @@ struct GuideLists {
 };
 GuideLists guideListsOf(int32_t functionGuides);
 
-/// The page the Guides window opened on: the page Copy copies from.
-int16_t& windowPage();
-
-/// Copies the window page's chosen guides to "To page:"; vertical guides are mirrored from a left to a
-/// right page (and back) with "Auto mirror" in a facing-pages document. `notify` tells the host the
-/// destination changed.
-void CopyGuidesToPage(bool notify);
+/// Copies the chosen guides of page `source` (the page the Guides window opened on) to "To page:";
+/// vertical guides are mirrored from a left to a right page (and back) with "Auto mirror" in a
+/// facing-pages document. `notify` tells the host the destination changed.
+void CopyGuidesToPage(int16_t source, bool notify);
 /// Moves the chosen guides by "X:" and "Y:"; a page guide moved off its page is deleted.
 void ShiftGuides();
 /// Turns the chosen vertical guides about the page's middle.
 void FlipGuides();
-/// Deletes the chosen guides, and the measurement labels, of every page of the range; over the whole
-/// document only after the user agreed.
+/// Whether Delete would work on the whole document, which the user is asked about first.
+bool deletesInWholeDocument();
+/// Deletes the chosen guides, and the measurement labels, of every page of the range.
 void DeleteGuides();
 
 } // namespace rulora

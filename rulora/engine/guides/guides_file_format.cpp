@@ -1,7 +1,7 @@
 // Writing and reading the guides file's text.
 #include "rulora/engine/guides/guides_file_format.h"
 
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/resources/colour_tables.h"
 
 namespace rulora {
 namespace {

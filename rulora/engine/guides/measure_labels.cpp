@@ -6,8 +6,9 @@
 #include "foundation/binding/calls/item_walk.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
+#include "foundation/document/data_blocks.h"
 #include "foundation/document/item_walk.h"
-#include "rulora/engine/calls/document_calls.h"
+#include "rulora/engine/document/current_document.h"
 
 namespace rulora {
 namespace {
@@ -15,12 +16,22 @@ namespace {
 constexpr char kMeasureText[] = "measure";
 constexpr int32_t kWalkFlag = 1;
 constexpr uint8_t kDeleteFlag = 1;
-/// Spread numbers of spreads whose pages are not read.
-constexpr int16_t kSpecialSpreads[] = {2001, 2002};
 
-bool isSpecialSpread(int16_t spread)
+/// A copy of the item's label block, or null. "No block" is also what a failing call answers: it is
+/// confirmed by asking again.
+xt::Handle labelBlock(int32_t item)
 {
-    return spread == kSpecialSpreads[0] || spread == kSpecialSpreads[1];
+    if (xt::Handle block = foundation::GetXtData(item, foundation::XtDataBox, kMeasureBlockId))
+        return block;
+    return foundation::GetXtData(item, foundation::XtDataBox, kMeasureBlockId);
+}
+
+/// The front item of a page, 0 when none.
+int32_t firstItemOf(int16_t page)
+{
+    int32_t item = 0;
+    xt::calls::GetFirstItem(documentRef(), page, kWalkFlag, &item);
+    return item;
 }
 
 } // namespace
@@ -32,17 +43,17 @@ void TagMeasureBox(int32_t item)
         return;
     std::memset(*block, 0, kMeasureBlockSize);
     std::memcpy(*block, kMeasureText, sizeof kMeasureText);
-    WriteXtData(item, kMeasureBlockId, block);
+    foundation::SetXtData(item, foundation::XtDataBox, kMeasureBlockId, block);
     xt::calls::DisposeHandle(block);
 }
 
 int32_t DeleteIfMeasureBox(int32_t item)
 {
-    xt::Handle block = ReadXtData(item, kMeasureBlockId);
+    xt::Handle block = labelBlock(item);
     if (!block)
         return 0;
     xt::calls::DisposeHandle(block);
-    CallItemOp198(item, kDeleteFlag);
+    xt::calls::ItemOp198(item, kDeleteFlag);
     return 0;
 }
 
@@ -50,7 +61,7 @@ void DeleteMeasureBoxes(int16_t page)
 {
     Location pageLocation{};
     GetPageLocation(page, 0, &pageLocation);
-    int32_t item = GetFirstPageItem(page, kWalkFlag);
+    int32_t item = firstItemOf(page);
     while (item != 0) {
         const int32_t next = foundation::confirmedNextItem(item, kWalkFlag);
         if (xt::calls::ItemTypeOp765(item) <= 0 && xt::calls::ItemTypeOp764(item) <= 0) {

@@ -1,7 +1,9 @@
 // Line items from new records.
 #include "rulora/engine/guides/rule_lines.h"
 
-#include "rulora/engine/calls/document_calls.h"
+#include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/new_items.h"
+#include "rulora/engine/document/current_document.h"
 #include "xtapi/box_record.h"
 
 namespace rulora {
@@ -16,9 +18,10 @@ constexpr size_t kRecordByte102 = 102;
 
 int32_t addRuleLine(const RuleLine& line)
 {
-    xt::BoxRecord* record = NewBoxRecordFor(kLineKind, kLineShape, 0);
-    if (!record)
+    void* blank = nullptr;
+    if (xt::calls::NewBoxRecord(0, kLineKind, kLineShape, &blank) != 0 || !blank)
         return 0;
+    auto* record = static_cast<xt::BoxRecord*>(blank);
     record->weight = line.width;
     xt::writeAt(record, line.mark, kMarkOffset);
     record->style = static_cast<uint8_t>(record->style & ~xt::kLineStyleMask);
@@ -28,8 +31,9 @@ int32_t addRuleLine(const RuleLine& line)
     record->backgroundColour = line.colour;
     xt::writeAt(record, uint8_t{0}, kRecordByte102);
     record->geometry.rect = xt::FixedRect{line.fromV, line.fromH, line.toV, line.toH};
-    const int32_t item = InsertBoxRecord(record, 0, 0, 1);
-    FreeBoxRecord(record, 1);
+    int32_t item = 0;
+    xt::calls::InsertBox(documentRef(), record, 0, 0, 1, &item);
+    xt::calls::ReleaseBoxRecord(record, 1);
     return item;
 }
 

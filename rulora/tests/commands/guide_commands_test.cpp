@@ -51,6 +51,18 @@ protected:
     }
 
     void idle() { m_host->idle(); }
+
+    /// Two guides in a grid colour on the page shown, and Print Guides for the grid colours: the print waits
+    /// with a rule in each guide's place.
+    void printTwoGridGuides()
+    {
+        addGuide(2, GuideKind::Horizontal, 100, 0, kGrd3);
+        addGuide(2, GuideKind::Horizontal, 200, 0, kGrd3);
+        user().check(GridGuides, true);
+        user().ok();
+        ASSERT_TRUE(m_host->chooseMenuItem(kPrint));
+        ASSERT_EQ(lineCount(), 2u);
+    }
 };
 
 TEST_F(GuideCommandsTest, LockAndUnlockTakeThePageShownAndItsSpread)
@@ -93,14 +105,39 @@ TEST_F(GuideCommandsTest, PrintGuidesPrintsRulesAndLeavesNoneAfterThePrint)
     EXPECT_EQ(saved(), before);
 }
 
-TEST_F(GuideCommandsTest, ARuleTheUserDeletedBeforeThePrintEndedIsNoFailure)
+TEST_F(GuideCommandsTest, PrintGuidesChosenAgainBeforeThePrintEndsLeavesNoRuleAfterIt)
 {
     addGuide(2, GuideKind::Horizontal, 100, 0, kGrd3);
-    addGuide(2, GuideKind::Horizontal, 200, 0, kGrd3);
+    addGuide(2, GuideKind::Vertical, 50, 0, kWjk1);
+    const std::string before = saved();
+    for (int i = 0; i < 2; ++i) {
+        user().check(GridGuides, true);
+        user().check(PluginGuides, true);
+        user().ok();
+        ASSERT_TRUE(m_host->chooseMenuItem(kPrint));
+        EXPECT_EQ(lineCount(), 2u * (i + 1)) << "each job keeps its rules while it waits";
+    }
+    finishPrint(true);
+    EXPECT_EQ(lineCount(), 0u) << "no job is printing any more";
+    idle();
+    EXPECT_EQ(saved(), before);
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+}
+
+TEST_F(GuideCommandsTest, ConvertWhileAPrintWaitsLeavesOnlyItsOwnRules)
+{
+    ASSERT_NO_FATAL_FAILURE(printTwoGridGuides());
     user().check(GridGuides, true);
-    user().ok();
+    user().click(ConvertButton);
     ASSERT_TRUE(m_host->chooseMenuItem(kPrint));
-    ASSERT_EQ(lineCount(), 2u);
+    EXPECT_EQ(lineCount(), 4u);
+    finishPrint(true);
+    EXPECT_EQ(lineCount(), 2u) << "the print's rules go, the converted ones stay as items";
+}
+
+TEST_F(GuideCommandsTest, ARuleTheUserDeletedBeforeThePrintEndedIsNoFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(printTwoGridGuides());
     ASSERT_TRUE(host::model::deleteItem(layout(), items().stackingOrder().front()));
     finishPrint(true);
     EXPECT_EQ(lineCount(), 0u);

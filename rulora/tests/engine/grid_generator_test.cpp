@@ -80,6 +80,22 @@ const GridCase kCases[] = {
          rowsOnly(s);
      },
         {}, {}},
+    // The fields show a fitted spacing to a thousandth of a point, so the far edge can come back that
+    // much short of the margin: it still counts as on it.
+    {"a guide short of the bottom margin by the fields' rounding", [](GridSettings& s) {
+         s.HSpacing = 648 * kPt - 150;
+         s.HGutter = 24 * kPt;
+         s.HRepeat = 2;
+         rowsOnly(s);
+     },
+        {}, {}},
+    {"a guide short of the bottom margin by more than the rounding", [](GridSettings& s) {
+         s.HSpacing = 648 * kPt - 200;
+         s.HGutter = 24 * kPt;
+         s.HRepeat = 2;
+         rowsOnly(s);
+     },
+        {720 - 200.0 / kPt}, {}},
     {"one column", [](GridSettings& s) {
          s.AutoFit = FitEdgeToEdge;
          s.HorizontalOn = 0;
@@ -91,6 +107,7 @@ const GridCase kCases[] = {
 };
 
 class GridGeneratorTest : public RuloraHostTest {};
+using GridsWindowFromTheMenuTest = GridGeneratorTest;
 
 TEST_F(GridGeneratorTest, EachGridStandsWhereItsSettingsPutIt)
 {
@@ -99,11 +116,29 @@ TEST_F(GridGeneratorTest, EachGridStandsWhereItsSettingsPutIt)
         newDocument(1);
         SetGridDefaults(settings());
         grid.set(settings());
-        ASSERT_EQ(runGrid(1, 1), GridRun::Completed);
+        ASSERT_EQ(runGrid(1, 1).run, GridRun::Completed);
         EXPECT_EQ(rows(1), grid.rows);
         EXPECT_EQ(columns(1), grid.columns);
     }
     EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+}
+
+TEST_F(GridGeneratorTest, TheRoundingAllowanceNeverReachesAGuideHalfAStepBeforeTheEdge)
+{
+    // 1,584 rows of half a point from edge to edge: their roundings would add up to more than a row, but
+    // only the guide on the far edge is left out.
+    newDocument(1);
+    SetGridDefaults(settings());
+    settings().AutoFit = FitEdgeToEdge;
+    settings().VerticalOn = 0;
+    settings().HSpacing = kPt / 2;
+    settings().HGutter = 0;
+    settings().HRepeat = 1584;
+    ASSERT_EQ(runGrid(1, 1).run, GridRun::Completed);
+    const std::vector<double> at = rows(1);
+    ASSERT_EQ(at.size(), 1583u);
+    EXPECT_EQ(at.front(), 0.5);
+    EXPECT_EQ(at.back(), 791.5);
 }
 
 TEST_F(GridGeneratorTest, GuidesTakeTheGridColourAndAreLockedUnlessMovable)
@@ -169,43 +204,87 @@ TEST_F(GridGeneratorTest, AddToCurrentGuidesKeepsThem)
     EXPECT_EQ(rows(1), (std::vector<double>{500, 108, 120}));
 }
 
-TEST_F(GridGeneratorTest, APageThatWouldPassTheGuideLimitStopsTheRun)
+/// Rows of 0.03 pt with 0.01 pt gutters from edge to edge: each row makes two guides, and all 16,383 rows
+/// fit the page, so the grid makes 32,766 guides.
+void tightRows(GridSettings& s)
 {
+    SetGridDefaults(s);
+    s.AutoFit = FitEdgeToEdge;
+    s.VerticalOn = 0;
+    s.HSpacing = 3 * kPt / 100;
+    s.HGutter = kPt / 100;
+    s.HRepeat = 16383;
+}
+
+TEST_F(GridGeneratorTest, AGridCountsEachRowsGuidesAgainstThePagesLimit)
+{
+    // The grid alone fits a page; with page 2's own two guides kept it is one guide more than a page keeps.
     newDocument(2);
-    for (int i = 0; i < 10; ++i)
-        addGuide(2, GuideKind::Vertical, 10 + i);
-    SetGridDefaults(settings());
-    settings().AutoFit = FitEdgeToEdge;
-    settings().HRepeat = 16383;
-    settings().VRepeat = 16383;
-    settings().HSpacing = settings().HGutter = 0;
-    settings().VSpacing = settings().VGutter = 0;
+    tightRows(settings());
+    addGuide(2, GuideKind::Vertical, 10);
+    addGuide(2, GuideKind::Vertical, 20);
+    const std::string before = saved();
     m_probe->readRunContext();
     m_probe->runContext()->addToCurrentGuides = true;
     settings().FromPage = 1;
     settings().ToPage = 2;
-    EXPECT_EQ(m_probe->runGrid(), GridRun::StoppedAtGuideLimit);
-    ASSERT_EQ(messageTexts().size(), 1u);
-    EXPECT_NE(messageTexts()[0].find("32767"), std::string::npos);
-    EXPECT_EQ(columns(2).size(), 10u) << "the page that would pass the limit is left as it was";
+    const GridOutcome outcome = m_probe->runGrid();
+    EXPECT_EQ(outcome.run, GridRun::RefusedAtGuideLimit);
+    EXPECT_EQ(outcome.page, 2);
+    EXPECT_EQ(outcome.guides, 32768);
+    EXPECT_EQ(saved(), before) << "no page is changed, the one before the page that would pass the limit neither";
+    EXPECT_TRUE(messageTexts().empty()) << "the command tells the user, not the grid";
+}
+
+TEST_F(GridGeneratorTest, AddToCurrentGuidesCountsThePagesGuidesWithTheGuidesTheGridAdds)
+{
+    // A page of 32,733 guides: 16 rows with gutters add 32 guides (32,765); 18 rows would add 36 (32,769).
+    newDocument(1);
+    for (int i = 0; i < 32733; ++i)
+        addGuide(1, GuideKind::Vertical, 1 + i / 64.0);
+    SetGridDefaults(settings());
+    settings().AutoFit = FitEdgeToEdge;
+    settings().VerticalOn = 0;
+    settings().HSpacing = 30 * kPt;
+    settings().HGutter = 10 * kPt;
+    settings().HRepeat = 18;
+    m_probe->readRunContext();
+    m_probe->runContext()->addToCurrentGuides = true;
+    settings().FromPage = settings().ToPage = 1;
+    const GridOutcome passes = m_probe->runGrid();
+    EXPECT_EQ(passes.run, GridRun::RefusedAtGuideLimit);
+    EXPECT_EQ(passes.guides, 32769);
+    EXPECT_TRUE(rows(1).empty());
+    settings().HRepeat = 16;
+    EXPECT_EQ(m_probe->runGrid().run, GridRun::Completed);
+    EXPECT_EQ(rows(1).size(), 32u);
+}
+
+TEST_F(GridsWindowFromTheMenuTest, AGridPassingTheLimitIsToldAndMakesNothing)
+{
+    newDocument(1);
+    tightRows(settings());
+    settings().VerticalOn = 1;
+    settings().AutoFit = FitManual;
+    user().ok();
+    ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Grids and Guides > Grids..."));
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"With this grid page 1 would hold 32778 guides, more than the "
+                                                       "32767 a page keeps: no grid was made."});
+    EXPECT_TRUE(rows(1).empty());
+    EXPECT_TRUE(columns(1).empty());
 }
 
 TEST_F(GridGeneratorTest, APageReachingTheGuideLimitExactlyGetsItsGrid)
 {
     newDocument(1);
     addGuide(1, GuideKind::Vertical, 10);
-    SetGridDefaults(settings());
-    settings().AutoFit = FitManual;
-    settings().HRepeat = 16383;
-    settings().VRepeat = 16383;
-    settings().HSpacing = settings().VSpacing = 800 * kPt;
-    settings().HGutter = settings().VGutter = 0;
+    tightRows(settings());
     m_probe->readRunContext();
     m_probe->runContext()->addToCurrentGuides = true;
     settings().FromPage = 1;
     settings().ToPage = 1;
-    EXPECT_EQ(m_probe->runGrid(), GridRun::Completed) << "1 guide and 2 x 16383 make 32767, the most a page holds";
-    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+    EXPECT_EQ(m_probe->runGrid().run, GridRun::Completed) << "1 guide and 2 x 16383 make 32767, the most a page holds";
+    EXPECT_EQ(rows(1).size(), 32766u);
     EXPECT_EQ(columns(1).front(), 10) << "the guide the page had is kept";
 }
 
@@ -248,6 +327,10 @@ TEST_F(GridGeneratorTest, MeasurementLabelsShowWhereEachBlockStarts)
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(textOf(labels[0]), "72 pt\t120 pt\t168 pt\t");
     EXPECT_EQ(textOf(labels[1]), "72 pt\r120 pt\r");
+    // The column label's stops stand where each column after the first starts, from the label's left edge.
+    const host::model::TabStops stops = host::model::storyOfTextBox(layout(), labels[0])->paragraphAttributesAt(0).tabs;
+    const host::model::TabStops expected = {{0, 0, {32, 32}, 48 * kPt}, {0, 0, {32, 32}, 96 * kPt}};
+    EXPECT_EQ(stops, expected);
     const xt::FixedRect column = boundsOf(labels[0]);
     EXPECT_TRUE(host::model::testdoc::sameRect(column, rect(59, 72, 71, 540))) << host::model::testdoc::describe(column);
     const xt::FixedRect row = boundsOf(labels[1]);

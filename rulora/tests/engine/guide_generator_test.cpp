@@ -159,8 +159,12 @@ TEST_F(GuideGeneratorTest, ColumnsOfADividedTextBoxGetTabStops)
         settingsOfGuides().tabOffset = c.offset;
         m_probe->runGuides();
         std::vector<double> stops;
-        for (const auto& tab : host::model::storyOfTextBox(layout(), box)->paragraphAttributesAt(0).tabs)
+        for (const auto& tab : host::model::storyOfTextBox(layout(), box)->paragraphAttributesAt(0).tabs) {
             stops.push_back(tab.position / 65536.0);
+            EXPECT_EQ(tab.alignment, c.placement == 0 ? 1 : 0) << "centred between the guides, or left";
+            EXPECT_EQ(tab.fill[0], 32) << "the gap before the stop is filled with spaces";
+            EXPECT_EQ(tab.fill[1], 32);
+        }
         EXPECT_EQ(stops, c.stops);
     }
 }

@@ -150,6 +150,54 @@ TEST_F(GuidesFileTest, SavingAndOpeningPutsTheSameGuidesBackLocksAndColoursToo)
     EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
 }
 
+TEST_F(GuidesFileTest, AGuideListTheApplicationGivesShortSavesNothingAndIsTold)
+{
+    // The list's size failing reads as a list shorter than its counts; the list itself failing gives none.
+    const char* failing[] = {"GetHandleSize", "GuideOp2627", "XsqOp1312"};
+    addGuide(1, GuideKind::Horizontal, 36);
+    addGuide(1, GuideKind::Vertical, 72);
+    for (const char* call : failing) {
+        SCOPED_TRACE(call);
+        writeText("page.vog", "1\t10 pt\t0\t0\t0\t");
+        const size_t shown = messageTexts().size();
+        answerFile(path("page.vog"));
+        m_host->faults().failNth(call, 1);
+        m_host->chooseMenuItem("VORNE > Grids and Guides > Save Guides...");
+        m_host->faults().clear();
+        const std::vector<std::string> messages = messageTexts();
+        EXPECT_EQ(std::vector<std::string>(messages.begin() + static_cast<ptrdiff_t>(shown), messages.end()),
+            std::vector<std::string>{"VORNE Stakel couldn't read the page's guides whole from the application: "
+                                     "the guides file was not saved."});
+        EXPECT_EQ(readText("page.vog"), "1\t10 pt\t0\t0\t0\t") << "the file the user chose is as it was";
+        m_host->windows().chooserUser().clear();
+    }
+}
+
+TEST_F(GuidesFileTest, ASaveTheApplicationRefusesLeavesTheFileAsItWas)
+{
+    struct Refusal {
+        const char* call;
+        int32_t nth;
+    };
+    // Making the new text, writing it, and putting it in the old file's place (the old file goes aside first).
+    const Refusal refusals[] = {{"CreateFile", 1}, {"WriteFile", 1}, {"ToolboxOp2012", 2}};
+    addGuide(1, GuideKind::Horizontal, 36);
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.call);
+        writeText("page.vog", "1\t10 pt\t0\t0\t0\t");
+        const size_t shown = messageTexts().size();
+        answerFile(path("page.vog"));
+        m_host->faults().failNth(refusal.call, refusal.nth);
+        ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Grids and Guides > Save Guides..."));
+        m_host->faults().clear();
+        const std::vector<std::string> messages = messageTexts();
+        EXPECT_EQ(std::vector<std::string>(messages.begin() + static_cast<ptrdiff_t>(shown), messages.end()),
+            std::vector<std::string>{"VORNE Stakel couldn't save the guides file."});
+        EXPECT_EQ(readText("page.vog"), "1\t10 pt\t0\t0\t0\t");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_work), {}), 1) << "no file is left beside it";
+    }
+}
+
 TEST_F(GuidesFileTest, ADamagedFileIsToldAndThePageKeepsItsGuides)
 {
     const char* damaged[] = {"1\t36 pt\t1\t", "250\t", "1\tfar\t1\t0\t0\t", "1\t36 pt\t40\t0\t0\t", "1\t36 pt\t1\t0\t"};

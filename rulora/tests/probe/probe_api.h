@@ -19,7 +19,7 @@ struct ProbeApi {
     /// Creates the file at `path` from the working record.
     int16_t (*createSettingsFile)(const char* path);
     /// Runs the grid generator on the working record for the current document.
-    GridRun (*runGrid)();
+    GridOutcome (*runGrid)();
     /// Reads the current document into the run context, as the Grids window does when it opens.
     void (*readRunContext)();
     void (*addGuide)(Fixed position, xt::FourLetterCode colour, bool locked, int16_t page, bool horizontal, uint8_t set);
@@ -37,10 +37,14 @@ struct ProbeApi {
     void (*copyGuides)();
     void (*shiftGuides)();
     void (*flipGuides)();
+    /// Delete as the Function tab runs it: over the whole document only after the user agreed.
     void (*deleteGuides)();
     bool (*isOnPage)(int16_t page, Fixed position, bool horizontal);
     void (*placeGuide)(Fixed position, xt::FourLetterCode colour, int16_t page, bool horizontal);
     int32_t (*guideClassOf)(uint32_t colour);
+    /// The current document's reference as Rulora's runs take it, and whether asking for it noted a host
+    /// call that failed.
+    void (*documentRef)(xt::DocumentRef* ref, bool* failed);
 };
 
 } // namespace rulora::probe

@@ -1,8 +1,11 @@
 // The probe's table of Rulora's calls (see probe_api.h).
+#include "foundation/binding/host_failures.h"
 #include "foundation/plugin/skeleton.h"
+#include "rulora/engine/document/current_document.h"
+#include "rulora/commands/guide_runs.h"
 #include "rulora/commands/window_runner.h"
-#include "rulora/engine/colours/colour_tables.h"
-#include "rulora/commands/print_guides.h"
+#include "rulora/resources/colour_tables.h"
+#include "rulora/engine/guides/print_rules.h"
 #include "rulora/engine/guides/guide_generator.h"
 #include "rulora/engine/guides/guide_placement.h"
 #include "rulora/engine/guides/guide_primitives.h"
@@ -25,15 +28,15 @@ rulora::GridRunContext* runContext()
 
 int16_t loadSettingsFile(const char* path)
 {
-    return rulora::gridSettingsFile().read(nullptr, path);
+    return rulora::readGridSettings(nullptr, path);
 }
 
 int16_t createSettingsFile(const char* path)
 {
-    return rulora::gridSettingsFile().create(nullptr, path);
+    return rulora::createGridSettings(nullptr, path);
 }
 
-rulora::GridRun runGrid()
+rulora::GridOutcome runGrid()
 {
     return rulora::GridGenerator(rulora::gridSettings(), rulora::gridRunContext());
 }
@@ -61,9 +64,15 @@ void runGuides()
         static_cast<int16_t>(s.horizontalCount >> 16), 0, 0);
 }
 
+int16_t& windowPage()
+{
+    static int16_t page = 1;
+    return page;
+}
+
 void setWindowPage(int16_t page)
 {
-    rulora::windowPage() = page;
+    windowPage() = page;
 }
 
 bool isOnPage(int16_t page, xt::Fixed position, bool horizontal)
@@ -75,6 +84,13 @@ void placeGuide(xt::Fixed position, xt::FourLetterCode colour, int16_t page, boo
 {
     rulora::refreshMasterFlag();
     rulora::PlaceGuide(position, colour, false, page, horizontal ? rulora::Axis::Horizontal : rulora::Axis::Vertical, false);
+}
+
+void documentRef(xt::DocumentRef* ref, bool* failed)
+{
+    const foundation::HostFailureWatch watch;
+    *ref = rulora::documentRef();
+    *failed = watch.failed();
 }
 
 } // namespace
@@ -95,11 +111,15 @@ extern "C" XT_PLUGIN_EXPORT const rulora::probe::ProbeApi XTRuloraProbe{
     .guideSettings = &guideSettings,
     .runGuides = &runGuides,
     .setWindowPage = &setWindowPage,
-    .copyGuides = [] { rulora::CopyGuidesToPage(true); },
+    .copyGuides = [] { rulora::CopyGuidesToPage(windowPage(), true); },
     .shiftGuides = &rulora::ShiftGuides,
     .flipGuides = &rulora::FlipGuides,
-    .deleteGuides = &rulora::DeleteGuides,
+    .deleteGuides = [] {
+        rulora::guideSettings().functionMode = rulora::FunctionDelete;
+        rulora::runGuideWorker(false);
+    },
     .isOnPage = &isOnPage,
     .placeGuide = &placeGuide,
     .guideClassOf = &rulora::GuideClassOf,
+    .documentRef = &documentRef,
 };

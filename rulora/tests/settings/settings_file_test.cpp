@@ -1,6 +1,7 @@
 // Grid settings files: the 112-byte record written and read back whole, and a short, long or damaged
 // file refused with a message and the working record unchanged.
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -12,6 +13,12 @@ namespace settings_file_test {
 
 constexpr Fixed kPt = 0x10000;
 constexpr char kLoadFailed[] = "Sorry, problems loading settings!";
+
+/// What the message adds to name the file.
+std::string named(const std::string& file)
+{
+    return " The file \"" + file + "\" could not be read, so the settings stay as they were.";
+}
 
 class SettingsFileTest : public RuloraHostTest {
 protected:
@@ -83,7 +90,7 @@ TEST_F(SettingsFileTest, AShortLongOrDamagedFileIsRefusedAndTheRecordKept)
         EXPECT_NE(m_probe->loadSettingsFile(windowsPath("bad.prf").c_str()), 0);
         EXPECT_EQ(std::memcmp(&settings(), &before, sizeof before), 0);
         ASSERT_EQ(messageTexts().size(), shown + 1);
-        EXPECT_EQ(messageTexts().back(), kLoadFailed);
+        EXPECT_EQ(messageTexts().back(), kLoadFailed + named("bad.prf"));
     }
 }
 
@@ -110,7 +117,32 @@ TEST_F(SettingsFileTest, AMissingFileIsToldUnlessItIsTheDefault)
     EXPECT_NE(m_probe->loadSettingsFile(windowsPath("VORNE Meshel Presets\\Default.prf").c_str()), 0);
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_NE(m_probe->loadSettingsFile(windowsPath("missing.prf").c_str()), 0);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kLoadFailed});
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kLoadFailed + named("missing.prf")});
+}
+
+TEST_F(SettingsFileTest, ADamagedDefaultPrfIsNamedAndTheBuiltInSettingsAreUsed)
+{
+    std::filesystem::create_directories(realPath("VORNE Meshel Presets"));
+    writeBytes("VORNE Meshel Presets/Default.prf", std::vector<char>(40, 7));
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{std::string(kLoadFailed) + named("Default.prf")});
+    GridSettings builtIn = settings();
+    SetGridDefaults(builtIn);
+    EXPECT_EQ(std::memcmp(&settings(), &builtIn, sizeof builtIn), 0);
+}
+
+TEST_F(SettingsFileTest, ADamagedPresetChosenInTheGridsWindowIsNamed)
+{
+    std::filesystem::create_directories(realPath("VORNE Meshel Presets"));
+    writeBytes("VORNE Meshel Presets/Broken.prf", std::vector<char>(111, 0));
+    newDocument(1);
+    settings().HRepeat = 5;
+    // Rows: "Custom", ten block rows, the separator, then the presets by name.
+    user().choose(25, 12);
+    user().cancel();
+    ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Grids and Guides > Grids..."));
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{std::string(kLoadFailed) + named("Broken.prf")});
+    EXPECT_EQ(settings().HRepeat, 5);
 }
 
 TEST_F(SettingsFileTest, DefaultPrfIsReadWhenTheMenusAreBuilt)

@@ -20,12 +20,16 @@ enum : int32_t {
     LastPage = 12,
     AutoFit = 2,
     RowStart = 4,
+    RowSpacing = 5,
+    RowGutter = 6,
     RowRepeat = 7,
     ColumnRepeat = 15,
     PresetPopup = 25,
     RowKeepSpacing = 26,
     RowKeepGutter = 27,
     RowKeepRepeat = 28,
+    MarginInside = 2,
+    MarginOutside = 3,
     PresetList = 1,
     PresetName = 3,
     SaveButton = 6,
@@ -36,11 +40,15 @@ enum : int32_t {
 constexpr int32_t kPagesRow = 1;
 constexpr int32_t kDocumentRow = 2;
 constexpr int32_t kEdgeToEdgeRow = 1;
+constexpr int32_t kManualRow = 3;
+constexpr int32_t kGridsTab = 0;
+constexpr int32_t kMarginsTab = 2;
 constexpr int32_t kPresetsTab = 3;
 
 /// The window fits the default grid between the document's 36 pt margins when it opens, so the last row's
-/// far edge falls on the bottom margin and gets no guide: 11 guides for the 6 rows.
-constexpr size_t kFittedRowGuides = 11;
+/// far edge falls on the bottom margin and gets no guide: 10 guides for the 6 rows (the first row's top
+/// edge is the margin itself).
+constexpr size_t kFittedRowGuides = 10;
 
 class GridsWindowTest : public RuloraHostTest {
 protected:
@@ -197,6 +205,66 @@ TEST_F(GridsWindowTest, OnASinglePageMasterSpreadOnlyTheCurrentPageIsOffered)
     ASSERT_EQ(gridsDialog().problems.size(), 1u);
     EXPECT_NE(gridsDialog().problems[0].find("disabled"), std::string::npos);
     EXPECT_EQ(rows(xt::kFirstMasterIndex).size(), kFittedRowGuides) << "the grid goes on the master page shown";
+}
+
+TEST_F(GridsWindowTest, AFittedGridPutsNoGuideOnTheFarMarginThoughTheFieldsRoundItsValues)
+{
+    // 7 columns between 72 pt margins of a letter page: each 0.9 of 468 / 7 pt wide, which the fields show
+    // to a thousandth of a point, so the far edge of the last column comes back a little short of 540.
+    newDocument(1);
+    user().tab(kMarginsTab);
+    user().setText(MarginInside, "72 pt");
+    user().setText(MarginOutside, "72 pt");
+    user().tab(kGridsTab);
+    user().setText(ColumnRepeat, "7");
+    user().ok();
+    ASSERT_TRUE(choose());
+    ASSERT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+    const std::vector<double> at = columns(1);
+    ASSERT_EQ(at.size(), 12u) << ::testing::PrintToString(at);
+    EXPECT_GT(at.front(), 72.0);
+    EXPECT_LT(at.back(), 530.0) << "the last guide is the left edge of the last column";
+}
+
+/// What a user types into a field of the Grids tab that the field cannot take, and what the host then says.
+struct RefusedValue {
+    int32_t item;
+    const char* typed;
+    const char* message;
+};
+
+constexpr RefusedValue kRefusedValues[] = {
+    {ColumnRepeat, "NaN", "\"NaN\" is not a value this field takes. Enter a value between 2 and 16383."},
+    {ColumnRepeat, "16400", "\"16400\" is not a value this field takes. Enter a value between 2 and 16383."},
+    {ColumnRepeat, "-5", "\"-5\" is not a value this field takes. Enter a value between 2 and 16383."},
+    {ColumnRepeat, "", "\"\" is not a value this field takes. Enter a value between 2 and 16383."},
+    {RowSpacing, "99999999", "\"99999999\" is not a value this field takes. Enter a value between 0 pt and 1000 pt."},
+    {RowSpacing, "1e400", "\"1e400\" is not a value this field takes. Enter a value between 0 pt and 1000 pt."},
+    {RowGutter, "-5", "\"-5\" is not a value this field takes. Enter a value between 0 pt and 1000 pt."},
+};
+
+TEST_F(GridsWindowTest, AValueAFieldCannotTakeIsRefusedWithAMessageAndNotReplaced)
+{
+    std::vector<RefusedValue> cases(std::begin(kRefusedValues), std::end(kRefusedValues));
+    const std::string digits(300, '9');
+    const std::string longMessage = "\"" + digits + "\" is not a value this field takes. Enter a value between -1000 pt and 1000 pt.";
+    cases.push_back({RowStart, digits.c_str(), longMessage.c_str()});
+    newDocument(1);
+    for (const RefusedValue& value : cases) {
+        SCOPED_TRACE(std::string("item ") + std::to_string(value.item) + " \"" + value.typed + "\"");
+        const size_t shown = messageTexts().size();
+        if (value.item == RowStart)
+            user().choose(AutoFit, kManualRow);
+        user().setText(value.item, value.typed);
+        user().ok();
+        user().cancel();
+        ASSERT_TRUE(choose());
+        const std::vector<std::string> messages = messageTexts();
+        EXPECT_EQ(std::vector<std::string>(messages.begin() + static_cast<ptrdiff_t>(shown), messages.end()),
+            std::vector<std::string>{value.message});
+        EXPECT_EQ(dialogs().back().refusedFields.size(), 1u) << "OK is refused and the window stays open";
+        EXPECT_TRUE(rows(1).empty());
+    }
 }
 
 TEST_F(GridsWindowTest, ThePresetRowAfterTheSeparatorTakesTheFirstPresetByName)

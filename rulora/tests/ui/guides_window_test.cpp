@@ -22,6 +22,10 @@ enum : int32_t {
     VerticalBox = 6,
     GridsGuidesButton = 15,
     CopyRadio = 3,
+    ShiftRadio = 4,
+    FlipRadio = 5,
+    DeleteRadio = 6,
+    ShiftY = 10,
     ToPage = 8,
 };
 
@@ -93,6 +97,53 @@ TEST_F(GuidesWindowTest, OkOnTheFunctionTabRunsItsWorker)
     ASSERT_TRUE(choose());
     EXPECT_EQ(rows(3), std::vector<double>{50});
     EXPECT_EQ(rows(1), std::vector<double>{50});
+}
+
+/// A worker of the Function tab over "Pages:" 2 to 40 of the 3-page document.
+struct PastTheLastPage {
+    const char* name;
+    int32_t radio;
+    bool apply;  // Apply, then Cancel; otherwise OK
+};
+
+constexpr PastTheLastPage kWorkersPastTheLastPage[] = {
+    {"Shift on Apply", ShiftRadio, true},
+    {"Shift on OK", ShiftRadio, false},
+    {"Delete on Apply", DeleteRadio, true},
+    {"Delete on OK", DeleteRadio, false},
+    {"Flip on OK", FlipRadio, false},
+};
+
+TEST_F(GuidesWindowTest, AWorkersRangePastTheLastPageIsToldBeforeAnyChange)
+{
+    for (int32_t page = 1; page <= 3; ++page) {
+        addGuide(page, GuideKind::Horizontal, 50);
+        addGuide(page, GuideKind::Vertical, 60);
+    }
+    for (const PastTheLastPage& worker : kWorkersPastTheLastPage) {
+        SCOPED_TRACE(worker.name);
+        const std::string before = saved();
+        const size_t shown = messageTexts().size();
+        m_probe->guideSettings()->lastPage = 3;
+        user().choose(RangePopup, kPagesRow, ItemScope::Dialog);
+        user().setText(FirstPage, "2", ItemScope::Dialog);
+        user().setText(LastPage, "40", ItemScope::Dialog);
+        user().tab(kFunctionTab);
+        user().click(worker.radio);
+        user().setText(ShiftY, "20 pt");
+        if (worker.apply) {
+            user().click(ApplyButton, ItemScope::Dialog);
+            user().cancel();
+        } else {
+            user().ok();
+        }
+        ASSERT_TRUE(choose());
+        const std::vector<std::string> messages = messageTexts();
+        EXPECT_EQ(std::vector<std::string>(messages.begin() + static_cast<ptrdiff_t>(shown), messages.end()),
+            std::vector<std::string>{kRangeTooLong});
+        EXPECT_EQ(saved(), before) << "no page was changed, the pages within the range neither";
+        EXPECT_EQ(m_probe->guideSettings()->lastPage, 3) << "the last page is corrected";
+    }
 }
 
 TEST_F(GuidesWindowTest, TheGridsAndGuidesButtonsGoFromOneWindowToTheOther)

@@ -3,10 +3,10 @@
 #include "foundation/binding/calls/windows.h"
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
-#include "rulora/engine/grids/grid_generator.h"
+#include "rulora/settings/grid_run_context.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/settings/grid_settings.h"
-#include "rulora/startup/handlers.h"
+#include "rulora/ui/window_callbacks.h"
 #include "rulora/ui/grids/grids_pages.h"
 #include "rulora/ui/grids/grids_state.h"
 

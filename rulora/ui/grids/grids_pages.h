@@ -4,7 +4,14 @@
 
 #include <cstdint>
 
+#include "rulora/settings/grid_settings.h"
+#include "rulora/ui/page_range_fields.h"
+
 namespace rulora::ui {
+
+/// The range GridSettings holds, and back.
+PageRange rangeOf(const GridSettings& settings);
+void setRange(GridSettings& settings, const PageRange& range);
 
 void ReadGridsTab();
 void WriteGridsTab();

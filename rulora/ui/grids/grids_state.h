@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "rulora/settings/grid_run_context.h"
+#include "rulora/ui/page_range_fields.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/types.h"
 
@@ -79,8 +81,9 @@ struct GridsWindowState {
     bool okRefused = false;
     int32_t lastEditedField = 0;
     int32_t focusedField = 0;
+    /// What the command read from the document before the window opened: the page shown, its place in
+    /// its spread counted from 1 (a master spread's pages are its own), the pages there are.
     int16_t currentPage = 1;
-    /// The current page's place in its spread, counted from 1 (a master spread's pages are its own).
     int16_t placeInSpread = 1;
     int16_t pageCount = 1;
     bool twoPageMaster = false;
@@ -89,6 +92,8 @@ struct GridsWindowState {
     std::array<int32_t, 6> keepPictures{};
     xt::WindowRect place{};
     bool placeSaved = false;
+
+    ShownPages shown() const { return {gridRunContext().masterSpread, twoPageMaster, pageCount}; }
 };
 
 GridsWindowState& gridsWindow();

@@ -8,14 +8,14 @@
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/presets/presets.h"
-#include "rulora/engine/grids/grid_generator.h"
+#include "foundation/text/text_helpers.h"
+#include "rulora/settings/auto_fit.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/resources/strings.h"
 #include "rulora/settings/grid_settings.h"
-#include "rulora/startup/handlers.h"
+#include "rulora/ui/window_callbacks.h"
 #include "rulora/ui/grids/grids_pages.h"
 #include "rulora/ui/grids/grids_state.h"
-#include "rulora/ui/message_boxes.h"
 
 namespace rulora::ui {
 namespace {
@@ -58,6 +58,16 @@ void clearKeepFlags(GridSettings& s)
 {
     for (int32_t button = FirstKeepButton; button <= LastKeepButton; ++button)
         *keepFlag(s, button) = 0;
+}
+
+/// Whether the field holds a number within the range it was given; a keep button holds none and counts.
+bool holdsUsableNumber(int32_t item)
+{
+    if (item >= FirstKeepButton && item <= LastKeepButton)
+        return true;
+    xt::Fixed value = 0;
+    uint8_t usable = 0;
+    return xt::calls::GetFieldNumber(item, nullptr, &value, &usable) == 0 && usable == 1;
 }
 
 bool isFittingField(int32_t item)
@@ -188,10 +198,10 @@ void onLockToBaseline()
     ReadBaselinesTab();
     const GridSettings& s = gridSettings();
     if (s.BaselineGridOn == 0) {
-        ShowPluginMessage(kBaselineGridOff);
+        foundation::WarningBox(kBaselineGridOff);
         setChecked(LockToBaselineBox, false);
     } else if (s.Leading == 0) {
-        ShowPluginMessage(kBaselineLeadingZero);
+        foundation::WarningBox(kBaselineLeadingZero);
         setChecked(LockToBaselineBox, false);
     }
     autoFitFromTabs();
@@ -225,7 +235,9 @@ bool onOtherEvent(const xt::WindowCallbackRecord& record)
     switch (record.event) {
     case xt::FieldChanged:
         state.lastEditedField = isFittingField(record.item) ? record.item : 0;
-        if (state.lastEditedField != 0)
+        // A value the field cannot take stays as typed, for the host to refuse with its message when the
+        // user leaves the field or presses OK: fitting now would put the old value back over it unseen.
+        if (state.lastEditedField != 0 && holdsUsableNumber(record.item))
             autoFitFromTabs();
         return true;
     case xt::DrawEvent24:

@@ -12,7 +12,7 @@
 #include "foundation/presets/preset_entry.h"
 #include "foundation/presets/presets.h"
 #include "foundation/memory/handle_array.h"
-#include "rulora/engine/grids/auto_fit.h"
+#include "rulora/settings/auto_fit.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/settings/grid_settings.h"
 #include "rulora/ui/colour_lists.h"

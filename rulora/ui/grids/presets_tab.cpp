@@ -3,7 +3,7 @@
 #include "foundation/presets/presets.h"
 #include "foundation/presets/presets_page.h"
 #include "rulora/resources/dialog_resources.h"
-#include "rulora/startup/handlers.h"
+#include "rulora/ui/window_callbacks.h"
 #include "rulora/ui/grids/grids_pages.h"
 #include "rulora/ui/grids/grids_state.h"
 #include "xtapi/dialogs.h"

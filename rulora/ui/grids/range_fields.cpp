@@ -2,37 +2,34 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/binding/calls/lists.h"
 #include "foundation/dialog/dialog_fields.h"
-#include "rulora/engine/grids/auto_fit.h"
-#include "rulora/engine/grids/grid_generator.h"
+#include "foundation/text/text_helpers.h"
 #include "rulora/resources/strings.h"
+#include "rulora/settings/auto_fit.h"
 #include "rulora/settings/grid_settings.h"
 #include "rulora/ui/grids/grids_pages.h"
 #include "rulora/ui/grids/grids_state.h"
-#include "rulora/ui/message_boxes.h"
 
 namespace rulora::ui {
 namespace {
 
-using foundation::dialog::chosenRow;
-using foundation::dialog::readNumber;
-using foundation::dialog::setEnabled;
-using foundation::dialog::showNumber;
 using foundation::dialog::WindowScope;
 
-constexpr Fixed kOne = 0x10000;
-
-/// The last page a range may name: the document's, or the pages of the master spread shown.
-int32_t lastPageThereIs()
-{
-    const GridsWindowState& state = gridsWindow();
-    if (gridRunContext().masterSpread)
-        return state.twoPageMaster ? 2 : 1;
-    return state.pageCount;
-}
+constexpr RangeItems kRangeItems{RangePopup, FirstPageField, LastPageField, RangeTilde};
 
 } // namespace
+
+PageRange rangeOf(const GridSettings& s)
+{
+    return {s.RangeMode, s.FromPage, s.ToPage};
+}
+
+void setRange(GridSettings& s, const PageRange& range)
+{
+    s.RangeMode = static_cast<int16_t>(range.row);
+    s.FromPage = range.first;
+    s.ToPage = range.last;
+}
 
 void ReadRange()
 {
@@ -41,21 +38,10 @@ void ReadRange()
     if (!scope.active())
         return;
     GridSettings& s = gridSettings();
-    s.RangeMode = static_cast<int16_t>(std::clamp<int32_t>(chosenRow(RangePopup, s.RangeMode), RangeCurrentPage, RangeDocument));
-    switch (s.RangeMode) {
-    case RangeCurrentPage:
-        // A master spread's pages are counted within the spread.
-        s.FromPage = s.ToPage = gridRunContext().masterSpread ? state.placeInSpread : state.currentPage;
-        break;
-    case RangePages:
-        s.FromPage = readNumber(FirstPageField, s.FromPage * kOne) / kOne;
-        s.ToPage = readNumber(LastPageField, s.ToPage * kOne) / kOne;
-        break;
-    default:
-        s.FromPage = 1;
-        s.ToPage = lastPageThereIs();
-        break;
-    }
+    PageRange range = rangeOf(s);
+    // A master spread's pages are counted within the spread.
+    readRange(kRangeItems, range, state.shown(), gridRunContext().masterSpread ? state.placeInSpread : state.currentPage);
+    setRange(s, range);
     gridRunContext().addToCurrentGuides = foundation::dialog::isChecked(AddToCurrentBox);
 }
 
@@ -66,18 +52,9 @@ void UpdateRangeFields()
     if (!scope.active())
         return;
     GridSettings& s = gridSettings();
-    s.RangeMode = static_cast<int16_t>(std::clamp<int32_t>(chosenRow(RangePopup, s.RangeMode), RangeCurrentPage, RangeDocument));
-    const bool pages = s.RangeMode == RangePages;
-    for (const int32_t item : {FirstPageField, LastPageField, RangeTilde})
-        setEnabled(item, pages);
-    if (!pages)
-        return;
-    s.FromPage = std::max(readNumber(FirstPageField, s.FromPage * kOne) / kOne, 1);
-    s.ToPage = readNumber(LastPageField, s.ToPage * kOne) / kOne;
-    if (s.ToPage < 1 || s.ToPage < s.FromPage)
-        s.ToPage = lastPageThereIs();
-    showNumber(FirstPageField, s.FromPage * kOne);
-    showNumber(LastPageField, s.ToPage * kOne);
+    PageRange range = rangeOf(s);
+    updateRangeFields(kRangeItems, range, state.shown());
+    setRange(s, range);
 }
 
 bool validateRange(RangeFix fix)
@@ -85,18 +62,20 @@ bool validateRange(RangeFix fix)
     GridSettings& s = gridSettings();
     if (s.RangeMode != RangePages)
         return true;
+    const GridsWindowState& state = gridsWindow();
     const bool master = gridRunContext().masterSpread;
-    const int32_t last = lastPageThereIs();
+    const int32_t last = state.shown().lastPage();
     if (s.ToPage <= last)
         return true;
-    if (master && !gridsWindow().twoPageMaster)
+    if (master && !state.twoPageMaster)
         return true;
-    ShowPluginMessage(loadRuloraString(master ? StringMasterRangeTooLong : StringRangeTooLong));
+    const std::string message = loadRuloraString(master ? StringMasterRangeTooLong : StringRangeTooLong);
+    foundation::WarningBox(message.c_str());
     if (fix == RangeFix::CorrectField) {
         s.ToPage = last;
-        const WindowScope scope(gridsWindow().dialog);
+        const WindowScope scope(state.dialog);
         if (scope.active())
-            showNumber(LastPageField, s.ToPage * kOne);
+            showLastPage(kRangeItems, s.ToPage);
     }
     return false;
 }

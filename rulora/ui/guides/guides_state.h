@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "rulora/ui/page_range_fields.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/types.h"
 
@@ -80,14 +81,19 @@ struct GuidesWindowState {
     bool cancelled = false;
     /// Apply made what the window shows now; cleared by any change on a tab.
     bool applied = false;
-    /// The box selected when the window opened (0: none), and whether it is a text box with text selected.
+    /// What the command read from the document before the window opened: the box selected (0: none) and
+    /// whether it is a text box with text selected, the page shown (the page Copy copies from, renewed by
+    /// each Apply), whether master pages are shown and a master spread of two pages, the pages there are.
     int32_t box = 0;
     bool textSelected = false;
-    /// A master spread of two pages is shown.
+    int16_t windowPage = 1;
+    bool masterSpread = false;
     bool twoPageMaster = false;
     int16_t pageCount = 1;
     xt::WindowRect place{};
     bool placeSaved = false;
+
+    ShownPages shown() const { return {masterSpread, twoPageMaster, pageCount}; }
 };
 
 GuidesWindowState& guidesWindow();

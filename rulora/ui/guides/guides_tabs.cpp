@@ -10,7 +10,7 @@
 #include "foundation/dialog/dialog_skeleton.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/settings/guide_settings.h"
-#include "rulora/startup/handlers.h"
+#include "rulora/ui/window_callbacks.h"
 #include "rulora/ui/colour_lists.h"
 #include "rulora/ui/guides/guides_state.h"
 

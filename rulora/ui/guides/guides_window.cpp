@@ -1,5 +1,5 @@
 // The "VORNE Guides" window (20000): its three tabs, the page range, Apply, OK, the help and the way to
-// the Grids window; and the "VORNE Stakel Help" window.
+// the Grids window.
 #include <algorithm>
 
 #include "foundation/binding/calls/dialogs.h"
@@ -8,16 +8,13 @@
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/plugin/skeleton.h"
-#include "rulora/commands/guide_runs.h"
-#include "rulora/commands/window_runner.h"
-#include "rulora/engine/calls/document_calls.h"
-#include "rulora/engine/guides/guide_primitives.h"
-#include "rulora/engine/guides/guide_workers.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/resources/window_ids.h"
 #include "rulora/settings/guide_settings.h"
-#include "rulora/startup/handlers.h"
+#include "rulora/ui/window_callbacks.h"
 #include "rulora/ui/guides/guides_state.h"
+#include "rulora/ui/page_range_fields.h"
+#include "rulora/ui/window_actions.h"
 
 namespace rulora::ui {
 
@@ -29,25 +26,21 @@ GuidesWindowState& guidesWindow()
 
 namespace {
 
-using foundation::dialog::chooseRow;
-using foundation::dialog::chosenRow;
-using foundation::dialog::readNumber;
-using foundation::dialog::setEnabled;
-using foundation::dialog::setUpNumberField;
-using foundation::dialog::showNumber;
 using foundation::dialog::WindowScope;
 
-constexpr Fixed kOne = 0x10000;
-constexpr int32_t kWholeUnit = 0x6B;
-constexpr int32_t kRowDisabled = 0;
 constexpr int32_t kFunctionTab = 3;
+constexpr RangeItems kRangeItems{GuideRangePopup, GuideFirstPage, GuideLastPage, GuideRangeTilde};
 
-int32_t lastPageThereIs()
+PageRange rangeOf(const GuideSettings& s)
 {
-    const GuidesWindowState& state = guidesWindow();
-    if (runState().masterFlag)
-        return state.twoPageMaster ? 2 : 1;
-    return state.pageCount;
+    return {s.rangeKind, s.firstPage, s.lastPage};
+}
+
+void setRange(GuideSettings& s, const PageRange& range)
+{
+    s.rangeKind = range.row;
+    s.firstPage = range.first;
+    s.lastPage = range.last;
 }
 
 void onCreated()
@@ -55,41 +48,21 @@ void onCreated()
     GuidesWindowState& state = guidesWindow();
     state.dialog = xt::calls::GetCallbackWindow();
     state.applied = false;
-    state.pageCount = std::max<int16_t>(GetPageCount(), 1);
     GuideSettings& s = guideSettings();
     s.firstPage = 1;
-    s.lastPage = lastPageThereIs();
-}
-
-void onInitItems()
-{
-    const int32_t firstMost = runState().masterFlag ? (guidesWindow().twoPageMaster ? 2 : 1) : guidesWindow().pageCount;
-    setUpNumberField(GuideFirstPage, kWholeUnit, kOne, firstMost * kOne);
-    // The last page takes any page number, so that a range past the document reaches Apply's check.
-    setUpNumberField(GuideLastPage, kWholeUnit, kOne, 32767 * kOne);
+    s.lastPage = state.shown().lastPage();
 }
 
 void onOpened()
 {
     GuidesWindowState& state = guidesWindow();
     GuideSettings& s = guideSettings();
-    xt::calls::SetPopupMenuResource(GuideRangePopup, nullptr, RangeMenu);
-    if (runState().masterFlag) {
-        xt::calls::ListOp1621(GuideRangePopup, 2, kRowDisabled);
-        if (s.rangeKind == 2)
-            s.rangeKind = 1;
-        if (!state.twoPageMaster) {
-            xt::calls::ListOp1621(GuideRangePopup, 1, kRowDisabled);
-            if (s.rangeKind == 1)
-                s.rangeKind = 0;
-        }
-    }
-    chooseRow(GuideRangePopup, s.rangeKind);
-    showNumber(GuideFirstPage, s.firstPage * kOne);
-    showNumber(GuideLastPage, s.lastPage * kOne);
+    PageRange range = rangeOf(s);
+    showRange(kRangeItems, range, state.shown());
+    s.rangeKind = range.row;
     for (const int32_t tab : {GuidesTabWindow, OptionsTabWindow, FunctionTabWindow})
         xt::calls::TabOp1685(GuidesTabControl, foundation::windowId(tab), 0, 0);
-    xt::calls::TabOp1681(GuidesTabControl, std::clamp<int32_t>(s.currentTab, 1, 3) - 1);
+    xt::calls::TabOp1681(GuidesTabControl, std::clamp<int32_t>(s.currentTab, 1, kFunctionTab) - 1);
     UpdateRangeItems();
     if (state.placeSaved)
         xt::calls::WindowOp1520(&state.place);
@@ -116,21 +89,12 @@ void onApply()
     GuideSettings& s = guideSettings();
     readAll();
     s.currentTab = static_cast<int16_t>(selectedTab());
-    if (s.currentTab == kFunctionTab) {
-        runGuideWorker(false);
-        GetCurrentPage(&windowPage());
-        NotifyDocumentChanged(windowPage());
+    if (windowActions().applyGuides && windowActions().applyGuides()) {
         state.applied = true;
         return;
     }
-    if (!settleGuideRange(RangeTelling::TellUser)) {
-        const WindowScope scope(state.dialog);
-        showNumber(GuideLastPage, s.lastPage * kOne);
-        return;
-    }
-    state.applied = true;
-    runGuideGenerator();
-    GetCurrentPage(&windowPage());
+    const WindowScope scope(state.dialog);
+    showLastPage(kRangeItems, s.lastPage);
 }
 
 bool onItemHit(const xt::WindowCallbackRecord& record)
@@ -172,7 +136,7 @@ constexpr foundation::dialog::DialogHandlers kGuidesWindow{
     .resourceId = GuidesDialogResource,
     .beforeResource = [] { guidesWindow().cancelled = false; },
     .created = onCreated,
-    .initItems = onInitItems,
+    .initItems = [] { setUpRangeFields(kRangeItems, guidesWindow().shown()); },
     .opened = onOpened,
     .itemHit = onItemHit,
     .ok = [] {
@@ -185,22 +149,6 @@ constexpr foundation::dialog::DialogHandlers kGuidesWindow{
     .quietEvents = kQuietEvents,
 };
 
-constexpr foundation::dialog::DialogHandlers kGuidesHelp{
-    .resourceId = GuidesHelpResource,
-    .opened = [] {
-        for (int32_t i = 0; i < 4; ++i)
-            foundation::dialog::setStaticText(3 + 2 * i, kGuidesHelpTexts[i]);
-    },
-    .itemHit = [](const xt::WindowCallbackRecord& record) {
-        if (record.item != 1 && record.item != 2)
-            xt::calls::WindowOp1507(2);
-        return true;
-    },
-    .ok = [] { return foundation::dialog::OkAnswer::Close; },
-    .cancel = [] {},
-    .quietEvents = foundation::dialog::kDrawEvents,
-};
-
 } // namespace
 
 void UpdateRangeItems()
@@ -209,36 +157,21 @@ void UpdateRangeItems()
     if (!scope.active())
         return;
     GuideSettings& s = guideSettings();
-    s.rangeKind = std::clamp(chosenRow(GuideRangePopup, s.rangeKind), 0, 2);
-    const bool pages = s.rangeKind == 1;
-    for (const int32_t item : {GuideFirstPage, GuideLastPage, GuideRangeTilde})
-        setEnabled(item, pages);
-    if (!pages)
-        return;
-    s.firstPage = std::max(readNumber(GuideFirstPage, s.firstPage * kOne) / kOne, 1);
-    s.lastPage = readNumber(GuideLastPage, s.lastPage * kOne) / kOne;
-    if (s.lastPage < 1 || s.lastPage < s.firstPage)
-        s.lastPage = lastPageThereIs();
-    showNumber(GuideFirstPage, s.firstPage * kOne);
-    showNumber(GuideLastPage, s.lastPage * kOne);
+    PageRange range = rangeOf(s);
+    updateRangeFields(kRangeItems, range, guidesWindow().shown());
+    setRange(s, range);
 }
 
 void ReadGuideRange()
 {
-    const WindowScope scope(guidesWindow().dialog);
+    const GuidesWindowState& state = guidesWindow();
+    const WindowScope scope(state.dialog);
     if (!scope.active())
         return;
     GuideSettings& s = guideSettings();
-    s.rangeKind = std::clamp(chosenRow(GuideRangePopup, s.rangeKind), 0, 2);
-    if (s.rangeKind == 0) {
-        s.firstPage = s.lastPage = windowPage();
-    } else if (s.rangeKind == 1) {
-        s.firstPage = readNumber(GuideFirstPage, s.firstPage * kOne) / kOne;
-        s.lastPage = readNumber(GuideLastPage, s.lastPage * kOne) / kOne;
-    } else {
-        s.firstPage = 1;
-        s.lastPage = lastPageThereIs();
-    }
+    PageRange range = rangeOf(s);
+    readRange(kRangeItems, range, state.shown(), state.windowPage);
+    setRange(s, range);
 }
 
 } // namespace rulora::ui
@@ -250,9 +183,5 @@ int32_t GuidesWindowCallback(void* block)
     return foundation::dialog::dispatchDialogEvent(ui::kGuidesWindow, block);
 }
 
-int32_t GuidesHelpCallback(void* block)
-{
-    return foundation::dialog::dispatchDialogEvent(ui::kGuidesHelp, block);
-}
 
 } // namespace rulora

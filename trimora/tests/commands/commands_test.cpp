@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "host/model/data_blocks.h"
 #include "host/model/document_json.h"
 #include "host/model/spread_layout.h"
 #include "trimora/resources/trimora_id.h"
@@ -23,14 +24,6 @@ protected:
     {
         ProbeHostTest::SetUp();
         restartWithDocument(1);
-    }
-
-    bool runSettings(const std::vector<DialogAction>& actions)
-    {
-        for (const auto& action : actions)
-            user().queue(action);
-        user().ok();
-        return m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings...");
     }
 
     host::model::Layout& lastLayout()
@@ -107,6 +100,18 @@ TEST_F(CommandsTest, APageNeverMarkedGivesNoDocument)
     m_host->chooseMenuItem("VORNE > Trimora > Create Trimmed Document");
     EXPECT_EQ(m_host->documents().projectCount(), projects);
     EXPECT_EQ(saved(), before);
+}
+
+TEST_F(CommandsTest, APageBlockOfNoLayoutTrimoraKnowsGivesNoDocumentAndAMessage)
+{
+    auto& blocks = layout().dataBlocks();
+    const int32_t page = host::model::refOf(layout(), {host::model::PageList::Document, 0});
+    blocks.holder(blocks.holderRef(host::model::HolderKind::Page, page))->set(kPageBlockId, std::vector<uint8_t>(1000, 7));
+    const size_t projects = m_host->documents().projectCount();
+    m_host->chooseMenuItem("VORNE > Trimora > Create Trimmed Document");
+    EXPECT_EQ(m_host->documents().projectCount(), projects);
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_NE(messageTexts()[0].find("no layout Trimora knows"), std::string::npos) << messageTexts()[0];
 }
 
 TEST_F(CommandsTest, DeleteRemovesMarksOfAnEarlierSessionAndLeavesEveryUserItemAndGuide)

@@ -15,17 +15,6 @@ namespace {
 
 using Lines = std::vector<std::vector<double>>;
 
-std::vector<double> positionsOf(const std::vector<ShownGuide>& all, xt::FourLetterCode kind, int32_t guideKind)
-{
-    std::vector<double> found;
-    for (const ShownGuide& g : all) {
-        if (g.colour == kind && g.kind == guideKind)
-            found.push_back(g.position);
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 class PageMarksTest : public TrimoraTest {};
 
 TEST_F(PageMarksTest, TrimMarksStandMarkSpacingOutsideEachCornerWithGuidesAlongEveryEdge)
@@ -147,6 +136,33 @@ TEST_F(PageMarksTest, FoldsSplitTheTrimAndCustomFoldsCountFromTheTrimEdgeOrFromE
     }
 }
 
+TEST_F(PageMarksTest, ATrimFlushWithThePagesEdgesIsFoldedToo)
+{
+    // A tri-fold leaflet: the trim is the whole page, from 0 to 612 pt across and 0 to 792 pt down.
+    struct Case {
+        const char* what;
+        void (*set)(CropSet&);
+        std::vector<double> folds;  // 'PTM1' vertical guides
+    };
+    const Case cases[] = {
+        {"two even folds", [](CropSet& s) { s.evenVerticalFolds = 1; s.verticalFoldCount = 2; s.verticalGutter = 0; },
+            {0, 204, 408, 612}},
+        {"custom folds", [](CropSet& s) {
+             s.foldMode = 1; s.customVerticalGutter = 0;
+             s.customVerticalFolds[0] = pt(200); s.customVerticalFolds[1] = pt(410); },
+            {0, 200, 410, 612}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartWithDocument(1);
+        CropSet s = settings(612, 792);
+        s.verticalCenter = 1;
+        c.set(s);
+        ASSERT_TRUE(apply(s));
+        EXPECT_EQ(positionsOf(guides(), kGuideKindTrim, 1), c.folds);
+    }
+}
+
 TEST_F(PageMarksTest, FoldLinesAreDashAndDotInTheFoldColourWithGutterGuidesBesideThem)
 {
     CropSet s = settings(600, 648);
@@ -251,9 +267,10 @@ TEST_F(PageMarksTest, LockedGuidesAreMadeLocked)
         EXPECT_TRUE(g.locked);
 }
 
-TEST_F(PageMarksTest, SettingsOfAnyNumbersAreHeldWithinWhatTheirFieldsTake)
+TEST_F(PageMarksTest, SettingsOfAnyNumbersNeverWrapRoundAndWhatCannotFitChangesNothing)
 {
-    // Settings as a damaged document or preset may hold them: the run neither wraps round nor stops.
+    // Settings as a damaged document or preset may hold them: held within what the application holds,
+    // they reach beyond it, so the run is refused whole and the page stays as it was.
     for (const Fixed extreme : {INT32_MAX, INT32_MIN}) {
         restartWithDocument(1);
         CropSet s = settings();
@@ -268,12 +285,19 @@ TEST_F(PageMarksTest, SettingsOfAnyNumbersAreHeldWithinWhatTheirFieldsTake)
             fold = extreme;
         s.registrationMarks = s.regCenters = 1;
         s.slugDateTime = 1;
-        apply(s);
-        for (const auto& line : lineEnds(MarkCrop)) {
-            EXPECT_GE(line[0], 0);
-            EXPECT_LE(line[2], 609);
-        }
+        const std::string before = saved();
+        EXPECT_FALSE(apply(s));
+        EXPECT_EQ(saved(), before);
     }
+    // Six relative folds of the longest length a field takes add up beyond the application's reach.
+    restartWithDocument(1);
+    CropSet s = settings();
+    s.foldMode = 1;
+    s.relativeFolds = 1;
+    for (Fixed& fold : s.customVerticalFolds)
+        fold = 0x270F0000;
+    EXPECT_FALSE(apply(s));
+    EXPECT_TRUE(marks().empty());
 }
 
 TEST_F(PageMarksTest, MarksGoOnTheTrimoraLayerWhenAskedAndTheCurrentLayerComesBack)

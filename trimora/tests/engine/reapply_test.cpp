@@ -19,15 +19,6 @@ constexpr xt::FourLetterCode kUserGuideKind = 0x31445247;  // 'GRD1', another pl
 
 class ReapplyTest : public TrimoraTest {
 protected:
-    /// "Trimora Settings..." answered with `actions`, then OK.
-    bool runSettings(const std::vector<DialogAction>& actions)
-    {
-        for (const auto& action : actions)
-            user().queue(action);
-        user().ok();
-        return m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings...");
-    }
-
     void addUserGuide(int32_t kind, double position, xt::FourLetterCode colour, bool locked = false)
     {
         xt::GuideEntry entry{};
@@ -36,12 +27,6 @@ protected:
         entry.flags = locked ? xt::kGuideLocked : 0;
         const auto key = host::model::guideListOf(layout(), 1, 0);
         layout().guides().add(*key, static_cast<host::model::GuideKind>(kind), entry);
-    }
-
-    size_t guidesOfKind(xt::FourLetterCode kind)
-    {
-        const auto all = guides();
-        return static_cast<size_t>(std::count_if(all.begin(), all.end(), [kind](const ShownGuide& g) { return g.colour == kind; }));
     }
 
     /// A trim the page can hold, typed into the Crops page.
@@ -184,7 +169,31 @@ TEST_F(ReapplyTest, AddToCurrentKeepsTheEarlierMarks)
     const size_t first = marks().size();
     ASSERT_TRUE(runSettings({DialogAction::setText(18, "400"), DialogAction::check(37, true)}));
     EXPECT_EQ(marks().size(), 2 * first);
-    EXPECT_EQ(guidesOfKind(kGuideKindTrim), 8u);
+    // The second trim's vertical edges are new; its horizontal ones stand where the first's do.
+    EXPECT_EQ(positionsOf(guides(), kGuideKindTrim, 1), (std::vector<double>{90, 106, 506, 522}));
+    EXPECT_EQ(positionsOf(guides(), kGuideKindTrim, 2), (std::vector<double>{72, 720}));
+}
+
+TEST_F(ReapplyTest, ABoxMarkedAgainGetsNoSecondGuideWhereOneStands)
+{
+    const int32_t box = testdoc::addBox(layout(), 0, rect(200, 150, 300, 350)).ref();
+    // A guide of the user's where the box's left edge is: it is no guide of the box's kinds.
+    addUserGuide(1, 150, kUserGuideKind);
+    for (int run = 0; run < 3; ++run) {
+        select({box});
+        ASSERT_TRUE(runSettings({}));
+    }
+    const auto shown = guides();
+    EXPECT_EQ(positionsOf(shown, kGuideKindBoxTrim, 1), (std::vector<double>{150, 350}));
+    EXPECT_EQ(positionsOf(shown, kGuideKindBoxTrim, 2), (std::vector<double>{200, 300}));
+    EXPECT_EQ(guidesOfKind(kGuideKindBoxSafety), 4u);
+    EXPECT_EQ(guidesOfKind(kUserGuideKind), 1u);
+    // Moved, the box's new edges get guides; those of its old place stay, as nothing says whose they were.
+    item(box).setRect(rect(200, 160, 300, 360));
+    select({box});
+    ASSERT_TRUE(runSettings({}));
+    EXPECT_EQ(positionsOf(guides(), kGuideKindBoxTrim, 1), (std::vector<double>{150, 160, 350, 360}));
+    EXPECT_EQ(positionsOf(guides(), kGuideKindBoxTrim, 2), (std::vector<double>{200, 300}));
 }
 
 TEST_F(ReapplyTest, ReapplyingOneBoxsMarksLeavesAnotherBoxsMarks)

@@ -18,12 +18,12 @@ xt::DocumentRef currentDocument()
 
 bool applyMarks(const trimora::MarkRequest* request)
 {
-    return trimora::ApplyMarks(*request, currentDocument());
+    return trimora::ApplyMarks(*request, currentDocument()) == trimora::MarkOutcome::Placed;
 }
 
 bool trimRectangle(const trimora::CropSet* settings, int16_t mode, int32_t box, xt::FixedRect* rect)
 {
-    const auto found = trimora::TrimRectangle(*settings, mode, box, currentDocument());
+    const auto found = trimora::TrimRectangle(*settings, mode, box, currentDocument()).rect;
     if (found)
         *rect = *found;
     return found.has_value();

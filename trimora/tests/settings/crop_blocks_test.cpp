@@ -103,7 +103,7 @@ TEST(CropSetBlockTest, TheOldest37ValueLayoutIsConvertedValueByValue)
     v[34] = 0x10000;           // slug logo, the tenth flag of the run
     v[35] = 0x10000;           // add to current
     v[36] = 0x10000;           // horizontal folds
-    std::vector<uint8_t> bytes(v.size() * 4 + 20, 0xEE);
+    std::vector<uint8_t> bytes(v.size() * 4, 0);
     std::memcpy(bytes.data(), v.data(), v.size() * 4);
     const auto read = readCropSetBlock(bytes);
     ASSERT_TRUE(read);
@@ -129,7 +129,7 @@ TEST(CropSetBlockTest, TheOldest37ValueLayoutIsConvertedValueByValue)
     EXPECT_TRUE((Stamp{read->stampTime, read->stampTicks}.empty()));
 }
 
-TEST(CropSetBlockTest, SizesThatHoldNoBlockAreRefused)
+TEST(CropSetBlockTest, OnlyTheThreeLayoutsTrimoraKnowsAreRead)
 {
     const struct {
         size_t size;
@@ -137,8 +137,13 @@ TEST(CropSetBlockTest, SizesThatHoldNoBlockAreRefused)
     } cases[] = {
         {0, false},
         {kOldCropSetSize - 1, false},  // shorter than the oldest layout: never read past its end
-        {kOldCropSetSize, true},
-        {kCropSetBlockSize - 1, true},
+        {kOldCropSetSize, true},       // the oldest layout, 37 values
+        {kOldCropSetSize + 1, false},
+        {kCropSetBlock984Size - 1, false},
+        {kCropSetBlock984Size, true},
+        {kCropSetBlock984Size + 1, false},
+        {1000, false},  // a block cut short, or of a layout no version wrote: never read as garbage
+        {kCropSetBlockSize - 1, false},
         {kCropSetBlockSize, true},
         {kCropSetBlockSize + 1, false},  // longer than any layout
     };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "host/resources/resource_file_codec.h"
 #include "testing/temporary_folder.h"
@@ -71,6 +73,43 @@ protected:
         return found;
     }
 
+    /// Writes the preferences file as another session or an older version left it: the resources given,
+    /// the seed guide colours and the version.
+    void writePreferences(const std::vector<host::resources::StoredResource>& presets)
+    {
+        host::resources::ResourceFileContents contents;
+        contents.creator = 0x56505246;  // 'VPRF'
+        contents.type = 0x43524F50;     // 'CROP'
+        contents.resources = presets;
+        const std::vector<uint8_t> colours(18, 0x11);
+        contents.resources.push_back({kGuideColoursResource, 20000, "", colours});
+        const auto bytes = host::resources::encodeResourceFile(contents);
+        ASSERT_TRUE(bytes);
+        xt_testing::writeFile(realPath(kPreferences), std::string(bytes->begin(), bytes->end()));
+    }
+
+    static host::resources::StoredResource presetResource(int16_t id, const std::string& name, double trimWidth)
+    {
+        CropSet preset;
+        SetDefaultCropSet(preset);
+        setText(preset.name, name);
+        preset.trimWidth = pt(trimWidth);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&preset);
+        return {kPresetResource, id, "", std::vector<uint8_t>(bytes, bytes + sizeof preset)};
+    }
+
+    /// The trim width (in points) of the preset the main dialog's Presets popup offers at `row`, applied
+    /// to a fresh page; 0 when the popup has no such preset.
+    double offeredTrimWidth(int32_t row)
+    {
+        restartWithDocument(1);
+        user().queue(DialogAction::choose(5, row, host::ui::ItemScope::Dialog));
+        user().ok();
+        m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings...");
+        const auto block = pageBlock();
+        return block ? block->cropSet.trimWidth / 65536.0 : 0;
+    }
+
     std::vector<std::pair<xt::FourLetterCode, size_t>> resourcesInFile()
     {
         std::vector<std::pair<xt::FourLetterCode, size_t>> found;
@@ -133,6 +172,86 @@ TEST_F(PresetsTest, NamesAreUniqueWithoutRegardToCaseAndCutTo31Characters)
         DialogAction::click(RenameButton)});
     restart();
     EXPECT_EQ(presetNames(), (std::vector<std::string>{std::string(31, 'L'), "POSTER"}));
+}
+
+TEST_F(PresetsTest, NamesAreCutAtACharacterNeverInsideOne)
+{
+    // Thirty letters and an "é" (two bytes): 32 bytes, one too many; the cut leaves the whole letter out.
+    const std::string name = std::string(30, 'L') + "\xC3\xA9";
+    onPresetsPage({DialogAction::setText(NameField, name), DialogAction::click(SaveButton),
+        DialogAction::setText(NameField, "\xC3\xA9t\xC3\xA9"), DialogAction::click(SaveButton)});
+    restart();
+    EXPECT_EQ(presetNames(), (std::vector<std::string>{std::string(30, 'L'), "\xC3\xA9t\xC3\xA9"}));
+    // Renamed to a name that ends past the 31st byte inside a three-byte character.
+    onPresetsPage({DialogAction::choose(PresetRows, 0), DialogAction::setText(NameField, std::string(29, 'M') + "\xE2\x82\xAC"),
+        DialogAction::click(RenameButton)});
+    restart();
+    EXPECT_EQ(presetNames(), (std::vector<std::string>{std::string(29, 'M'), "\xC3\xA9t\xC3\xA9"}));
+}
+
+TEST_F(PresetsTest, EveryPresetInTheFileIsOfferedAndKeptWhateverItsId)
+{
+    m_host->quit();
+    // A record of an older size at the first id, "Mine" after it, "Zeta" after a gap, "Alpha" at an id
+    // below the first.
+    writePreferences({{kPresetResource, 20000, "", std::vector<uint8_t>(600, 0)}, presetResource(20001, "Mine", 300),
+        presetResource(25000, "Zeta", 400), presetResource(-7, "Alpha", 200)});
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "first start" : "second start");
+        restartWithDocument(1);
+        EXPECT_EQ(offeredTrimWidth(0), 200);
+        EXPECT_EQ(offeredTrimWidth(1), 300);
+        EXPECT_EQ(offeredTrimWidth(2), 400);
+        m_host->quit();
+    }
+    // A preset saved: every preset is written back, none lost.
+    restartWithDocument(1);
+    onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
+    restart();
+    EXPECT_EQ(savedPresets(), (std::vector<std::pair<std::string, double>>{{"Alpha", 200}, {"Mine", 300},
+        {"Poster", 612}, {"Zeta", 400}}));
+    EXPECT_EQ(offeredTrimWidth(3), 400);
+}
+
+TEST_F(PresetsTest, APreferencesFileTheHostCannotReadIsNamedAndTheBuiltInSettingsAreUsed)
+{
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"a folder where the file should be", [this] {
+             std::filesystem::remove(realPath(kPreferences));
+             std::filesystem::create_directory(realPath(kPreferences));
+         }},
+        {"guide colours cut short", [this] {
+             writePreferences({presetResource(20000, "default", 300)});
+             const std::string whole = xt_testing::readFile(realPath(kPreferences));
+             auto decoded = host::resources::decodeResourceFile(
+                 std::span(reinterpret_cast<const uint8_t*>(whole.data()), whole.size()));
+             ASSERT_TRUE(decoded.contents);
+             for (auto& resource : decoded.contents->resources) {
+                 if (resource.type == kGuideColoursResource)
+                     resource.data.resize(7);
+             }
+             const auto bytes = host::resources::encodeResourceFile(*decoded.contents);
+             xt_testing::writeFile(realPath(kPreferences), std::string(bytes->begin(), bytes->end()));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_host->quit();
+        c.damage();
+        restartWithDocument(1);
+        ASSERT_FALSE(messageTexts().empty());
+        EXPECT_NE(messageTexts().back().find("\"Trimora(tm) Preferences\""), std::string::npos) << messageTexts().back();
+        EXPECT_NE(messageTexts().back().find("built-in"), std::string::npos) << messageTexts().back();
+        // The trim guides show in their built-in colour.
+        const auto& colours = m_host->context().documents().guideColours().registered();
+        EXPECT_EQ(colours.at(kGuideKindTrim).blue, 0xFFFF);
+        m_host->quit();
+        std::filesystem::remove_all(realPath(kPreferences));
+        restartWithDocument(1);
+    }
 }
 
 TEST_F(PresetsTest, RevertAllGoesBackToThePresetsTheDialogOpenedWith)

@@ -103,6 +103,32 @@ TEST_F(SettingsDialogTest, AnOlderPageBlockIsReadAndKeptAtTodaysSize)
     EXPECT_EQ(block->version, 4);
 }
 
+TEST_F(SettingsDialogTest, ABlockOfNoLayoutTrimoraKnowsIsRefusedWithAMessageAndNeverReadAsSettings)
+{
+    // What a page marked with the built-in settings shows.
+    applied({});
+    const size_t expectedMarks = marks().size();
+    const size_t expectedGuides = guides().size();
+    ASSERT_GT(expectedMarks, 0u);
+    for (const size_t size : {size_t{1000}, size_t{200}, kCropSetBlockSize - 8}) {
+        SCOPED_TRACE(size);
+        restartWithDocument(1);
+        std::vector<uint8_t> bytes(size, 0);
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<uint8_t>(i * 37);
+        auto& blocks = layout().dataBlocks();
+        const int32_t page = host::model::refOf(layout(), {host::model::PageList::Document, 0});
+        blocks.holder(blocks.holderRef(host::model::HolderKind::Page, page))->set(kPageBlockId, bytes);
+        const CropSet back = applied({});
+        ASSERT_EQ(messageTexts().size(), 1u);
+        EXPECT_NE(messageTexts()[0].find("no layout Trimora knows"), std::string::npos) << messageTexts()[0];
+        EXPECT_NE(messageTexts()[0].find(std::to_string(size) + " bytes"), std::string::npos) << messageTexts()[0];
+        EXPECT_EQ(back.trimWidth, pt(612));
+        EXPECT_EQ(marks().size(), expectedMarks);
+        EXPECT_EQ(guides().size(), expectedGuides);
+    }
+}
+
 TEST_F(SettingsDialogTest, EachItemGivesBackItsField)
 {
     struct Case {

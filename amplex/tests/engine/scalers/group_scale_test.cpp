@@ -155,7 +155,7 @@ TEST_F(GroupScaleTest, AMemberMovesOnlyWhenItWasRecordedForUndo)
         const auto entries = undoEntries();
         for (const auto& [member, before] : {std::pair{first, firstRect}, std::pair{second, secondRect}}) {
             const bool moved = !sameRect(item(member).rect(), before);
-            const bool recorded = std::any_of(entries.begin(), entries.end(), [&](const UndoEntry& e) { return e.item == member; });
+            const bool recorded = std::any_of(entries.begin(), entries.end(), [&, ref = member](const UndoEntry& e) { return e.item == ref; });
             EXPECT_TRUE(!moved || recorded) << "read " << failing << " refused, member " << member;
         }
     }

@@ -4,14 +4,10 @@
 
 #include <cstdint>
 
+#include "rulora/settings/grid_run_context.h"
 #include "rulora/settings/grid_settings.h"
 
 namespace rulora {
-
-struct PageSize {
-    Fixed width = 0;
-    Fixed height = 0;
-};
 
 /// The Grids tab's fields that count as the grid's last edit: spacing, gutter and count of the rows
 /// (5, 6, 7) and of the columns (13, 14, 15).

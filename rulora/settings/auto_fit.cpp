@@ -1,10 +1,10 @@
 // Auto fit and the block presets.
-#include "rulora/engine/grids/auto_fit.h"
+#include "rulora/settings/auto_fit.h"
 
 #include <algorithm>
 #include <array>
 
-#include "rulora/engine/grids/grid_math.h"
+#include "rulora/settings/grid_math.h"
 
 namespace rulora {
 namespace {

@@ -1,9 +1,8 @@
 // The grid and guide colour tables, their guide kinds and swatch lists.
-#include "rulora/engine/colours/colour_tables.h"
+#include "rulora/resources/colour_tables.h"
 
 #include "foundation/binding/calls/colours.h"
 #include "foundation/binding/calls/guides.h"
-#include "rulora/engine/calls/document_calls.h"
 #include "rulora/resources/strings.h"
 #include "xtapi/colour_records.h"
 
@@ -104,7 +103,9 @@ void makeSwatchList(Table<N>& table)
         return;
     }
     for (ColourEntry& entry : table.entries) {
-        entry.swatch = AddColorListEntry(table.list, 0);
+        // A refused entry keeps the id the host's list starts from.
+        entry.swatch = static_cast<int16_t>(0xFFFC);
+        xt::calls::ColorOp350(table.list, 0, &entry.swatch);
         const uint16_t rgb[3] = {entry.red, entry.green, entry.blue};
         xt::ColourSpecification spec{};
         xt::calls::XcdOp264(xt::kRgbColourModel, rgb, &spec);

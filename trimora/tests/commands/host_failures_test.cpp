@@ -1,0 +1,113 @@
+// A host call that fails part way through a command: each command either completes as asked or tells the
+// user, and never leaves a result that looks whole but is not. Each case fails every call of one
+// operation in turn, as the fault sweep does.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "host/api/fault_injector.h"
+#include "host/model/spread_layout.h"
+#include "host/model/text/text_boxes.h"
+#include "trimora/tests/trimora_fixture.h"
+
+namespace trimora::testing {
+namespace {
+
+namespace testdoc = host::model::testdoc;
+using host::ui::DialogAction;
+
+class HostFailuresTest : public TrimoraTest {
+protected:
+    /// Runs `scenario` once cleanly to count the calls of `call` it makes, then once with each of them
+    /// failing; after each failing run, `whole` says whether the command did all it was asked.
+    void failEachCall(const char* call, const std::function<void()>& prepare, const std::function<void()>& command,
+        const std::function<bool()>& whole)
+    {
+        restartWithDocument(1);
+        prepare();
+        const int32_t before = m_host->faults().callCount(call);
+        command();
+        const int32_t calls = m_host->faults().callCount(call) - before;
+        ASSERT_TRUE(whole()) << "the clean run";
+        ASSERT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+        ASSERT_GT(calls, 0) << call;
+        for (int32_t n = 1; n <= calls; ++n) {
+            SCOPED_TRACE(std::string(call) + " failing at call " + std::to_string(n));
+            restartWithDocument(1);
+            prepare();
+            m_host->faults().failNth(call, n);
+            command();
+            m_host->faults().clear();
+            EXPECT_TRUE(whole() || !messageTexts().empty());
+        }
+    }
+
+    /// The colours of the slug's characters, one a character.
+    std::vector<int16_t> slugColours()
+    {
+        std::vector<int16_t> colours;
+        for (const Mark& m : marksOfKind(MarkSlug)) {
+            const host::model::Story* story = m.kind == xt::BoxKind::Text ? host::model::storyOfTextBox(layout(), m.ref) : nullptr;
+            for (int32_t i = 0; story && i < story->length(); ++i)
+                colours.push_back(static_cast<int16_t>(story->characterValue({i, i + 1}, xt::kCharColour)));
+        }
+        return colours;
+    }
+};
+
+TEST_F(HostFailuresTest, TheCmykLegendKeepsItsInksOrTheUserIsTold)
+{
+    // Registration marks bring the legend: "Black", "Yellow ", "Magenta ", "Cyan ", each in its ink.
+    const std::vector<DialogAction> legend = {DialogAction::setText(18, "432"), DialogAction::setText(19, "648"),
+        DialogAction::tab(3), DialogAction::check(1, true)};
+    std::vector<int16_t> inks;
+    for (const auto& [ink, letters] : {std::pair{xt::kBlackColour, 5}, {xt::kYellowColour, 7}, {xt::kMagentaColour, 8},
+             {xt::kCyanColour, 5}, {xt::kRegistrationColour, 1}})  // the last, the line break after the legend
+        inks.insert(inks.end(), static_cast<size_t>(letters), ink);
+    failEachCall("ColorOp347", [] {}, [&] { runSettings(legend); }, [&] { return slugColours() == inks; });
+}
+
+TEST_F(HostFailuresTest, DeleteTrimoraItemsTakesTheLayerAwayOrTellsTheUser)
+{
+    const auto marked = [this] {
+        MarkRequest request;
+        request.settings = settings();
+        request.useTrimoraLayer = true;
+        ASSERT_TRUE(m_probe->applyMarks(&request));
+        ASSERT_NE(layout().layers().findByName("Trimora"), nullptr);
+    };
+    failEachCall("FindLayer", marked, [this] { m_host->chooseMenuItem("VORNE > Trimora > Delete Trimora Items"); },
+        [this] { return layout().layers().findByName("Trimora") == nullptr && marks().empty(); });
+}
+
+TEST_F(HostFailuresTest, CreateTrimmedDocumentCopiesEveryItemOrTellsTheUser)
+{
+    const auto marked = [this] {
+        for (double left : {100.0, 200.0, 300.0, 400.0})
+            testdoc::addBox(layout(), 0, rect(100, left, 150, left + 50));
+        MarkRequest request;
+        request.settings = settings();
+        ASSERT_TRUE(m_probe->applyMarks(&request));
+    };
+    const auto trimmedItems = [this]() -> size_t {
+        auto& documents = m_host->documents();
+        if (documents.projectCount() < 2)
+            return 0;
+        const host::model::Layout& trimmed = documents.project(documents.projectCount() - 1).layout(0);
+        size_t plain = 0;
+        const int32_t page = host::model::refOf(trimmed, {host::model::PageList::Document, 0});
+        for (const int32_t ref : trimmed.items().onPage(page)) {
+            const host::model::Item* found = trimmed.items().find(ref);
+            if (found && !found->isGroupKind())
+                ++plain;
+        }
+        return plain;
+    };
+    for (const char* call : {"SetHandleSize", "GetMemoryError"}) {
+        failEachCall(call, marked, [this] { m_host->chooseMenuItem("VORNE > Trimora > Create Trimmed Document"); },
+            [&] { return trimmedItems() == 4; });
+    }
+}
+
+} // namespace
+} // namespace trimora::testing
