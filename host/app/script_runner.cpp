@@ -245,14 +245,14 @@ ScriptRunner::Failure ScriptRunner::execute(const ExpectSameFilesCommand& comman
 {
     const auto first = fileBytes(resolve(command.first));
     if (!first)
-        return "expect-same: " + quoted(command.first) + " cannot be read";
+        return "expect-same: " + inQuotes(command.first) + " cannot be read";
     const auto second = fileBytes(resolve(command.second));
     if (!second)
-        return "expect-same: " + quoted(command.second) + " cannot be read";
+        return "expect-same: " + inQuotes(command.second) + " cannot be read";
     if (*first != *second)
-        return "expect-same: " + quoted(command.first) + " and " + quoted(command.second) + " differ from line "
+        return "expect-same: " + inQuotes(command.first) + " and " + inQuotes(command.second) + " differ from line "
             + std::to_string(firstDifferentLine(*first, *second)) + " on";
-    m_out << "[document] " << quoted(command.first) << " and " << quoted(command.second) << " hold the same bytes\n";
+    m_out << "[document] " << inQuotes(command.first) << " and " << inQuotes(command.second) << " hold the same bytes\n";
     return std::nullopt;
 }
 
