@@ -1,5 +1,5 @@
 // Vettor's palette on large documents: Find Any over 2,500 to 10,000 items on 125 to 500 pages where only the
-// last item uses the colour (each press goes once round the document), and the palette listing 250 to 1,000
+// last item uses the colour (each press walks the document to its last page), and the palette listing 250 to 1,000
 // colours (filled again after a colour is edited outside it). Both should grow in a straight line with the
 // items and the colours.
 #include <benchmark/benchmark.h>
@@ -109,8 +109,8 @@ private:
     host::model::Layout* m_layout = nullptr;
 };
 
-/// Find Any with the item tool from the first page's front item; only the last page's back item uses the
-/// colour, so each press walks every item once.
+/// Find Any with the item tool from the first page's back item; only the last page's back item uses the
+/// colour, so each press walks every item of the following pages.
 void BM_FindAnyOnce(benchmark::State& state)
 {
     const auto items = static_cast<int>(state.range(0));
@@ -138,8 +138,9 @@ void BM_FindAnyOnce(benchmark::State& state)
     last.setBackground({signal.id, xt::kFixedOne});
     vettor.showPalette();
     vettor.act(host::ui::DialogAction::choose(kColourList, vettor.rowOf("Signal")));
-    testdoc::select(layout, {first});
     for (auto _ : state) {
+        // Each press begins at the first item again: a search goes to the last page, not round.
+        testdoc::select(layout, {first});
         vettor.act(host::ui::DialogAction::click(kFindAnyButton));
         if (layout.items().current() != last.ref()) {
             state.SkipWithError("Find Any did not find the last item");

@@ -266,7 +266,10 @@ int32_t XpkOp3090(xt::TextObject name, xt::FourLetterCode type, const void* setu
     const auto text = nameOrDefault(name, "Project");
     if (!id || !text || type != xt::kPageSetupDocument || found == liveSetups().end())
         return -1;
-    return addLayoutFromSetup(context().documents().addProject(*text), "Layout 1", *found->second, id);
+    model::Project& project = context().documents().addProject(*text);
+    const int32_t status = addLayoutFromSetup(project, "Layout 1", *found->second, id);
+    context().documents().colours().startNewDocument(project.layout(0).colours());
+    return status;
 }
 
 int32_t NewLayoutInProject(xt::DocumentRef document, xt::TextObject name, const void* setup, int16_t* id)

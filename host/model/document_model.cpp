@@ -125,6 +125,7 @@ Layout& DocumentModel::newDocument(const NewDocumentOptions& options)
 {
     Project& project = addProject(options.name);
     Layout& layout = project.addLayout("Layout 1");
+    m_colours.startNewDocument(layout.colours());
     for (int32_t i = 0; i < options.pageCount; ++i)
         layout.appendPage(options.pageSize);
     m_current = &layout;

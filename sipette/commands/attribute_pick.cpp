@@ -71,19 +71,31 @@ void copyChosen(int32_t source, int32_t target)
         CopyItemAttributes(source, target);
 }
 
+/// The item pressed on, when the pick goes on with it: a press on no item, or Escape, ends the pick in
+/// silence; a group whose item under the cursor the host could not name ends it with a word, since its own
+/// record shows nothing and would change nothing the user sees.
+std::optional<int32_t> pressedItem(int32_t cursor)
+{
+    const std::optional<int32_t> item = itemAtPress(cursor);
+    if (!item || *item == 0)
+        return std::nullopt;
+    if (isGroupItem(*item)) {
+        tellOnce("Nothing was copied: the item of the group under the eyedropper could not be found.");
+        return std::nullopt;
+    }
+    return item;
+}
+
 } // namespace
 
 void pickAttributes()
 {
     PickState& state = pickState();
     const int32_t backTo = state.lastTool;
-    // A press on no item, or Escape, ends the pick with nothing copied.
     if (waitForRelease()) {
-        const std::optional<int32_t> source = itemAtPress(PickingCursor);
-        if (source && *source != 0) {
+        if (const std::optional<int32_t> source = pressedItem(PickingCursor)) {
             state.mode = PickMode::Target;
-            const std::optional<int32_t> target = itemAtPress(TargetCursor);
-            if (target && *target != 0)
+            if (const std::optional<int32_t> target = pressedItem(TargetCursor))
                 copyChosen(*source, *target);
         }
     }

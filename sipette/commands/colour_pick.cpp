@@ -25,8 +25,7 @@ void sampleUnderCursor()
     if (colour == state.lastSample || colour == CLR_INVALID)
         return;
     state.lastSample = colour;
-    sampledColor().setRgb({static_cast<uint16_t>(GetRValue(colour) * 256), static_cast<uint16_t>(GetGValue(colour) * 256),
-        static_cast<uint16_t>(GetBValue(colour) * 256)});
+    sampledColor().setRgb({componentOf8Bit(GetRValue(colour)), componentOf8Bit(GetGValue(colour)), componentOf8Bit(GetBValue(colour))});
     DrawSamplePreview();
 }
 

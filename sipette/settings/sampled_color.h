@@ -23,8 +23,22 @@ inline constexpr int16_t kMostHarmonyRange = 360;
 /// The longest colour name the host keeps; the record's name holds it and its terminating zero.
 inline constexpr size_t kMostNameLength = 255;
 
+/// An 8-bit screen or field value as a component: 0 to 0, 255 to the full 0xFFFF, each step 257, so that
+/// the component reads back as the value it came from.
+constexpr uint16_t componentOf8Bit(uint8_t value)
+{
+    return static_cast<uint16_t>(value * 257);
+}
+
+/// A component as the 8-bit value that stands nearest to it, as the user reads it in a field, in a name
+/// and in the colour list.
+constexpr uint8_t eightBitOf(uint16_t component)
+{
+    return static_cast<uint8_t>((component * 255 + 0xFFFF / 2) / 0xFFFF);
+}
+
 struct SampledColor {
-    /// Components 0 to 0xFFFF; a screen sample is stored as its 8-bit value x 256.
+    /// Components 0 to 0xFFFF; a screen sample is stored as its 8-bit value x 257.
     uint16_t red = 0, green = 0, blue = 0;
     uint16_t cyan = 0, magenta = 0, yellow = 0, black = 0;
     ColourModel model = ColourModel::Rgb;

@@ -23,6 +23,7 @@ namespace sipette {
 namespace {
 
 using foundation::dialog::isChecked;
+using foundation::dialog::showNumber;
 
 /// The maker's web page the banner opens.
 constexpr char kMakerPage[] = "https://www.vorne.example/sipette";
@@ -43,18 +44,12 @@ struct DialogState {
 
 DialogState g_dialog;
 
-void showNumber(int32_t item, xt::Fixed value)
+/// The field's number, or nothing when the host could not read one (no field here takes a negative value).
+std::optional<xt::Fixed> typedNumber(int32_t item)
 {
-    xt::calls::SetFieldText(item, nullptr, value);
-}
-
-std::optional<xt::Fixed> readNumber(int32_t item)
-{
-    xt::Fixed value = 0;
-    uint8_t ok = 0;
-    if (xt::calls::GetFieldNumber(item, nullptr, &value, &ok) != 0 || ok != 1)
-        return std::nullopt;
-    return value;
+    constexpr xt::Fixed kUnread = -1;
+    const xt::Fixed value = foundation::dialog::readNumber(item, kUnread);
+    return value == kUnread ? std::nullopt : std::optional<xt::Fixed>(value);
 }
 
 void showRgb()
@@ -62,7 +57,7 @@ void showRgb()
     const SampledColor& colour = sampledColor();
     const std::array<uint16_t, 3> rgb = colour.rgb();
     for (size_t i = 0; i < kRgbFields.size(); ++i)
-        showNumber(kRgbFields[i], (rgb[i] / 256) * xt::kFixedOne);
+        showNumber(kRgbFields[i], eightBitOf(rgb[i]) * xt::kFixedOne);
 }
 
 void showCmyk()
@@ -88,6 +83,12 @@ void convertCmykToRgb()
     std::array<uint16_t, 3> rgb{};
     xt::calls::CmykToRgb(cmyk.data(), rgb.data());
     colour.setRgb(rgb);
+}
+
+void enableHarmonyItems(bool enabled)
+{
+    for (int32_t item : kHarmonyItems)
+        foundation::dialog::setEnabled(item, enabled);
 }
 
 void redrawBanner()
@@ -120,8 +121,7 @@ HarmonyDirection chosenDirection()
 
 uint16_t eightBitComponent(xt::Fixed value)
 {
-    const int32_t whole = value >> 16;
-    return static_cast<uint16_t>(whole <= 0 ? 0 : std::min(whole, 255) * 256 + 255);
+    return componentOf8Bit(static_cast<uint8_t>(std::clamp(value >> 16, 0, 255)));
 }
 
 uint16_t fractionComponent(xt::Fixed value)
@@ -236,8 +236,9 @@ bool itemHit(const xt::WindowCallbackRecord& record)
         invert();
         return true;
     case HarmonyCheck:
+        // Only the harmony fields follow the box: the values the user typed elsewhere stay as typed.
         sampledColor().makeHarmony = isChecked(HarmonyCheck);
-        FillColorDialog();
+        enableHarmonyItems(sampledColor().makeHarmony);
         return true;
     default:
         return false;
@@ -253,6 +254,9 @@ foundation::dialog::OkAnswer ok()
     colour.makeComp = isChecked(CompCheck);
     colour.makeHarmony = isChecked(HarmonyCheck);
     ReadColorDialog();
+    // A name the user did not type says what the colour holds as it is made.
+    if (!g_dialog.nameTyped)
+        ColorNameText(colour);
     return foundation::dialog::OkAnswer::Close;
 }
 
@@ -297,8 +301,7 @@ void FillColorDialog()
     showNumber(DarkAmountField, colour.darkAmount);
     showNumber(HarmonyCountField, colour.harmonyCount * xt::kFixedOne);
     showNumber(HarmonyRangeField, colour.harmonyRange * xt::kFixedOne);
-    for (int32_t item : kHarmonyItems)
-        foundation::dialog::setEnabled(item, colour.makeHarmony);
+    enableHarmonyItems(colour.makeHarmony);
 }
 
 void ReadColorDialog()
@@ -306,17 +309,17 @@ void ReadColorDialog()
     SampledColor& colour = sampledColor();
     std::array<uint16_t, 3> rgb = colour.rgb();
     for (size_t i = 0; i < kRgbFields.size(); ++i) {
-        if (const auto value = readNumber(kRgbFields[i]))
+        if (const auto value = typedNumber(kRgbFields[i]))
             rgb[i] = eightBitComponent(*value);
     }
     colour.setRgb(rgb);
     std::array<uint16_t, 4> cmyk = colour.cmyk();
     for (size_t i = 0; i < kCmykFields.size(); ++i) {
-        if (const auto value = readNumber(kCmykFields[i]))
+        if (const auto value = typedNumber(kCmykFields[i]))
             cmyk[i] = fractionComponent(*value);
     }
     colour.setCmyk(cmyk);
-    if (const auto amount = readNumber(DarkAmountField))
+    if (const auto amount = typedNumber(DarkAmountField))
         colour.darkAmount = *amount;
     // A name the user cleared gives way to the colour's component name.
     const std::string name = foundation::dialog::fieldText(NameField, kMostNameLength);
@@ -324,9 +327,9 @@ void ReadColorDialog()
         ColorNameText(colour);
     else
         setColourName(colour, name);
-    if (const auto count = readNumber(HarmonyCountField))
+    if (const auto count = typedNumber(HarmonyCountField))
         colour.harmonyCount = static_cast<int16_t>(std::clamp<int32_t>(*count >> 16, kLeastHarmonyCount, kMostHarmonyCount));
-    if (const auto range = readNumber(HarmonyRangeField))
+    if (const auto range = typedNumber(HarmonyRangeField))
         colour.harmonyRange = static_cast<int16_t>(std::clamp<int32_t>(*range >> 16, kLeastHarmonyRange, kMostHarmonyRange));
 }
 

@@ -109,7 +109,7 @@ void DrawSamplePreview()
     GetClientRect(window, &client);
     const LONG h = client.bottom - client.top;
     const SampledColor& colour = sampledColor();
-    int32_t r = colour.red / 256, g = colour.green / 256, b = colour.blue / 256;
+    int32_t r = eightBitOf(colour.red), g = eightBitOf(colour.green), b = eightBitOf(colour.blue);
     RECT swatch{kSwatchMargin, kSwatchMargin, h - kSwatchMargin, h - kSwatchMargin};
     fillSwatch(dc, swatch, colourOf(r, g, b));
     const COLORREF sample = colourOf(r, g, b);

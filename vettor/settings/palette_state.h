@@ -17,6 +17,10 @@ public:
     SpotPalettePrefs prefs() const;
     void setPrefs(const SpotPalettePrefs& prefs);
 
+    /// Whether the record goes back into its file at quit: not into a file Vettor could not read.
+    bool keptAtQuit() const { return m_keptAtQuit; }
+    void setKeptAtQuit(bool kept) { m_keptAtQuit = kept; }
+
     /// 1 while the palette is open (or, at quit, was open when the host closed it).
     bool shown() const { return m_shown != 0; }
     void setShown(bool shown) { m_shown = shown ? 1 : 0; }
@@ -44,6 +48,7 @@ public:
 
 private:
     xt::Handle m_block = nullptr;
+    bool m_keptAtQuit = true;
     int16_t m_shown = 0;
     xt::WindowRef m_window = 0;
     bool m_startUpDone = false;

@@ -56,27 +56,27 @@ ReadOutcome readRecord(xt::FileRef file, SpotPalettePrefs& prefs)
 
 } // namespace
 
-bool readPreferences()
+PreferencesRead readPreferences()
 {
-    xt::FileRef file = 0;
-    if (!openFile(file))
-        return false;
     xt::Handle block = xt::calls::NewHandle(static_cast<int32_t>(kPrefsSize));
-    if (!block) {
-        xt::calls::FileNameOp2795(file, kCloseFile);
-        return false;
-    }
+    if (!block)
+        return PreferencesRead::NoMemory;
     SpotPalettePrefs prefs = defaultPalettePrefs();
-    const ReadOutcome outcome = readRecord(file, prefs);
-    if (outcome == ReadOutcome::Failed) {
+    PreferencesRead read = PreferencesRead::Unreadable;
+    xt::FileRef file = 0;
+    if (openFile(file)) {
+        const ReadOutcome outcome = readRecord(file, prefs);
         xt::calls::FileNameOp2795(file, kCloseFile);
-        xt::calls::DisposeHandle(block);
-        return false;
+        read = outcome == ReadOutcome::Record ? PreferencesRead::Read
+            : outcome == ReadOutcome::Empty   ? PreferencesRead::NewFile
+            : outcome == ReadOutcome::Damaged ? PreferencesRead::Damaged
+                                              : PreferencesRead::Unreadable;
     }
-    // A new file, or one Vettor cannot take: the defaults, written from the file's start. The file is
-    // reopened for it, since the read left its position wherever the damage ended.
-    xt::calls::FileNameOp2795(file, kCloseFile);
-    if (outcome != ReadOutcome::Record && openFile(file)) {
+    if (read == PreferencesRead::Unreadable)
+        prefs = defaultPalettePrefs();
+    // A new file, or one Vettor cannot take: the built-in settings, written from the file's start. The file
+    // is reopened for it, since the read left its position wherever the damage ended.
+    if ((read == PreferencesRead::NewFile || read == PreferencesRead::Damaged) && openFile(file)) {
         writeRecord(file, prefs);
         xt::calls::FileNameOp2795(file, kCloseFile);
     }
@@ -84,13 +84,31 @@ bool readPreferences()
     state.setBlock(block);
     state.setPrefs(prefs);
     state.setShown(prefs.shown == 1);
-    return true;
+    state.setKeptAtQuit(read != PreferencesRead::Unreadable);
+    return read;
+}
+
+const char* preferencesMessage(PreferencesRead read)
+{
+    switch (read) {
+    case PreferencesRead::Damaged:
+        return "The palette's preferences file \"VORNE_Vettor.prf\" is damaged: Vettor uses its built-in settings "
+               "and writes them into the file.";
+    case PreferencesRead::Unreadable:
+        return "The palette's preferences file \"VORNE_Vettor.prf\" could not be read: Vettor uses its built-in "
+               "settings, and the palette's place is not kept at quit.";
+    case PreferencesRead::Read:
+    case PreferencesRead::NewFile:
+    case PreferencesRead::NoMemory:
+        break;
+    }
+    return "";
 }
 
 void writePreferences()
 {
     PaletteState& state = paletteState();
-    if (!state.block())
+    if (!state.block() || !state.keptAtQuit())
         return;
     SpotPalettePrefs prefs = state.prefs();
     prefs.shown = state.shown() ? 1 : 0;

@@ -3,13 +3,25 @@
 
 namespace vettor {
 
-/// Reads the record into a new 20-byte host block. A new, empty file gets the defaults; so does a damaged
-/// one (cut short, or holding what Vettor never writes), which is then written anew. False only when the
-/// file cannot be opened or read at all, or the block cannot be had: the plug-in then does not load.
-bool readPreferences();
+/// How the record came to be read at start-up.
+enum class PreferencesRead {
+    Read,        // the file's own record
+    NewFile,     // an empty, new file, which now holds the built-in settings
+    Damaged,     // a file cut short or holding what Vettor never writes: the built-in settings, written anew
+    Unreadable,  // a file that cannot be opened or read: the built-in settings, and nothing written there
+    NoMemory,    // no host block for the record: Vettor cannot run
+};
 
-/// Writes the record, with the shown flag as the palette left it, back into the file. A file that cannot
-/// be opened is left as it was, without a word: the host is quitting.
+/// Reads the record into a new 20-byte host block, the built-in settings when the file gives none.
+PreferencesRead readPreferences();
+
+/// The message that names the file and says what Vettor does instead of reading it; empty when there is
+/// nothing to tell.
+const char* preferencesMessage(PreferencesRead read);
+
+/// Writes the record, with the shown flag as the palette left it, back into the file, unless the file could
+/// not be read at start-up. A file that cannot be opened is left as it was, without a word: the host is
+/// quitting.
 void writePreferences();
 
 } // namespace vettor

@@ -1,7 +1,8 @@
-// Start-up: the resource file kept, then the palette record from its file.
+// Start-up: the resource file kept, then the palette record from its file, or the built-in one with a word.
 #include "vettor/startup/startup.h"
 
 #include "foundation/binding/calls/resources.h"
+#include "foundation/text/text_helpers.h"
 #include "vettor/startup/preferences_file.h"
 #include "xtapi/status.h"
 
@@ -20,7 +21,13 @@ int16_t ownResourceFile()
 int32_t vettorStartUp()
 {
     g_resourceFile = xt::calls::GetCurrentResourceFile();
-    return readPreferences() ? xt::kStatusOk : xt::kStatusRefused;
+    const PreferencesRead read = readPreferences();
+    if (read == PreferencesRead::NoMemory)
+        return xt::kStatusRefused;
+    // A file Vettor could not take is named; the palette goes on with the built-in settings.
+    if (const char* message = preferencesMessage(read); *message != '\0')
+        foundation::WarningBox(message);
+    return xt::kStatusOk;
 }
 
 } // namespace vettor

@@ -2,32 +2,20 @@
 #include "amplex/engine/common/group_members.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "foundation/binding/calls/groups.h"
 #include "foundation/binding/calls/items.h"
-#include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text.h"
 #include "foundation/binding/component_calls.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
+#include "foundation/document/group_members.h"
 
 namespace amplex {
 
 std::optional<std::vector<int32_t>> groupMembers(int32_t group)
 {
-    xt::Handle list = nullptr;
-    int16_t count = 0;
-    if (xt::calls::GroupOp720(group, &list, &count) != 0 || !list)
-        return std::nullopt;
-    std::optional<std::vector<int32_t>> members;
-    const int32_t size = xt::calls::GetHandleSize(list);
-    if (count >= 0 && *list && size >= count * static_cast<int32_t>(sizeof(int32_t))) {
-        members.emplace(static_cast<size_t>(count));
-        std::memcpy(members->data(), *list, members->size() * sizeof(int32_t));
-    }
-    xt::calls::DisposeHandle(list);
-    return members;
+    return foundation::groupMembers(group);
 }
 
 std::vector<int32_t> anchoredInMemberText(const std::vector<int32_t>& members)

@@ -1,9 +1,19 @@
-// The plug-ins' swatch lists, made and disposed by reference.
+// What a new document takes from the application's list, and the plug-ins' swatch lists, made and
+// disposed by reference.
 #include "host/model/colours/application_colours.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace host::model {
+
+void ApplicationColours::startNewDocument(ColourTable& table) const
+{
+    std::vector<Colour> user;
+    std::copy_if(m_table.colours().begin(), m_table.colours().end(), std::back_inserter(user),
+        [](const Colour& colour) { return !colour.isFixed(); });
+    table.replaceUserColours(user);
+}
 
 SwatchList& ApplicationColours::newSwatchList()
 {

@@ -1,5 +1,6 @@
 // The colours that belong to the application rather than to a document: the change count shared by
-// every table, the table used while no document is open, and the plug-ins' own swatch lists.
+// every table, the application's list (used while no document is open, and the one every new document
+// starts from), and the plug-ins' own swatch lists.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,12 @@ public:
 
     ColourChanges& changes() { return m_changes; }
     const ColourChanges& changes() const { return m_changes; }
-    /// The host's default colours, where colours made with no document open go.
+    /// The application's colour list: the host's default colours as the user changed them while no
+    /// document was open, where colours made then go.
     ColourTable& table() { return m_table; }
+    /// Gives a new document's table the application's list as it stands now; the document's colours are
+    /// its own from then on.
+    void startNewDocument(ColourTable& table) const;
 
     SwatchList& newSwatchList();
     SwatchList* findSwatchList(int32_t ref);

@@ -1,5 +1,5 @@
 // Finding the item under the cursor: the spread the layout window shows, its page's items front to back,
-// each tested first by its bounds, then by its outline.
+// each tested first by its bounds, then by its outline, and a group's items the same way.
 #include "sipette/engine/attributes/item_under_cursor.h"
 
 #include "foundation/binding/calls/commands.h"
@@ -9,6 +9,8 @@
 #include "foundation/binding/calls/item_walk.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/pages.h"
+#include "foundation/document/box_record_lease.h"
+#include "foundation/document/group_members.h"
 #include "foundation/document/item_walk.h"
 
 namespace sipette {
@@ -70,7 +72,35 @@ bool holds(int32_t item, xt::MousePoint point)
     return hit;
 }
 
+/// Groups nest; a document that nested them deeper than this is damaged, not designed.
+constexpr int kDeepestGroup = 64;
+
+/// The item of `group` whose outline holds the point, nested groups entered; the group itself when the host
+/// cannot list its items or none of them holds the point.
+int32_t memberHolding(int32_t group, xt::MousePoint point, int32_t filter, int depth)
+{
+    const auto members = depth < kDeepestGroup ? foundation::groupMembers(group) : std::nullopt;
+    if (!members)
+        return group;
+    for (int32_t member : *members) {
+        if (isGroupItem(member)) {
+            if (holds(member, point))
+                return memberHolding(member, point, filter, depth + 1);
+            continue;
+        }
+        if (matches(member, filter) && holds(member, point))
+            return member;
+    }
+    return group;
+}
+
 } // namespace
+
+bool isGroupItem(int32_t item)
+{
+    const auto record = foundation::BoxRecordLease::of(item);
+    return record && record->kind == static_cast<uint8_t>(xt::BoxKind::Group);
+}
 
 xt::MousePoint cursorPoint()
 {
@@ -102,6 +132,12 @@ int32_t ItemUnderCursor(int32_t filter)
         return 0;
     const xt::MousePoint point = cursorPoint();
     for (int32_t item = foundation::confirmedNextItem(spreadItem, 1); item != 0; item = foundation::confirmedNextItem(item, 1)) {
+        // A group's outline is its items': the one under the point is the one meant.
+        if (isGroupItem(item)) {
+            if (holds(item, point))
+                return memberHolding(item, point, filter, 0);
+            continue;
+        }
         if (matches(item, filter) && holds(item, point))
             return item;
     }

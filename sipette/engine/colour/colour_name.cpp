@@ -4,47 +4,34 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/binding/calls/dialogs.h"
-#include "foundation/text/text_helpers.h"
+#include "foundation/text/measurement_text.h"
 #include "xtapi/dialogs.h"
 
 namespace sipette {
 namespace {
 
 /// One component: its letter and its value as the host writes it.
-std::string part(const char* letter, const std::optional<std::string>& number)
+std::string part(const char* letter, const std::string& number)
 {
-    return std::string(letter) + " " + number.value_or("");
+    return std::string(letter) + " " + number;
 }
 
-/// An 8-bit value as a whole number.
-std::optional<std::string> wholeNumber(uint16_t component)
+/// A component as the whole 8-bit value it is stored as.
+std::string wholeNumber(uint16_t component)
 {
-    return FormatNumberText(xt::UnitPlainNumber, (component / 256) * xt::kFixedOne);
+    return foundation::MeasurementToCString(xt::UnitPlainNumber, eightBitOf(component) * xt::kFixedOne);
 }
 
 /// A 0..0xFFFF component as the percentage it is, the host's percent sign left off.
-std::optional<std::string> percentage(uint16_t component)
+std::string percentage(uint16_t component)
 {
-    auto text = FormatNumberText(xt::UnitPercent, component);
-    if (text && !text->empty())
-        text->pop_back();
+    std::string text = foundation::MeasurementToCString(xt::UnitPercent, component);
+    if (!text.empty())
+        text.pop_back();
     return text;
 }
 
 } // namespace
-
-std::optional<std::string> FormatNumberText(int32_t unit, xt::Fixed value)
-{
-    xt::TextObject text = nullptr;
-    uint8_t ok = 0;
-    xt::calls::FormatMeasurement(value, &text, unit, 0, &ok);
-    if (ok != 1) {
-        foundation::takeText(text);
-        return std::nullopt;
-    }
-    return foundation::takeText(text);
-}
 
 std::string ColorNameText(SampledColor& colour)
 {

@@ -1,17 +1,12 @@
 // The name a sampled colour gets by its components: "R 255 G 0 B 0", or "C 0 M 100 Y 100 K 0".
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "sipette/settings/sampled_color.h"
-#include "xtapi/types.h"
 
 namespace sipette {
-
-/// A number as the host writes it in `unit` (FormatMeasurement); nullopt when the host cannot.
-std::optional<std::string> FormatNumberText(int32_t unit, xt::Fixed value);
 
 /// The component name of the colour in its model, also kept as the colour's name.
 std::string ColorNameText(SampledColor& colour);

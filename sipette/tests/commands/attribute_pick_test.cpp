@@ -272,6 +272,85 @@ TEST_F(AttributePickTest, ThePressTakesTheItemInFront)
     EXPECT_EQ(item(target).background().colour, colour("Front")->id());
 }
 
+/// A box inside a group takes the attributes itself, as the source or as the target: the member under the
+/// cursor, nested groups entered; the group's own record is never written, and the copy is one step of Edit
+/// > Undo.
+TEST_F(AttributePickTest, ABoxInAGroupIsTheOneCopiedOntoOrFrom)
+{
+    namespace testdoc = host::model::testdoc;
+    const int16_t front = addRgbColour("Front", {0, 0, 200});
+    const int32_t source = colourBox(rect(50, 50, 150, 150), front).ref();
+    const int32_t hit = colourBox(rect(50, 300, 150, 400), xt::kWhiteColour).ref();
+    const int32_t beside = colourBox(rect(200, 300, 300, 400), xt::kWhiteColour).ref();
+    const int32_t inner = testdoc::addGroup(layout(), {hit, beside}).ref();
+    const int32_t other = colourBox(rect(400, 300, 500, 400), xt::kWhiteColour).ref();
+    const int32_t group = testdoc::addGroup(layout(), {inner, other}).ref();
+    const xt::BoxRecord groupBefore = item(group).record();
+    const xt::BoxRecord innerBefore = item(inner).record();
+    const std::string before = saved();
+    ASSERT_EQ(run(attributePick({100, 100}, {350, 100}, true)), ExitStatus::Ok) << m_err.str();
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+    EXPECT_EQ(item(hit).background().colour, front) << "the box under the cursor";
+    EXPECT_EQ(item(beside).background().colour, xt::kWhiteColour);
+    EXPECT_EQ(item(other).background().colour, xt::kWhiteColour);
+    const xt::BoxRecord groupAfter = item(group).record();
+    const xt::BoxRecord innerAfter = item(inner).record();
+    EXPECT_EQ(std::memcmp(&groupBefore, &groupAfter, sizeof groupBefore), 0) << "the group's own record";
+    EXPECT_EQ(std::memcmp(&innerBefore, &innerAfter, sizeof innerBefore), 0);
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(saved(), before);
+    EXPECT_FALSE(m_host->undo()) << "one step";
+
+    // From a box in the group onto a box outside it.
+    ASSERT_EQ(run(attributePick({350, 100}, {100, 100}, true)), ExitStatus::Ok) << m_err.str();
+    EXPECT_EQ(item(source).background().colour, xt::kWhiteColour) << "the member's background, not the group's";
+}
+
+/// A table is entered as a group is: the cell under the cursor takes the attributes.
+TEST_F(AttributePickTest, ATablesCellUnderTheCursorIsTheOneCopiedOnto)
+{
+    namespace testdoc = host::model::testdoc;
+    const int16_t front = addRgbColour("Front", {0, 0, 200});
+    colourBox(rect(50, 50, 150, 150), front);
+    const host::model::Item& table = testdoc::addTable(layout(), 0, {pt(50), pt(300)}, {pt(100), pt(100)}, {pt(100)}, pt(1));
+    const std::vector<int32_t> cells = table.members();
+    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_EQ(run(attributePick({100, 100}, {450, 100}, true)), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(item(cells[0]).background().colour, front);
+    EXPECT_EQ(item(cells[1]).background().colour, front) << "the second column's cell";
+}
+
+/// A group whose items the host cannot list is refused with a message: nothing is copied, no step of Edit
+/// > Undo is made, and the group's own record is left alone.
+TEST_F(AttributePickTest, AGroupWhoseItemCannotBeFoundIsRefusedWithAMessage)
+{
+    namespace testdoc = host::model::testdoc;
+    const int16_t front = addRgbColour("Front", {0, 0, 200});
+    colourBox(rect(50, 50, 150, 150), front);
+    const int32_t member = colourBox(rect(50, 300, 150, 400), xt::kWhiteColour).ref();
+    testdoc::addGroup(layout(), {member});
+    const std::string before = saved();
+    m_host->faults().failFrom("GroupOp720", 1);
+    ASSERT_EQ(run(attributePick({100, 100}, {350, 100}, true)), ExitStatus::Ok) << m_err.str();
+    m_host->faults().clear();
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(m_host->undoText(), "");
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Nothing was copied: the item of the group under the eyedropper could not be found."}));
+    EXPECT_EQ(currentTool(), xt::kItemTool);
+}
+
+/// A copy that changes nothing makes no step of Edit > Undo.
+TEST_F(AttributePickTest, ACopyThatChangesNothingMakesNoUndoStep)
+{
+    const int16_t front = addRgbColour("Front", {0, 0, 200});
+    colourBox(rect(50, 50, 150, 150), front);
+    colourBox(rect(50, 300, 150, 400), front);
+    const std::string before = saved();
+    ASSERT_EQ(run(attributePick({100, 100}, {350, 100}, true)), ExitStatus::Ok) << m_err.str();
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(m_host->undoText(), "");
+}
+
 /// A press on no item ends the pick: no dialog, nothing copied, the tool back.
 TEST_F(AttributePickTest, APressOnNoItemCopiesNothing)
 {

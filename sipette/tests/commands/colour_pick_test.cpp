@@ -57,10 +57,10 @@ Rgb16 turned(const Rgb16& rgb, double by)
     return toRgb(hsb);
 }
 
-/// What the dialog keeps of an 8-bit value when it reads it back: v x 256 + 255, 0 staying 0.
+/// What the dialog keeps of an 8-bit value when it reads it back: v x 257, so that it reads as v again.
 uint16_t readBack(uint8_t v)
 {
-    return v == 0 ? 0 : static_cast<uint16_t>(v * 256 + 255);
+    return static_cast<uint16_t>(v * 257);
 }
 
 std::string rgbName(const std::array<uint8_t, 3>& rgb)
@@ -128,12 +128,12 @@ TEST_F(ColourPickTest, SampledColoursAndTheirVariantsAreNamedAndComputedFromTheS
     }
 }
 
-/// With Alt held at the press no dialog opens: the sample is kept as the screen gave it (8-bit x 256).
+/// With Alt held at the press no dialog opens: the sample is kept as the screen gave it (8-bit x 257).
 TEST_F(ColourPickTest, AltAtThePressMakesTheColourWithoutTheDialog)
 {
     colourBox(rect(50, 50, 150, 150), addRgbColour("Scarlet", {255, 36, 0}));
     ASSERT_EQ(run(colourPick({100, 100}, true)), ExitStatus::Ok) << m_err.str();
-    EXPECT_EQ(rgbOf("R 255 G 36 B 0"), (Rgb16{0xFF00, 0x2400, 0}));
+    EXPECT_EQ(rgbOf("R 255 G 36 B 0"), (Rgb16{0xFFFF, 0x2424, 0}));
     EXPECT_TRUE(dialogs().empty()) << "no dialog opened";
     EXPECT_EQ(userColours(), (std::vector<std::string>{"Scarlet", "R 255 G 36 B 0"}));
 }
@@ -241,7 +241,7 @@ TEST_F(ColourPickTest, TheNewColoursAreOneUndoStep)
     EXPECT_EQ(saved(), after);
 }
 
-/// With no document open the colours go to the application's list, which new documents start from.
+/// With no document open the colours go to the application's list, which every new document starts from.
 TEST_F(ColourPickTest, WithNoDocumentTheColourGoesToTheApplicationsList)
 {
     ASSERT_NO_FATAL_FAILURE(startWithoutDocument());
@@ -249,6 +249,11 @@ TEST_F(ColourPickTest, WithNoDocumentTheColourGoesToTheApplicationsList)
     ASSERT_EQ(userColours().size(), 1u) << ::testing::PrintToString(userColours());
     EXPECT_EQ(userColours().front(), "R 128 G 128 B 128") << "the desktop around the layout window";
     EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+
+    ASSERT_EQ(run("new\nlist-colours\n"), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(m_out.str().find("[colours] \"R 128 G 128 B 128\": RGB 128 128 128, process\n"), std::string::npos) << m_out.str();
+    ASSERT_EQ(run("new\nlist-colours\n"), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(m_out.str().find("\"R 128 G 128 B 128\""), std::string::npos) << "every new document: " << m_out.str();
 }
 
 /// A pick the script never presses for ends when the host stops waiting: the command fails and says why,

@@ -31,13 +31,13 @@ protected:
 };
 
 /// A name the user typed stays when a value changes afterwards; the values typed are read back whole,
-/// 255 as the full 0xFFFF and 0 as 0.
+/// 255 as the full 0xFFFF, 12 as 12 x 257.
 TEST_F(DialogsTest, ATypedNameStaysWhenAValueChangesAfterIt)
 {
     const std::string dialog = "dialog set 14 \"Sea glass\"\ndialog set 6 \"255\"\ndialog set 7 \"12\"\ndialog ok\n";
     ASSERT_EQ(run(colourPick({100, 100}, false, dialog)), ExitStatus::Ok) << m_err.str();
     EXPECT_EQ(userColours(), (std::vector<std::string>{"Signal", "Sea glass"}));
-    EXPECT_EQ(rgbOf("Sea glass"), (std::array<uint16_t, 3>{0xFFFF, 0xFFFF, 12 * 256 + 255}));
+    EXPECT_EQ(rgbOf("Sea glass"), (std::array<uint16_t, 3>{0xFFFF, 0xFFFF, 12 * 257}));
 }
 
 /// Until a name is typed, the name follows the values and the model; in CMYK each percentage is written as
@@ -47,7 +47,7 @@ TEST_F(DialogsTest, TheNameFollowsTheValuesUntilOneIsTyped)
     ASSERT_EQ(run(colourPick({100, 100}, false, "dialog set 6 \"40\"\ndialog ok\n")), ExitStatus::Ok) << m_err.str();
     EXPECT_NE(colour("R 255 G 40 B 0"), nullptr) << ::testing::PrintToString(userColours());
     ASSERT_EQ(run(colourPick({100, 100}, false, "dialog check 4 on\ndialog ok\n")), ExitStatus::Ok) << m_err.str();
-    EXPECT_NE(colour("C 0 M 100 Y 100 K 0.39"), nullptr) << ::testing::PrintToString(userColours());
+    EXPECT_NE(colour("C 0 M 100 Y 100 K 0"), nullptr) << ::testing::PrintToString(userColours());
 }
 
 /// Invert turns each value to its complement: red becomes cyan.
@@ -68,6 +68,56 @@ TEST_F(DialogsTest, HarmonyFieldsKeepToTheirRanges)
     EXPECT_NE(m_out.str().find("kept open: the host refused item 31 \"361\""), std::string::npos) << m_out.str();
     EXPECT_NE(m_out.str().find("kept open: the host refused item 29 \"37\""), std::string::npos) << m_out.str();
     EXPECT_NE(colour("R 255 G 0 B 0 H36"), nullptr) << "36 colours round the whole circle";
+}
+
+/// What the user typed is what is made, whatever is ticked after it: a darker amount typed before
+/// "Create harmony" is ticked makes the Dark colour at that amount.
+TEST_F(DialogsTest, ATypedDarkAmountStaysWhenHarmonyIsTicked)
+{
+    const std::string dialog = "dialog check 12 on\ndialog set 13 \"25%\"\ndialog check 28 on\ndialog ok\n";
+    ASSERT_EQ(run(colourPick({100, 100}, false, dialog)), ExitStatus::Ok) << m_err.str();
+    ASSERT_EQ(run("list-colours\n"), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(m_out.str().find("[colours] \"R 255 G 0 B 0 Dark\": RGB 64 0 0, process\n"), std::string::npos) << m_out.str();
+}
+
+/// CMYK values typed into the dialog are the colour's, and its name says what it holds, however many
+/// boxes are ticked after them.
+TEST_F(DialogsTest, TypedCmykValuesAreKeptAndTheNameSaysThem)
+{
+    const std::string typed = "dialog check 4 on\ndialog set 8 \"10%\"\ndialog set 9 \"20%\"\ndialog set 10 \"30%\"\n"
+                              "dialog set 11 \"40%\"\n";
+    const std::string ticks[] = {"", "dialog check 28 on\n", "dialog check 28 on\ndialog check 28 off\n", "dialog check 12 on\n"};
+    for (const std::string& tick : ticks) {
+        SCOPED_TRACE(tick);
+        newDocument(1);
+        colourBox(rect(50, 50, 150, 150), addRgbColour("Signal", {255, 0, 0}));
+        ASSERT_EQ(run(colourPick({100, 100}, false, typed + tick + "dialog ok\n")), ExitStatus::Ok) << m_err.str();
+        ASSERT_EQ(run("list-colours\n"), ExitStatus::Ok) << m_err.str();
+        EXPECT_NE(m_out.str().find("[colours] \"C 10 M 20 Y 30 K 40\": CMYK 10 20 30 40, process\n"), std::string::npos)
+            << m_out.str();
+    }
+}
+
+/// A sample is named by the values it is stored with: the list shows the same values as the name, through
+/// the dialog or without it.
+TEST_F(DialogsTest, ASampleIsStoredWithTheValuesItIsNamedBy)
+{
+    for (const bool alt : {false, true}) {
+        SCOPED_TRACE(alt ? "Alt at the press" : "through the dialog");
+        newDocument(1);
+        colourBox(rect(50, 50, 150, 150), addRgbColour("Sunflower", {255, 204, 26}));
+        ASSERT_EQ(run(colourPick({100, 100}, alt)), ExitStatus::Ok) << m_err.str();
+        ASSERT_EQ(run("list-colours\n"), ExitStatus::Ok) << m_err.str();
+        EXPECT_EQ(m_out.str(), "[colours] \"Blue\": RGB 0 0 255, spot\n[colours] \"Red\": RGB 255 0 0, spot\n"
+                               "[colours] \"Green\": RGB 0 255 0, spot\n[colours] \"Sunflower\": RGB 255 204 26, process\n"
+                               "[colours] \"R 255 G 204 B 26\": RGB 255 204 26, process\n");
+    }
+    // A value typed into a field is stored as it reads.
+    newDocument(1);
+    colourBox(rect(50, 50, 150, 150), addRgbColour("Signal", {255, 204, 0}));
+    ASSERT_EQ(run(colourPick({100, 100}, false, "dialog set 7 \"26\"\ndialog ok\n")), ExitStatus::Ok) << m_err.str();
+    ASSERT_EQ(run("list-colours\n"), ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(m_out.str().find("[colours] \"R 255 G 204 B 26\": RGB 255 204 26, process\n"), std::string::npos) << m_out.str();
 }
 
 /// The attribute dialog offers the text-only attributes for two text boxes alone.

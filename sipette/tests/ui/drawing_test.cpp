@@ -84,7 +84,7 @@ TEST_F(DrawingTest, TheSamplingWindowShowsTheColourAndTwoLighterSteps)
 
     win32::clearWindowDrawing(window);
     SampledColor& colour = *m_probe->sampled();
-    colour.setRgb({0x4000, 0x8000, 0xFF00});
+    colour.setRgb({componentOf8Bit(64), componentOf8Bit(128), componentOf8Bit(255)});
     m_probe->drawSamplePreview();
     const auto shapes = win32::windowDrawing(window);
     ASSERT_EQ(shapes.size(), 4u);

@@ -2,8 +2,8 @@
 #include "vettor/engine/colours/colour_info.h"
 
 #include "foundation/binding/calls/colours.h"
-#include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/memory.h"
+#include "foundation/text/measurement_text.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/colour_records.h"
 #include "xtapi/dialogs.h"
@@ -19,13 +19,10 @@ constexpr xt::Fixed kFullShade = 0x10000;
 /// The component as the host writes a percentage, its sign cut off; "?" when the host cannot write it.
 std::string percentText(uint16_t component)
 {
-    xt::TextObject text = nullptr;
-    uint8_t ok = 0;
-    if (xt::calls::FormatMeasurement(static_cast<xt::Fixed>(component), &text, xt::UnitPercent, 0, &ok) != 0 || !text)
+    std::string written = foundation::MeasurementToCString(xt::UnitPercent, static_cast<xt::Fixed>(component));
+    if (written.empty())
         return "?";
-    std::string written = foundation::takeText(text);
-    if (!written.empty())
-        written.pop_back();
+    written.pop_back();
     return written;
 }
 

@@ -1,4 +1,4 @@
-// The two searches, item and content, over the walk once round the document.
+// The two searches, item and content, over the walk from where they begin to the last page.
 #include "vettor/engine/find/find_colour.h"
 
 #include <optional>
@@ -58,7 +58,7 @@ std::optional<std::optional<KindBytes>> kindFilter(const SearchStart& start, Fin
 
 bool findInItems(const SearchStart& start, int16_t colour, const std::optional<KindBytes>& same)
 {
-    return walkOnceRound(start, start.currentBox != 0, Visit::Whole, [&](int32_t item, Visit) {
+    return walkToLastPage(start, start.currentBox != 0, Visit::Whole, [&](int32_t item, Visit) {
         Candidate c = candidate(item, same);
         if (!c.wanted || !itemUsesColour(*c.record.get(), item, colour))
             return false;
@@ -73,9 +73,9 @@ bool findInContents(const SearchStart& start, int16_t colour, const std::optiona
     xt::calls::LayoutWindowOp3544(start.window, 0);
     const bool startsAfter = start.startItem != 0 && start.startItem == g_lastPictureFound;
     g_lastPictureFound = 0;
-    // Text in the current box is searched from its selection on; the text before it comes last.
+    // Text in the current box is searched from its selection on.
     const bool currentText = start.currentBox != 0 && start.startItem == start.currentBox && xt::calls::IsTextBox(start.currentBox) > 0;
-    return walkOnceRound(start, startsAfter, currentText ? Visit::AfterSelection : Visit::Whole, [&](int32_t item, Visit visit) {
+    return walkToLastPage(start, startsAfter, currentText ? Visit::AfterSelection : Visit::Whole, [&](int32_t item, Visit visit) {
         Candidate c = candidate(item, same);
         if (!c.wanted)
             return false;

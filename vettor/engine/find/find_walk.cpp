@@ -1,4 +1,4 @@
-// The start of a search from the host's window, page and selection, and the walk once round the document.
+// The start of a search from the host's window, page and selection, and the walk to the last page.
 #include "vettor/engine/find/find_walk.h"
 
 #include <algorithm>
@@ -136,7 +136,7 @@ HostStateKept::~HostStateKept()
     xt::calls::ToolboxOp2847(m_saved);
 }
 
-bool walkOnceRound(const SearchStart& start, bool startsAfter, Visit startVisit, const ItemVisitor& visitor)
+bool walkToLastPage(const SearchStart& start, bool startsAfter, Visit startVisit, const ItemVisitor& visitor)
 {
     const Walk walk{start, visitor};
     const std::vector<int32_t> items = itemsOfPage(start.document, start.startPage);
@@ -144,17 +144,11 @@ bool walkOnceRound(const SearchStart& start, bool startsAfter, Visit startVisit,
     // A start item the page's walk does not meet (a group's member) is passed over; the page is walked whole.
     const bool onPage = found != items.end();
     const size_t at = onPage ? static_cast<size_t>(found - items.begin()) : 0;
-    const bool visitStartNow = onPage && !startsAfter;
-    if (visitStartNow && walk.visit(start.startItem, startVisit))
+    if (onPage && !startsAfter && walk.visit(start.startItem, startVisit))
         return true;
     if (walk.visitAll(items, onPage ? at + 1 : 0, items.size()))
         return true;
-    if (walk.visitPages(start.startPage + 1, start.lastPage) || walk.visitPages(start.firstPage, start.startPage - 1))
-        return true;
-    if (walk.visitAll(items, 0, onPage ? at : 0))
-        return true;
-    const bool lookedAtWhole = visitStartNow && startVisit == Visit::Whole;
-    return onPage && !lookedAtWhole && walk.visit(start.startItem, Visit::Whole);
+    return walk.visitPages(start.startPage + 1, start.lastPage);
 }
 
 } // namespace vettor

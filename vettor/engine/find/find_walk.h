@@ -1,5 +1,5 @@
 // Where a search begins and the order it goes in: from the current item (or the current page's front item)
-// through the following pages, round from the first page back to where it began, once.
+// through the following pages to the last one.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace vettor {
 /// How much of an item a search looks at when it meets it.
 enum class Visit {
     Whole,           // all of it
-    AfterSelection,  // a text box's text from the end of its selection on: where the search began
+    AfterSelection,  // a text box's text from the end of its selection on: where the search begins
 };
 
 /// The current document as a search needs it.
@@ -46,12 +46,10 @@ private:
 /// Called with each item in turn until it answers true: a search's test and what it does on a hit.
 using ItemVisitor = std::function<bool(int32_t item, Visit visit)>;
 
-/// Walks the items once round, top-level items only, as the pages show them from front to back:
-/// - the start item (unless `startsAfter`) as `startVisit`, then the items behind it on its page;
-/// - every item of the following pages up to the last; then from the first page up to the start page;
-/// - the items in front of the start item on its page;
-/// - last, the start item as a whole when it was passed over or only partly looked at.
-/// True when the visitor answered true.
-bool walkOnceRound(const SearchStart& start, bool startsAfter, Visit startVisit, const ItemVisitor& visitor);
+/// Walks the items from where the search begins to the last page, top-level items only, as the pages show
+/// them from front to back: the start item (unless `startsAfter`) as `startVisit`, the items behind it on
+/// its page, then every item of the following pages up to the last. What lies before the start is left
+/// for a search begun there. True when the visitor answered true.
+bool walkToLastPage(const SearchStart& start, bool startsAfter, Visit startVisit, const ItemVisitor& visitor);
 
 } // namespace vettor

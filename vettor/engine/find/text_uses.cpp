@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text.h"
 #include "foundation/document/text_box.h"
+#include "vettor/engine/find/story_runs.h"
 #include "xtapi/box_record.h"
 #include "xtapi/text_records.h"
 
@@ -32,26 +32,6 @@ std::optional<BoxPart> partOf(int32_t box)
     if (part.start >= part.end)
         return std::nullopt;
     return part;
-}
-
-/// A story's runs as the host lists them (TextOp3095 or TextOp3096); none when it cannot.
-template <class Lister>
-std::vector<xt::RunEntry> runsOf(int32_t story, const Lister& list)
-{
-    std::vector<xt::RunEntry> runs;
-    xt::Handle block = xt::calls::NewHandle(0);
-    if (!block)
-        return runs;
-    int32_t count = 0;
-    if (list(story, &count, &block) == 0 && block && *block && count > 0) {
-        const int32_t held = xt::calls::GetHandleSize(block) / static_cast<int32_t>(sizeof(xt::RunEntry));
-        runs.resize(static_cast<size_t>(std::min(count, held)));
-        for (size_t i = 0; i < runs.size(); ++i)
-            runs[i] = xt::readAt<xt::RunEntry>(*block, i * sizeof(xt::RunEntry));
-    }
-    if (block)
-        xt::calls::DisposeHandle(block);
-    return runs;
 }
 
 /// A use found, and the earlier of two.
@@ -153,8 +133,8 @@ std::optional<TextHit> findColourInText(xt::DocumentRef document, int32_t box, i
     int32_t table = 0;
     if (xt::calls::TextOp3110(document, &table) != 0)
         return std::nullopt;
-    std::optional<Use> best = characterUse(table, runsOf(part->text.story, xt::calls::TextOp3095), colour, from, part->end);
-    if (const auto rule = ruleUse(table, *part, runsOf(part->text.story, xt::calls::TextOp3096), colour, from))
+    std::optional<Use> best = characterUse(table, storyRuns(part->text.story, xt::calls::TextOp3095), colour, from, part->end);
+    if (const auto rule = ruleUse(table, *part, storyRuns(part->text.story, xt::calls::TextOp3096), colour, from))
         keepEarlier(best, *rule);
     if (!best)
         return std::nullopt;

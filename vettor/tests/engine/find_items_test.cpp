@@ -1,5 +1,5 @@
 // Find Any and Find Same with the item tool: backgrounds, frames, a frame's second colour and "XQBK"
-// blocks, page by page, going round the document, on master pages, and the view scrolled to what is found.
+// blocks, page by page to the last page, on master pages, and the view scrolled to what is found.
 #include <cstring>
 
 #include "host/model/spread_layout.h"
@@ -10,7 +10,7 @@ namespace {
 
 class FindItemsTest : public FindTest {};
 
-TEST_F(FindItemsTest, FindAnyGoesFromUseToUsePageByPageAndRoundToTheFirstPage)
+TEST_F(FindItemsTest, FindAnyGoesFromUseToUsePageByPageToTheLastPageAndThenBeeps)
 {
     const int32_t first = usedAsFrame(0, 100);
     const int32_t second = usedAsBackground(1, 100);
@@ -18,8 +18,28 @@ TEST_F(FindItemsTest, FindAnyGoesFromUseToUsePageByPageAndRoundToTheFirstPage)
     const int32_t fourth = usedAsSecondFrameColour(3, 100);
     const int32_t last = usedAsBackground(3, 300);  // behind the one before: the walk goes front to back
     select({first});
-    EXPECT_EQ(findAnyOrder(6), (std::vector<int32_t>{second, third, last, fourth, first, second}));
+    EXPECT_EQ(findAnyOrder(4), (std::vector<int32_t>{second, third, last, fourth}));
     EXPECT_EQ(beepCount(), 0u);
+    EXPECT_EQ(findAnyOrder(2), (std::vector<int32_t>{fourth, fourth})) << "no going round to the first page";
+    EXPECT_EQ(beepCount(), 2u);
+}
+
+TEST_F(FindItemsTest, FramesOnPagesOneTwoAndFourAreFoundOnPagesTwoAndFourThenABeep)
+{
+    const int32_t onOne = usedAsFrame(0, 100);
+    const int32_t onTwo = usedAsFrame(1, 100);
+    const int32_t onFour = usedAsFrame(3, 100);
+    select({onOne});
+    EXPECT_EQ(findAnyOrder(2), (std::vector<int32_t>{onTwo, onFour}));
+    EXPECT_EQ(beepCount(), 0u);
+    EXPECT_EQ(findAnyOrder(1), (std::vector<int32_t>{onFour}));
+    EXPECT_EQ(beepCount(), 1u);
+    select({onTwo});
+    clickFind(kFindSame);
+    EXPECT_EQ(currentItem(), onFour) << "Find Same goes the same way";
+    clickFind(kFindSame);
+    EXPECT_EQ(currentItem(), onFour);
+    EXPECT_EQ(beepCount(), 2u);
 }
 
 TEST_F(FindItemsTest, UsesTheItemsFlagsTurnOffAndItemsOfOtherKindsAreNeverFound)
@@ -42,8 +62,8 @@ TEST_F(FindItemsTest, UsesTheItemsFlagsTurnOffAndItemsOfOtherKindsAreNeverFound)
     };
     select({start});
     clickFind(kFindAny);
-    EXPECT_EQ(currentItem(), start) << "round the document, back to the only use";
-    EXPECT_EQ(beepCount(), 0u);
+    EXPECT_EQ(currentItem(), start) << "none of them is a use: a beep, and the selection stays";
+    EXPECT_EQ(beepCount(), 1u);
     for (const Case& c : cases)
         EXPECT_NE(currentItem(), c.item) << c.what;
 }
@@ -123,6 +143,9 @@ TEST_F(FindItemsTest, TheViewScrollsOnlyToAnItemOutOfSightAndCentresIt)
     EXPECT_EQ(currentItem(), far);
     // Its top is 2 x 2377 + 100 = 4854 and it is 100 high: centred, 334 pixels from the window's top.
     EXPECT_EQ(viewAt(), (xt::ViewPoint{0, 4520}));
+    // With nothing selected on the first page the search begins at its front item.
+    host::model::makeCurrent(layout(), {host::model::PageList::Document, 0});
+    select({});
     clickFind(kFindAny);
     EXPECT_EQ(currentItem(), top);
     EXPECT_EQ(viewAt(), (xt::ViewPoint{0, 0})) << "near the pasteboard's start the view stops at 0";
@@ -139,8 +162,8 @@ TEST_F(FindItemsTest, TheViewScrollsOnlyToAnItemOutOfSightAndCentresIt)
 TEST_F(FindItemsTest, AnItemOnlyPartlyInSightIsCentred)
 {
     // The window shows 0 to 768 of the first spread; the item reaches from 700 to 800, past its bottom edge.
-    const int32_t start = usedAsBackground(0, 0);
     const int32_t cut = usedAsBackground(0, 700);
+    const int32_t start = usedAsBackground(0, 0);  // in front of it: the search goes on behind it
     select({start});
     clickFind(kFindAny);
     EXPECT_EQ(currentItem(), cut);

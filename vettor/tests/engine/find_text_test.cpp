@@ -1,5 +1,5 @@
 // Find Any and Find Same with the content tool: characters in the colour, paragraph rules, linked text and
-// pictures, from the insertion point on, and round the document to where the search began.
+// pictures, from the insertion point on to the last page, and a beep past the last use.
 #include "vettor/tests/find_fixture.h"
 #include "host/model/text/text_boxes.h"
 #include "testing/test_text.h"
@@ -27,7 +27,8 @@ TEST_F(FindTextTest, RunsInTheColourAreFoundOneAfterTheOtherFromTheInsertionPoin
     colourCharacters(box, 0, 3);
     colourCharacters(box, 19, 22);
     typeAt(box, 0);
-    EXPECT_EQ(textFinds(3), (Finds{{box, 0, 3}, {box, 19, 22}, {box, 0, 3}})) << "the last press goes round";
+    EXPECT_EQ(textFinds(3), (Finds{{box, 0, 3}, {box, 19, 22}, {box, 19, 22}})) << "the last press beeps";
+    EXPECT_EQ(beepCount(), 1u);
 
     typeAt(box, 1);
     EXPECT_EQ(textFinds(1), (Finds{{box, 1, 3}})) << "from the insertion point to the run's end";
@@ -40,18 +41,20 @@ TEST_F(FindTextTest, ARuleAboveSelectsItsParagraphsFirstCharacterAndARuleBelowIt
     ruleAbove(box, 11);
     ruleBelow(box, 23);  // the story's last paragraph ends without a break: its last character is at 27
     typeAt(box, 0);
-    EXPECT_EQ(textFinds(4), (Finds{{box, 10, 11}, {box, 11, 12}, {box, 27, 28}, {box, 10, 11}}));
+    EXPECT_EQ(textFinds(4), (Finds{{box, 10, 11}, {box, 11, 12}, {box, 27, 28}, {box, 27, 28}}));
+    EXPECT_EQ(beepCount(), 1u);
 }
 
 TEST_F(FindTextTest, ARuleBelowIsFoundAfterTheWordsInTheColourThatEndJustBeforeItsBreak)
 {
     // The words end where the paragraph's break begins: the next press goes on from the words' end to the
-    // break the rule below marks, and only then round to the words again.
+    // break the rule below marks, and the one after that beeps.
     const int32_t box = textBox(0, 100, "Red words\rplain");
     colourCharacters(box, 4, 9);
     ruleBelow(box, 0);
     typeAt(box, 0);
-    EXPECT_EQ(textFinds(3), (Finds{{box, 4, 9}, {box, 9, 10}, {box, 4, 9}}));
+    EXPECT_EQ(textFinds(3), (Finds{{box, 4, 9}, {box, 9, 10}, {box, 9, 10}}));
+    EXPECT_EQ(beepCount(), 1u);
 }
 
 TEST_F(FindTextTest, TwoParagraphsOfOneRunEachShowTheirRule)
@@ -73,8 +76,9 @@ TEST_F(FindTextTest, InLinkedTextEachBoxIsSearchedForThePartItShows)
     colourCharacters(first, 6, 9);
     colourCharacters(first, 21, 24);
     typeAt(first, 0);
-    EXPECT_EQ(textFinds(3), (Finds{{first, 6, 9}, {second, 21, 24}, {first, 6, 9}}))
-        << "the use after the break is the second box's, found and selected there";
+    EXPECT_EQ(textFinds(3), (Finds{{first, 6, 9}, {second, 21, 24}, {second, 21, 24}}))
+        << "the use after the break is the second box's, found and selected there; then a beep";
+    EXPECT_EQ(beepCount(), 1u);
 }
 
 TEST_F(FindTextTest, PicturesInTheColourAreFoundOneAfterAnother)
@@ -83,7 +87,8 @@ TEST_F(FindTextTest, PicturesInTheColourAreFoundOneAfterAnother)
     const int32_t early = pictureInColour(1, 100);
     const int32_t late = pictureInColour(2, 100);
     typeAt(box, 0);
-    EXPECT_EQ(findAnyOrder(3), (std::vector<int32_t>{early, late, early}));
+    EXPECT_EQ(findAnyOrder(3), (std::vector<int32_t>{early, late, late}));
+    EXPECT_EQ(beepCount(), 1u);
 
     select({late});
     clickFind(kFindAny);

@@ -10,6 +10,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+const std::string kDamagedMessage = "The palette's preferences file \"VORNE_Vettor.prf\" is damaged: Vettor uses its "
+                                    "built-in settings and writes them into the file.";
+const std::string kUnreadableMessage = "The palette's preferences file \"VORNE_Vettor.prf\" could not be read: Vettor "
+                                       "uses its built-in settings, and the palette's place is not kept at quit.";
+
 class StartupTest : public VettorTest {};
 
 TEST_F(StartupTest, AFirstStartWritesTheDefaultsAndOffersShowVettorInTheViewMenu)
@@ -17,6 +22,7 @@ TEST_F(StartupTest, AFirstStartWritesTheDefaultsAndOffersShowVettorInTheViewMenu
     EXPECT_EQ(preferenceBytes(), prefsRecord(0, 72, 200, 320, 407));
     EXPECT_EQ(vettorMenuLines(), (Lines{"View > Show Vettor"})) << "never under VORNE, and enabled with no document";
     EXPECT_EQ(palette(), nullptr);
+    EXPECT_TRUE(messageTexts().empty()) << "a new file is no news to the user";
 }
 
 TEST_F(StartupTest, TheItemShowsAndHidesThePaletteAndNamesWhatItWillDo)
@@ -59,7 +65,7 @@ TEST_F(StartupTest, APaletteClosedBeforeQuitStaysClosedButKeepsItsPlace)
     EXPECT_EQ(palette()->rect().top, 60);
 }
 
-TEST_F(StartupTest, ADamagedFileIsRefusedTheDefaultsAreUsedAndTheFileIsWrittenAnew)
+TEST_F(StartupTest, ADamagedFileIsNamedTheBuiltInSettingsAreUsedAndTheFileIsWrittenAnew)
 {
     struct Case {
         const char* what;
@@ -75,6 +81,7 @@ TEST_F(StartupTest, ADamagedFileIsRefusedTheDefaultsAreUsedAndTheFileIsWrittenAn
         m_host->quit();
         writePreferenceBytes(c.bytes);
         ASSERT_NO_FATAL_FAILURE(startVettor()) << c.what << ": Vettor still loads";
+        EXPECT_EQ(messageTexts(), (Lines{kDamagedMessage})) << c.what;
         EXPECT_EQ(palette(), nullptr) << c.what;
         EXPECT_EQ(vettorMenuLines(), (Lines{"View > Show Vettor"})) << c.what;
         EXPECT_EQ(preferenceBytes(), prefsRecord(0, 72, 200, 320, 407)) << c.what;
@@ -90,19 +97,30 @@ TEST_F(StartupTest, AFileLongerThanTheRecordIsReadForItsFirstTwentyBytes)
     EXPECT_EQ(palette()->rect().left, 300);
 }
 
-TEST_F(StartupTest, APreferenceFileThatCannotBeOpenedKeepsVettorFromLoading)
+TEST_F(StartupTest, APreferenceFileThatCannotBeReadIsNamedAndTheBuiltInSettingsAreUsed)
 {
     m_host->quit();
-    m_host.reset();
     const auto path = realPath("Preferences/VORNE_Vettor.prf");
     std::filesystem::remove(path);
     std::filesystem::create_directories(path);  // a folder where the file should be
-    host::HostOptions options;
-    options.systemDirectory = systemFolder();
-    m_host = std::make_unique<host::Host>(options);
-    const auto results = m_host->loadModules({XT_MODULE_FILE});
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_FALSE(results[0].loaded);
+    ASSERT_NO_FATAL_FAILURE(startVettor()) << "Vettor still loads";
+    EXPECT_EQ(messageTexts(), (Lines{kUnreadableMessage}));
+    EXPECT_EQ(vettorMenuLines(), (Lines{"View > Show Vettor"}));
+    chooseVettorItem();
+    ASSERT_NE(palette(), nullptr);
+    EXPECT_EQ(palette()->rect().left, 72) << "the built-in place";
+    EXPECT_EQ(palette()->rect().top, 200);
+    m_host->quit();
+    EXPECT_TRUE(std::filesystem::is_directory(path)) << "nothing is written where the file cannot be";
+
+    // A file that opens but cannot be read is left as it was, too.
+    std::filesystem::remove(path);
+    writePreferenceBytes(prefsRecord(1, 300, 150, 548, 395));
+    ASSERT_NO_FATAL_FAILURE(startHost(0, [](host::Host& host) { host.faults().failNth("ReadFile", 1); }));
+    m_host->startSession();
+    EXPECT_EQ(messageTexts(), (Lines{kUnreadableMessage}));
+    m_host->quit();
+    EXPECT_EQ(preferenceBytes(), prefsRecord(1, 300, 150, 548, 395));
 }
 
 TEST_F(StartupTest, ALanguageChangeRebuildsAShownPaletteAndLeavesAHiddenOneHidden)

@@ -3,6 +3,7 @@
 // document open, swatch lists, copies into another document, and failing calls.
 #include "host/tests/colour_fixture.h"
 #include "xtapi/ops/colours.h"
+#include "xtapi/ops/projects.h"
 
 namespace host_tests {
 namespace {
@@ -178,10 +179,25 @@ TEST_F(ColourTest, WithNoDocumentOpenColoursGoToTheApplicationsList)
     ASSERT_EQ(make("Sample", xt::kRgbColourModel, {0xFF00, 0, 0}).status, 0);
     EXPECT_EQ(names().back(), "Sample");
 
+    std::vector<std::string> started = kDefaultColourNames;
+    started.push_back("Sample");
     host().newDocument({1});
-    EXPECT_NE(hostOp<xt::op::ColorOp331>()(), application);
-    EXPECT_EQ(names(), kDefaultColourNames) << "a new document starts from the defaults";
+    const int32_t document = hostOp<xt::op::ColorOp331>()();
+    EXPECT_NE(document, application);
+    EXPECT_EQ(names(), started) << "a new document starts from the application's list";
     EXPECT_EQ(names(application).back(), "Sample") << "the application's list keeps it";
+
+    // A project a plug-in makes is a new document too; an opened one keeps its own colours.
+    const xt::Fixed margins[4] = {};
+    void* setup = nullptr;
+    ASSERT_EQ(hostOp<xt::op::XpkOp5070>()(792 * xt::kFixedOne, 612 * xt::kFixedOne, margins, 0, 1, 0, 0, 1, 0, &setup), 0);
+    int16_t project = -1;
+    ASSERT_EQ(hostOp<xt::op::XpkOp3090>()(nullptr, xt::kPageSetupDocument, setup, &project), 0);
+    hostOp<xt::op::XpkOp3183>()(setup);
+    EXPECT_EQ(names(), started);
+    host::model::ColourTable& applicationTable = host().documents().colours().table();
+    ASSERT_FALSE(applicationTable.rename(applicationTable.findByName("Sample")->id(), "Later"));
+    EXPECT_EQ(names(document), started) << "a document made earlier keeps what it started from";
 }
 
 TEST_F(ColourTest, APlugInsSwatchListHoldsUnnamedColoursOfItsOwn)
