@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         assert(model.projectCount() == 0 && "a refused document left a project behind");
         return 0;
     }
-    // What was read must write and read back to the same JSON.
+    // What was read must write and read back to the same JSON, read beside the first as a session that
+    // saves and opens again does: items keep their references whatever the host holds already.
     const auto written = host::model::documentToJson(*opened.project);
-    host::model::DocumentModel again;
-    const host::model::OpenResult reopened = host::model::documentFromJson(written, again);
+    const host::model::OpenResult reopened = host::model::documentFromJson(written, model);
     assert(reopened && "a document the host read could not be read back after writing");
     assert(host::model::documentToJson(*reopened.project) == written && "a document changed on its round trip");
     return 0;

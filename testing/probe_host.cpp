@@ -98,7 +98,7 @@ const std::vector<host::ui::DialogRecord>& ProbeHostTest::dialogs() const
 
 std::string ProbeHostTest::saved(size_t index) const
 {
-    return host::model::documentToJson(m_host->documents().project(index)).dump(1);
+    return host::model::documentContentJson(m_host->documents().project(index)).dump(1);
 }
 
 } // namespace xt_testing

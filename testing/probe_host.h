@@ -58,7 +58,8 @@ protected:
     /// The scripted user who answers the dialogs, and the dialogs shown so far, in order.
     host::ui::DialogUser& user();
     const std::vector<host::ui::DialogRecord>& dialogs() const;
-    /// Project `index` as it would be saved, for comparing before and after.
+    /// Project `index` as it would be saved, for comparing before and after (without what only grows:
+    /// host::model::documentContentJson).
     std::string saved(size_t index = 0) const;
 
     /// The system folder, and a file in it by the name a plug-in gives it on Windows ("C:\WINDOWS\system32\x").

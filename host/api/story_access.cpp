@@ -1,6 +1,8 @@
 // Finding layouts, boxes and stories for the text operations.
 #include "host/api/story_access.h"
 
+#include <utility>
+
 #include "host/host_context.h"
 
 namespace host::api {
@@ -26,9 +28,10 @@ model::Layout* findLayout(Found found)
 
 model::Layout* layoutOfItem(int32_t box)
 {
-    if (box == 0)
-        return nullptr;
-    return findLayout([&](model::Layout& layout) { return layout.items().find(box) != nullptr; });
+    // Each layout numbers its items itself, so another layout may hold an item of the same reference:
+    // an operation given an item alone means one of the layout the user works in.
+    model::Layout* current = context().documents().current();
+    return box != 0 && current && std::as_const(current->items()).find(box) ? current : nullptr;
 }
 
 int32_t boxOrCurrent(int32_t box)

@@ -10,7 +10,7 @@
 
 namespace host::api {
 
-/// The layout that holds item `box` (the current layout first); null when no layout does.
+/// The current layout when it holds item `box`; null otherwise (item references are a layout's own).
 model::Layout* layoutOfItem(int32_t box);
 /// `box`, or the current layout's current item for 0.
 int32_t boxOrCurrent(int32_t box);

@@ -47,7 +47,7 @@ std::string documentsText(Host& host)
     nlohmann::ordered_json documents = nlohmann::ordered_json::array();
     const model::DocumentModel& model = host.documents();
     for (size_t index = 0; index < model.projectCount(); ++index)
-        documents.push_back(model::documentToJson(model.project(index)));
+        documents.push_back(model::documentContentJson(model.project(index)));
     return documents.dump();
 }
 

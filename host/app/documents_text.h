@@ -9,7 +9,8 @@ class Host;
 
 namespace host::app {
 
-/// The open projects' saved JSON, in the order they were opened, as one compact text.
+/// The open projects' saved JSON without what only grows (model::documentContentJson), in the order they
+/// were opened, as one compact text.
 std::string documentsText(Host& host);
 
 /// Where two such texts first differ, as a JSON path ("[0].layouts[0].items[3].shadow"); "" when equal.

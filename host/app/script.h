@@ -59,6 +59,13 @@ struct ExpectMessageCommand {
     bool operator==(const ExpectMessageCommand&) const = default;
 };
 
+/// `expect-same FIRST SECOND`: the two files hold the same bytes (a document saved, opened and saved again).
+struct ExpectSameFilesCommand {
+    std::string first;
+    std::string second;
+    bool operator==(const ExpectSameFilesCommand&) const = default;
+};
+
 struct EchoCommand {
     std::string text;
     bool operator==(const EchoCommand&) const = default;
@@ -107,7 +114,7 @@ using CommandAction = std::variant<NewDocumentCommand, OpenDocumentCommand, Save
     SelectAllCommand, UndoCommand, SelectItemsCommand, SelectTextCommand, SelectPageCommand, GoToCommand, LayoutCommand,
     ToolCommand, ClickCommand, MouseCommand, KeyCommand, UnitCommand, ClockCommand, GuideEventCommand, PrintCommand,
     IdleCommand, ChooserAnswerCommand, DrawWindowCommand, PaletteSizeCommand, WindowSizeCommand, ColourEditCommand,
-    ShowSelectionCommand, ListColoursCommand>;
+    ShowSelectionCommand, ListColoursCommand, ExpectSameFilesCommand>;
 
 struct Command {
     int line = 0;

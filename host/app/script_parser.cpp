@@ -161,6 +161,14 @@ LineResult parseExpectMessage(std::string_view arguments)
     return {ExpectMessageCommand{std::string(arguments)}, {}};
 }
 
+LineResult parseExpectSame(std::string_view arguments)
+{
+    const auto names = quotedWords(arguments);
+    if (!names || names->size() != 2)
+        return refuse("expect-same: expected two file names, like \"expect-same first.json second.json\" (quote a name with blanks)");
+    return {ExpectSameFilesCommand{(*names)[0], (*names)[1]}, {}};
+}
+
 LineResult parseEcho(std::string_view arguments)
 {
     return {EchoCommand{std::string(arguments)}, {}};
@@ -271,6 +279,7 @@ constexpr CommandSyntax kCommands[] = {
     {"list-colours", parseListColours},
     {"list-colors", parseListColours},
     {"expect-message", parseExpectMessage},
+    {"expect-same", parseExpectSame},
     {"echo", parseEcho},
     {"dialog", parseDialog},
     {"palette", parsePalette},

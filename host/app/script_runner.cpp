@@ -1,7 +1,11 @@
 // Runs a parsed session script: each command against the host, what the session shows printed as it happens.
 #include "host/app/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <variant>
 
 #include "host/app/console_format.h"
@@ -212,6 +216,43 @@ ScriptRunner::Failure ScriptRunner::execute(const ExpectMessageCommand& command)
     const std::string& last = boxes.back().text;
     if (last != command.text)
         return "expect-message: the last message was " + inQuotes(last) + ", not " + inQuotes(command.text);
+    return std::nullopt;
+}
+
+namespace {
+
+/// The file's bytes; nullopt when it cannot be read.
+std::optional<std::string> fileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open())
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return in.bad() ? std::nullopt : std::optional(bytes.str());
+}
+
+/// The line (from 1) on which two texts first differ.
+size_t firstDifferentLine(const std::string& a, const std::string& b)
+{
+    const auto [at, other] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return static_cast<size_t>(std::count(a.begin(), at, '\n')) + 1;
+}
+
+} // namespace
+
+ScriptRunner::Failure ScriptRunner::execute(const ExpectSameFilesCommand& command)
+{
+    const auto first = fileBytes(resolve(command.first));
+    if (!first)
+        return "expect-same: " + inQuotes(command.first) + " cannot be read";
+    const auto second = fileBytes(resolve(command.second));
+    if (!second)
+        return "expect-same: " + inQuotes(command.second) + " cannot be read";
+    if (*first != *second)
+        return "expect-same: " + inQuotes(command.first) + " and " + inQuotes(command.second) + " differ from line "
+            + std::to_string(firstDifferentLine(*first, *second)) + " on";
+    m_out << "[document] " << inQuotes(command.first) << " and " << inQuotes(command.second) << " hold the same bytes\n";
     return std::nullopt;
 }
 

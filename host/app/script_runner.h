@@ -52,6 +52,7 @@ private:
     Failure execute(const ListMenusCommand& command);
     Failure execute(const ListColoursCommand& command);
     Failure execute(const ExpectMessageCommand& command);
+    Failure execute(const ExpectSameFilesCommand& command);
     Failure execute(const EchoCommand& command);
     Failure execute(const DialogCommand& command);
     Failure execute(const PaletteCommand& command);

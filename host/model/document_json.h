@@ -31,6 +31,11 @@ struct SaveResult {
 
 /// Keys keep their written order, so a saved file reads top-down: format, version, then the content.
 nlohmann::ordered_json documentToJson(const Project& project);
+/// documentToJson without each layout's "highestRef": the highest reference its items have had only grows
+/// (an Undo that takes out the items a command made leaves it higher, as it must for a reference kept in
+/// the document never to come to name another item), so what Undo gives back, what a failed command
+/// leaves and what a test compares is the rest.
+nlohmann::ordered_json documentContentJson(const Project& project);
 /// Writes the text of documentToJson printed with an indent of two, without ever holding the whole
 /// document as JSON: a layout's items and stories are made and written one at a time.
 void writeDocumentJson(std::ostream& out, const Project& project);

@@ -206,7 +206,7 @@ std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout,
         check.fail(where, "must be a layout with a name and pages");
         return std::nullopt;
     }
-    if (!check.onlyKeys(layout, where, {"name", "pages", kPageSetupKey, kMastersKey, kGuidesKey, kStyleSheetsKey, kColoursKey, kItemsKey, kMasterItemsKey, kStoriesKey, kDataBlocksKey, kLayersKey, kCurrentLayerKey, kSectionsKey, kRulerOriginKey, kSettingsKey}))
+    if (!check.onlyKeys(layout, where, {"name", "pages", kPageSetupKey, kMastersKey, kGuidesKey, kStyleSheetsKey, kColoursKey, kItemsKey, kMasterItemsKey, kHighestRefKey, kStoriesKey, kDataBlocksKey, kLayersKey, kCurrentLayerKey, kSectionsKey, kRulerOriginKey, kSettingsKey}))
         return std::nullopt;
     LayoutData data;
     const auto name = check.text(layout, where, "name");
@@ -337,13 +337,12 @@ Project& addToModel(ProjectData& data, DocumentModel& model)
             layout.appendPage(size);
         applyPageSetup(layoutData.setup, layout);
         applyLayoutColours(layoutData.colours, layout);
-        // Items come back under new references; stories and item holders follow them there.
-        const std::map<int32_t, int32_t> items = applyLayoutItems(layoutData.items, layout);
+        // Items come back under the references the file gives them, which the plug-ins' records name;
+        // stories and item holders name them by those too.
+        applyLayoutItems(layoutData.items, layout);
         layoutData.items = {};
-        applyLayoutText(layoutData.text, layout, [&items](int32_t written) {
-            const auto found = items.find(written);
-            return found == items.end() ? 0 : found->second;
-        });
+        const ItemStore& items = layout.items();
+        applyLayoutText(layoutData.text, layout, [&items](int32_t written) { return items.find(written) ? written : 0; });
         layoutData.text = {};
         applyLayoutPages(layoutData.pageNames, layout);
     }

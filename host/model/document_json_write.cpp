@@ -36,6 +36,7 @@ nlohmann::ordered_json layoutToJson(const Layout& layout)
     nlohmann::ordered_json object = layoutHeadJson(layout);
     writeLayoutItems(layout, object);
     writeLayoutText(layout, object);
+    writeHighestItemRef(layout, object);
     return object;
 }
 
@@ -54,6 +55,7 @@ void writeLayout(PrettyWriter& writer, const Layout& layout)
     writer.list(kStoriesKey, [&layout](const JsonSink& sink) { forEachStoryJson(layout, sink); });
     nlohmann::ordered_json tail = nlohmann::ordered_json::object();
     writeLayoutDataBlocks(layout, tail);
+    writeHighestItemRef(layout, tail);
     writer.members(tail);
     writer.close('}');
 }
@@ -67,6 +69,14 @@ nlohmann::ordered_json documentToJson(const Project& project)
         layouts.push_back(layoutToJson(project.layout(i)));
     nlohmann::ordered_json document = documentHeadJson(project);
     document["layouts"] = std::move(layouts);
+    return document;
+}
+
+nlohmann::ordered_json documentContentJson(const Project& project)
+{
+    nlohmann::ordered_json document = documentToJson(project);
+    for (nlohmann::ordered_json& layout : document["layouts"])
+        layout.erase(kHighestRefKey);
     return document;
 }
 

@@ -127,7 +127,8 @@ private:
     Layers m_layers;
     Sections m_sections;
     DocumentSettings m_settings;
-    SpreadPageItems m_spreadItems{*m_references};
+    // A spread's page item is held like an item, so its reference is one no item of the layout has.
+    SpreadPageItems m_spreadItems{m_items.references()};
     SpreadView m_view;
     RunStyles m_runStyles;
 };

@@ -25,6 +25,9 @@ inline constexpr const char* kItemsKey = "items";
 /// The key that holds the items of its master pages, in the same shape, each "page" numbering the master
 /// pages from 1 as "masters" lists them; absent when the masters hold none.
 inline constexpr const char* kMasterItemsKey = "masterItems";
+/// The key of the highest reference an item of the layout has had, written when it is above every item's
+/// in the file (an item with a higher one was removed): new items take references above it.
+inline constexpr const char* kHighestRefKey = "highestRef";
 
 /// Adds "items" and "masterItems" to a layout's object: every item on a page or on none, a group after
 /// its members.
@@ -33,6 +36,8 @@ void writeLayoutItems(const Layout& layout, nlohmann::ordered_json& object);
 void forEachItemJson(const Layout& layout, const JsonSink& sink);
 /// Gives the entries of "masterItems" in that order, master page by master page.
 void forEachMasterItemJson(const Layout& layout, const JsonSink& sink);
+/// Adds "highestRef" to a layout's object when the layout's items have had a reference above all of theirs.
+void writeHighestItemRef(const Layout& layout, nlohmann::ordered_json& object);
 
 /// One item as read: everything it needs to be made again, with references as written.
 struct ItemData {
@@ -66,6 +71,8 @@ struct LayoutItemsData {
     // A deque grows without copying what it holds or keeping room it may never use: a layout of many
     // thousands of items is held whole while it is checked.
     std::deque<ItemData> items;
+    /// The highest reference an item of the layout has had: the file's "highestRef", else its items' highest.
+    int32_t highestRef = 0;
 };
 
 /// How many pages the items of a layout may name: its document pages and its master pages.
@@ -74,7 +81,7 @@ struct ItemPages {
     size_t masterPages = 1;
 };
 
-/// Checks the layout object's "items" and "masterItems" (each may be absent) into `data`; says where
+/// Checks the layout object's "items", "masterItems" and "highestRef" (each may be absent) into `data`; says where
 /// the first problem sits and what it is. Colours are named as `colours` knows them.
 std::optional<std::pair<std::string, std::string>> readLayoutItems(const nlohmann::ordered_json& layout,
     const std::string& where, ItemPages pages, const ColourNames& colours, LayoutItemsData& data);
@@ -82,7 +89,8 @@ std::optional<std::pair<std::string, std::string>> readLayoutItems(const nlohman
 std::optional<std::pair<std::string, std::string>> readLayoutItems(nlohmann::ordered_json& layout,
     const std::string& where, ItemPages pages, const ColourNames& colours, LayoutItemsData& data);
 
-/// Makes the items in a layout whose pages are already there; answers each written reference's new one.
-std::map<int32_t, int32_t> applyLayoutItems(const LayoutItemsData& data, Layout& layout);
+/// Makes the items in a layout whose pages are already there, each under the reference the document
+/// gives it; new items then take references above the highest the layout's items have had.
+void applyLayoutItems(const LayoutItemsData& data, Layout& layout);
 
 } // namespace host::model

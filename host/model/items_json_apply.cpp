@@ -1,15 +1,15 @@
-// Makes the items read from a document in a layout, and answers where each written reference went.
+// Makes the items read from a document in a layout, each under the reference the document gives it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/model/items_json.h"
 
 namespace host::model {
 namespace {
-
-using RefMap = std::map<int32_t, int32_t>;
 
 int32_t pageRefOf(const Layout& layout, const ItemData& data)
 {
@@ -41,10 +41,13 @@ void restoreShapeRect(Item& item, const xt::FixedRect& rect)
     xt::writeAt(*item.shapeData()->handle(), header, offsetof(xt::ShapeDataHeader, rect));
 }
 
-Item* makeTable(const ItemData& data, Layout& layout, RefMap& refs)
+Item* makeTable(const ItemData& data, Layout& layout)
 {
     ItemStore& store = layout.items();
-    Item& tableItem = store.addTable(pageRefOf(layout, data), {0, 0}, data.widths, data.heights, 0);
+    std::vector<int32_t> cells;
+    for (const std::optional<ItemData>& cell : data.cells)
+        cells.push_back(cell ? cell->ref : 0);
+    Item& tableItem = store.restoreTable(data.ref, pageRefOf(layout, data), data.widths, data.heights, cells);
     Table& grid = *store.table(tableItem.ref());
     for (size_t k = 0; k < data.columnLines.size(); ++k)
         grid.setColumnLine(static_cast<int32_t>(k), data.columnLines[k]);
@@ -58,93 +61,80 @@ Item* makeTable(const ItemData& data, Layout& layout, RefMap& refs)
         grid.setColumnGridLine(static_cast<int32_t>(k), withWeight(data.columnLooks[k], data.columnLines[k]));
     for (size_t k = 0; k < data.rowLooks.size(); ++k)
         grid.setRowGridLine(static_cast<int32_t>(k), withWeight(data.rowLooks[k], data.rowLines[k]));
-    const std::vector<int32_t> made = grid.cells();
-    for (size_t i = 0; i < made.size(); ++i) {
-        if (!data.cells[i]) {
-            store.remove(made[i]);
-            continue;
-        }
-        applyFields(*data.cells[i], *store.find(made[i]), layout);
-        refs[data.cells[i]->ref] = made[i];
+    for (const std::optional<ItemData>& cell : data.cells) {
+        if (cell)
+            applyFields(*cell, *store.find(cell->ref), layout);
     }
     return &tableItem;
 }
 
-Item* makeGroup(const ItemData& data, Layout& layout, const RefMap& refs)
+Item* makeGroup(const ItemData& data, Layout& layout)
 {
     std::vector<int32_t> members;
-    for (int32_t written : data.members) {
-        const auto found = refs.find(written);
-        if (found != refs.end())
-            members.push_back(found->second);
+    // A member the host had no memory for is left out of its group.
+    for (int32_t member : data.members) {
+        if (layout.items().find(member))
+            members.push_back(member);
     }
     return members.empty() ? nullptr : layout.items().addGroup(members);
 }
 
-Item* makeItem(const ItemData& data, Layout& layout, RefMap& refs)
+/// The lowest reference the item brings: its own, or a table's first cell's, made before the table.
+int32_t firstRef(const ItemData& data)
 {
-    const int32_t pageRef = pageRefOf(layout, data);
-    if (data.isTable)
-        return makeTable(data, layout, refs);
-    if (data.kind == xt::BoxKind::Group)
-        return makeGroup(data, layout, refs);
-    if (!xt::shape::hasShapeData(data.shape))
-        return &layout.items().addItem(pageRef, data.kind, data.shape, data.rect);
-    Item* shaped = layout.items().addShaped(pageRef, data.kind, data.shape, data.points);
-    if (shaped)
-        restoreShapeRect(*shaped, data.rect);
-    return shaped;
+    int32_t first = data.ref;
+    for (const std::optional<ItemData>& cell : data.cells) {
+        if (cell)
+            first = std::min(first, cell->ref);
+    }
+    return first;
 }
 
-/// The items in the order a writer lists them: page by page (items on no page after the document
-/// pages, then the master pages), a group's members before it. Made in that order, items take their
-/// references in it, so a document read and written again lists the same references, whatever order
-/// its items came in.
-std::vector<const ItemData*> inWritingOrder(const std::deque<ItemData>& items)
+/// Makes the item under the reference the document gives it.
+Item* makeItem(const ItemData& data, Layout& layout)
 {
-    std::map<int32_t, size_t> groupOf; // member reference -> index of the group that holds it
-    for (size_t i = 0; i < items.size(); ++i) {
-        for (int32_t member : items[i].members)
-            groupOf[member] = i;
-    }
-    const auto pageKey = [&](size_t i) {
-        // A member goes where its outermost group goes; the reader saw to it that groups do not loop.
-        for (auto holder = groupOf.find(items[i].ref); holder != groupOf.end(); holder = groupOf.find(items[i].ref))
-            i = holder->second;
-        constexpr size_t kPasteboard = SIZE_MAX / 2;
-        if (items[i].master)
-            return kPasteboard + items[i].page;
-        return items[i].page == 0 ? kPasteboard : items[i].page;
-    };
-    std::vector<size_t> order(items.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::vector<size_t> keys(items.size());
-    for (size_t i = 0; i < items.size(); ++i)
-        keys[i] = pageKey(i);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    std::vector<const ItemData*> sorted;
-    sorted.reserve(order.size());
-    for (size_t i : order)
-        sorted.push_back(&items[i]);
-    return sorted;
+    if (data.isTable)
+        return makeTable(data, layout);
+    const int32_t pageRef = pageRefOf(layout, data);
+    return layout.items().restoreUnder(data.ref, [&]() -> Item* {
+        if (data.kind == xt::BoxKind::Group)
+            return makeGroup(data, layout);
+        if (!xt::shape::hasShapeData(data.shape))
+            return &layout.items().addItem(pageRef, data.kind, data.shape, data.rect);
+        Item* shaped = layout.items().addShaped(pageRef, data.kind, data.shape, data.points);
+        if (shaped)
+            restoreShapeRect(*shaped, data.rect);
+        return shaped;
+    });
 }
 
 } // namespace
 
-std::map<int32_t, int32_t> applyLayoutItems(const LayoutItemsData& data, Layout& layout)
+void applyLayoutItems(const LayoutItemsData& data, Layout& layout)
 {
-    RefMap refs;
-    for (const ItemData* sorted : inWritingOrder(data.items)) {
-        const ItemData& itemData = *sorted;
-        // An item the host has no memory for is left out; what refers to it finds nothing.
-        Item* item = makeItem(itemData, layout, refs);
-        if (!item)
-            continue;
-        applyFields(itemData, *item, layout);
-        refs[itemData.ref] = item->ref();
+    // Made in the order of their references, items join the stacking order at its front, as the host
+    // made them; a group waits for its members, which the reader saw to it that the document holds.
+    std::vector<const ItemData*> order;
+    order.reserve(data.items.size());
+    std::unordered_map<int32_t, const ItemData*> byRef;
+    for (const ItemData& itemData : data.items) {
+        order.push_back(&itemData);
+        byRef.emplace(itemData.ref, &itemData);
     }
-    return refs;
+    std::stable_sort(order.begin(), order.end(), [](const ItemData* a, const ItemData* b) { return firstRef(*a) < firstRef(*b); });
+    std::unordered_set<int32_t> tried;
+    const auto make = [&](const ItemData& itemData, const auto& self) -> void {
+        if (!tried.insert(itemData.ref).second)
+            return;
+        for (int32_t member : itemData.members)
+            self(*byRef.at(member), self);
+        // An item the host has no memory for is left out; what refers to it finds nothing.
+        if (Item* item = makeItem(itemData, layout))
+            applyFields(itemData, *item, layout);
+    };
+    for (const ItemData* itemData : order)
+        make(*itemData, make);
+    layout.items().restoreHighestRef(data.highestRef);
 }
 
 } // namespace host::model

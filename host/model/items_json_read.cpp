@@ -10,6 +10,7 @@
 
 #include "host/model/document_json_points.h"
 #include "host/model/items_json.h"
+#include "host/model/limits.h"
 
 namespace host::model {
 namespace {
@@ -70,6 +71,8 @@ public:
     }
 
     bool readItem(const Json& item, const std::string& where, ItemData& data, bool inTable);
+    /// The layout's "highestRef", checked against the references of the items read.
+    bool readHighestRef(const Json& layout, const std::string& where, int32_t& highest);
 
 private:
     bool readHeader(const Json& item, const std::string& where, ItemData& data);
@@ -138,7 +141,7 @@ bool ItemReader::rect(const Json& object, const std::string& where, xt::FixedRec
 
 bool ItemReader::readHeader(const Json& item, const std::string& where, ItemData& data)
 {
-    const auto ref = whole(item, where, "ref", 1, INT32_MAX);
+    const auto ref = whole(item, where, "ref", 1, kMostItemRef);
     const auto page = whole(item, where, "page", m_masters ? 1 : 0, static_cast<int64_t>(m_pageCount));
     const auto kind = whole(item, where, "kind", 0, 5);
     const auto shape = whole(item, where, "shape", 0, xt::shape::kBezierLine);
@@ -456,6 +459,22 @@ bool ItemReader::readItem(const Json& item, const std::string& where, ItemData& 
     return true;
 }
 
+bool ItemReader::readHighestRef(const Json& layout, const std::string& where, int32_t& highest)
+{
+    const int32_t ofItems = m_seen.empty() ? 0 : *m_seen.rbegin();
+    highest = ofItems;
+    if (!layout.contains(kHighestRefKey))
+        return true;
+    const auto written = whole(layout, where, kHighestRefKey, 1, kMostItemRef);
+    if (!written)
+        return false;
+    // Lower, it would let a new item take the reference of one the file holds.
+    if (*written < ofItems)
+        return fail(where + "." + kHighestRefKey, "must be at least the highest reference of the layout's items (" + std::to_string(ofItems) + ")");
+    highest = static_cast<int32_t>(*written);
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -493,6 +512,8 @@ std::optional<std::pair<std::string, std::string>> readItemsOf(LayoutJson& layou
         return reader.problem();
     reader.beginMasterItems(pages.masterPages);
     if (!readList(reader, layout, where, kMasterItemsKey, data))
+        return reader.problem();
+    if (!reader.readHighestRef(layout, where, data.highestRef))
         return reader.problem();
     return std::nullopt;
 }

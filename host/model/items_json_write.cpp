@@ -226,4 +226,14 @@ void writeLayoutItems(const Layout& layout, nlohmann::ordered_json& object)
     addList(layout, kMasterItemsKey, forEachMasterItemJson, object);
 }
 
+void writeHighestItemRef(const Layout& layout, nlohmann::ordered_json& object)
+{
+    // Without the key a reader takes the highest of the items' references, so it is written only when
+    // that would be lower: a plug-in's record may still name the removed item.
+    const std::vector<int32_t>& order = layout.items().stackingOrder();
+    const int32_t ofItems = order.empty() ? 0 : order.back();
+    if (layout.items().highestRef() > ofItems)
+        object[kHighestRefKey] = layout.items().highestRef();
+}
+
 } // namespace host::model

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace host::model {
 
 /// `new`, the script's page numbers, documents read from files and pages a plug-in adds all stop here.
 inline constexpr size_t kMostLayoutPages = 2000;
 inline constexpr char kPageLimitMessage[] = "A layout holds at most 2000 pages: no page was added.";
+
+/// The highest reference a document file may give an item: the layout's new items take references above
+/// the highest its items have had, which leaves them room.
+inline constexpr int32_t kMostItemRef = 0x3FFFFFFF;
 
 /// GroupOp720 counts a selection's items in 16 bits, so no selection holds more.
 inline constexpr size_t kMostSelectedItems = 32767;

@@ -29,6 +29,15 @@ constexpr char kUnlinkCanceled[] = "Unlinking has been canceled.";
 constexpr char kRelinkCanceled[] = "Relinking has been canceled.";
 constexpr char kHostRefused[] = "Threadix could not change every chain as asked: the application refused a step.";
 
+/// Why boxes were left unlinked: the boxes their chain records name were deleted.
+std::string recordsNamingNoBox(int count)
+{
+    if (count == 1)
+        return "Threadix did not relink a box: the box its chain record names is no longer in the document.";
+    return "Threadix did not relink " + std::to_string(count)
+        + " boxes: the boxes their chain records name are no longer in the document.";
+}
+
 /// The page the layout window shows, as its first 16-bit value.
 int16_t shownPage(xt::WindowRef window)
 {
@@ -56,7 +65,7 @@ void unlinkSelection(const WorkPlace& place, int32_t box, UnlinkMode mode)
         xt::calls::DocumentOp868(place.window, before);
 }
 
-void runPages(const WorkPlace& place, const LinkSettings& settings)
+void runPages(const WorkPlace& place, const LinkSettings& settings, RelinkNotes& notes)
 {
     const bool unlinking = settings.action == LinkAction::Unlink;
     auto pages = pagesToRun(settings.pageText, settings.bySectionNumber, unlinking, place.document);
@@ -67,15 +76,15 @@ void runPages(const WorkPlace& place, const LinkSettings& settings)
     const auto& list = std::get<std::vector<int>>(pages);
     ProgressBox progress;
     const RunEnd end = unlinking ? UnlinkPages(place, list, settings.mode, progress)
-                                 : RelinkPages(place, list, settings.keepText, progress);
+                                 : RelinkPages(place, list, settings.keepText, progress, notes);
     if (end == RunEnd::Cancelled)
         ShowLinkWarning(unlinking ? kUnlinkCanceled : kRelinkCanceled);
 }
 
-void runWork(const WorkPlace& place, const LinkSettings& settings, int32_t box)
+void runWork(const WorkPlace& place, const LinkSettings& settings, int32_t box, RelinkNotes& notes)
 {
     if (settings.scope == LinkScope::Pages) {
-        runPages(place, settings);
+        runPages(place, settings, notes);
         // A page run makes each box current in turn; the user gets their selection back.
         makeCurrent(box);
         return;
@@ -88,7 +97,7 @@ void runWork(const WorkPlace& place, const LinkSettings& settings, int32_t box)
         unlinkSelection(place, box, settings.mode);
         return;
     }
-    if (RelinkBox(place, box, settings.keepText) == LinkOutcome::GroupedBoxes)
+    if (RelinkBox(place, box, settings.keepText, notes) == LinkOutcome::GroupedBoxes)
         ShowLinkWarning(kGroupedBoxes);
 }
 
@@ -110,11 +119,14 @@ int32_t OnMenuCommand(void* block)
     settings.pageText = "All";
     if (!runLinkDialog(settings, box != 0))
         return 0;
+    RelinkNotes notes;
     {
         // One step for the whole command; what a cancel or a refusal left done is undone with the rest.
         const foundation::UndoStep step;
-        runWork(place, settings, box);
+        runWork(place, settings, box, notes);
     }
+    if (notes.recordsNamingNoBox > 0)
+        ShowLinkWarning(recordsNamingNoBox(notes.recordsNamingNoBox));
     if (watch.failed())
         ShowLinkWarning(kHostRefused);
     return 0;

@@ -27,6 +27,17 @@ std::optional<xt::PlaceRecord> placeOf(int32_t box)
     return place;
 }
 
+bool itemExists(int32_t item)
+{
+    if (item == 0)
+        return false;
+    const foundation::UnwatchedCalls unwatched;
+    int16_t type = 0;
+    // A failed call answers as an unknown item does, so a refusal is asked once more before the item is
+    // taken for gone.
+    return xt::calls::GetBoxType(item, &type) == 0 || xt::calls::GetBoxType(item, &type) == 0;
+}
+
 int32_t currentBox()
 {
     int32_t box = 0;

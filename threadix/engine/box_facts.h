@@ -22,6 +22,10 @@ std::optional<xt::Fixed> widthOf(int32_t box);
 /// Where the box lies: its spread (from 0) and page (from 1).
 std::optional<xt::PlaceRecord> placeOf(int32_t box);
 
+/// True when the document has an item of this reference. An item no longer there is an ordinary answer
+/// (a chain record may name a box the user deleted), not a failed host call.
+bool itemExists(int32_t item);
+
 int32_t currentBox();
 void makeCurrent(int32_t box);
 

@@ -155,7 +155,7 @@ LinkOutcome LinkSelectionInOrder(const WorkPlace& place, int32_t selection, bool
     return outcome;
 }
 
-LinkOutcome RelinkBox(const WorkPlace& place, int32_t box, bool keepText)
+LinkOutcome RelinkBox(const WorkPlace& place, int32_t box, bool keepText, RelinkNotes& notes)
 {
     const BoxKind kind = boxKind(box);
     if (kind == BoxKind::Selection)
@@ -167,7 +167,7 @@ LinkOutcome RelinkBox(const WorkPlace& place, int32_t box, bool keepText)
         xt::calls::XgsOp3971(box);
         for (int32_t member : groupMembers(place, box)) {
             makeCurrent(member);
-            RelinkBox(place, member, keepText);
+            RelinkBox(place, member, keepText, notes);
         }
         return LinkOutcome::Done;
     }
@@ -177,6 +177,13 @@ LinkOutcome RelinkBox(const WorkPlace& place, int32_t box, bool keepText)
     if (boxAfter(box) != 0)
         return LinkOutcome::Done;
     const std::optional<int32_t> named = readChainRecord(box);
+    // The box the record names was deleted: the record cannot give the chain back, and the nearest box
+    // of the width would make a chain the user never had.
+    if (named && !itemExists(*named)) {
+        ++notes.recordsNamingNoBox;
+        makeCurrent(box);
+        return LinkOutcome::Done;
+    }
     const int32_t target = named ? *named : FindNextChainBox(place, box);
     if (linkable(box, target))
         linkKeepingText(box, target);

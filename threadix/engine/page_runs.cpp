@@ -78,14 +78,15 @@ RunEnd UnlinkPages(const WorkPlace& place, const std::vector<int>& pages, Unlink
     return runPages(place, pages, "Unlinking", [&](int32_t box) { UnlinkBox(place, box, mode); }, progress);
 }
 
-RunEnd RelinkPages(const WorkPlace& place, const std::vector<int>& pages, bool keepText, RunProgress& progress)
+RunEnd RelinkPages(const WorkPlace& place, const std::vector<int>& pages, bool keepText, RunProgress& progress,
+    RelinkNotes& notes)
 {
     if (pages.empty())
         return RunEnd::Finished;
     progress.open("");
     const auto relinkRecorded = [&](int32_t box) {
         if (readChainRecord(box))
-            RelinkBox(place, box, keepText);
+            RelinkBox(place, box, keepText, notes);
     };
     return runPages(place, pages, "Relinking", relinkRecorded, progress);
 }

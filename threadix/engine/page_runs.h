@@ -27,7 +27,9 @@ enum class RunEnd : uint8_t {
 /// on that page. Pages outside the document are passed over.
 RunEnd UnlinkPages(const WorkPlace& place, const std::vector<int>& pages, UnlinkMode mode, RunProgress& progress);
 
-/// Relinks each text box with a chain record on each page of `pages`.
-RunEnd RelinkPages(const WorkPlace& place, const std::vector<int>& pages, bool keepText, RunProgress& progress);
+/// Relinks each text box with a chain record on each page of `pages`; what it could not, for want of the
+/// box a record names, is counted in `notes`.
+RunEnd RelinkPages(const WorkPlace& place, const std::vector<int>& pages, bool keepText, RunProgress& progress,
+    RelinkNotes& notes);
 
 } // namespace threadix

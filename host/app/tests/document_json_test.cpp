@@ -208,7 +208,7 @@ TEST_F(DocumentFile, AFileOfSeveralLayoutsOpensWholeThoughItIsReadAPartAtATime)
     const auto file = m_folder.path() / "filled.json";
     ASSERT_TRUE(saveDocument(buildFilledBrochure(original), file));
 
-    // Items take new references when a file is first opened; from then on a round trip changes nothing.
+    // Items keep their references when the file is opened, so a round trip changes nothing from the first.
     DocumentModel reopened;
     const OpenResult result = openDocument(file, reopened);
     ASSERT_TRUE(result) << result.error;
@@ -227,6 +227,7 @@ TEST_F(DocumentFile, AFileOfSeveralLayoutsOpensWholeThoughItIsReadAPartAtATime)
     const auto twice = m_folder.path() / "twice.json";
     ASSERT_TRUE(saveDocument(*again.project, twice));
     EXPECT_EQ(readFile(twice), readFile(once));
+    EXPECT_EQ(readFile(once), readFile(file));
     EXPECT_EQ(readFile(once), documentToJson(*result.project).dump(2) + "\n") << "the file is the whole document printed";
 }
 

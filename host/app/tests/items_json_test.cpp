@@ -259,19 +259,14 @@ TEST_F(ItemsRoundTrip, LinkedStoryAndBoxDataFollowTheNewReferences)
     EXPECT_EQ(*holder->find(kPluginBlock), (DataBlock{7, 0, 1, 255}));
 }
 
-TEST_F(ItemsRoundTrip, SavingTheOpenedDocumentWritesTheSameItems)
+TEST_F(ItemsRoundTrip, SavingTheOpenedDocumentWritesTheSameItemsStoriesAndBlocks)
 {
+    // Items come back under their own references, so what names them is written again as it was read.
     const Json again = documentToJson(*m_opened.projectOf(*m_after));
-    // References are new, so compare what they point at: the same entries in the same order.
-    const Json& first = m_saved["layouts"][0]["items"];
-    const Json& second = again["layouts"][0]["items"];
-    ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-        EXPECT_EQ(first[i].value("record", Json()), second[i].value("record", Json())) << i;
-        EXPECT_EQ(first[i].value("content", Json()), second[i].value("content", Json())) << i;
-        EXPECT_EQ(first[i].value("rect", Json()), second[i].value("rect", Json())) << i;
-        EXPECT_EQ(first[i].value("points", Json()), second[i].value("points", Json())) << i;
-    }
+    for (const char* key : {"items", "stories", "dataBlocks"})
+        EXPECT_EQ(again["layouts"][0][key], m_saved["layouts"][0][key]) << key;
+    for (const auto& [before, after] : m_refs)
+        EXPECT_EQ(after, before);
 }
 
 TEST(ItemsJson, ALayoutWithoutItemsWritesNoItemsKey)

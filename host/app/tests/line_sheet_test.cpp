@@ -24,7 +24,7 @@ using model::testdoc::pt;
 using model::testdoc::rect;
 
 template <class Op>
-auto hostOp()
+auto lineSheetOp()
 {
     return reinterpret_cast<typename Op::Signature*>(host::context().tables().entryOf(Op::number));
 }
@@ -63,7 +63,7 @@ protected:
         xt::Fixed angle = 0)
     {
         void* record = nullptr;
-        EXPECT_EQ(hostOp<xt::op::NewBoxRecord>()(0, kind, shape, &record), 0);
+        EXPECT_EQ(lineSheetOp<xt::op::NewBoxRecord>()(0, kind, shape, &record), 0);
         auto* fields = static_cast<xt::BoxRecord*>(record);
         fields->geometry.rect = geometry;
         fields->weight = pt(1);
@@ -74,8 +74,8 @@ protected:
         fields->backgroundShade = background == xt::kNoColour ? 0 : xt::kFixedOne;
         fields->angle = angle;
         int32_t item = 0;
-        EXPECT_EQ(hostOp<xt::op::InsertBox>()(m_host->currentDocument()->ref(), record, 0, 0, 1, &item), 0);
-        hostOp<xt::op::ReleaseBoxRecord>()(record, 1);
+        EXPECT_EQ(lineSheetOp<xt::op::InsertBox>()(m_host->currentDocument()->ref(), record, 0, 0, 1, &item), 0);
+        lineSheetOp<xt::op::ReleaseBoxRecord>()(record, 1);
         return item;
     }
 

@@ -150,8 +150,8 @@ TEST_F(MasterItemsFile, ReopenedTheMasterPageHoldsTheSameItemsTextAndBlocks)
     ASSERT_EQ(layout.items().topLevelOnPage(layout.page(0).ref()).size(), 1u);
     EXPECT_EQ(textOf(layout, layout.items().topLevelOnPage(layout.page(0).ref())[0]), u"Body text");
 
-    // Read, the items took new references in the order the file lists them; from then on a save reads
-    // back to the same file, to the byte.
+    // Read, the items kept the references the file gives them; a save then reads back to the same file,
+    // to the byte.
     const auto again = save(*opened.project, "again.json");
     DocumentModel third;
     const OpenResult thirdOpened = openDocument(again, third);

@@ -49,6 +49,8 @@ const AcceptedLine kAcceptedLines[] = {
     {"list-colours", ListColoursCommand{}},
     {"list-colors", ListColoursCommand{}},
     {"expect-message Sorry, no document is open.", ExpectMessageCommand{"Sorry, no document is open."}},
+    {"expect-same saved.json again.json", ExpectSameFilesCommand{"saved.json", "again.json"}},
+    {"expect-same \"first save.json\" out/again.json", ExpectSameFilesCommand{"first save.json", "out/again.json"}},
     {"echo", EchoCommand{""}},
     {"echo hello  # not a comment", EchoCommand{"hello  # not a comment"}},
     {"\techo tabbed\r", EchoCommand{"tabbed"}}, // leading tab and a Windows line end
@@ -123,6 +125,8 @@ const RefusedLine kRefusedLines[] = {
     {"list-menus now", "list-menus: takes no argument"},
     {"list-colours Red", "list-colours: takes no argument"},
     {"expect-message", "expect-message: the expected text is missing"},
+    {"expect-same saved.json", "expect-same: expected two file names, like \"expect-same first.json second.json\" (quote a name with blanks)"},
+    {"expect-same a.json b.json c.json", "expect-same: expected two file names, like \"expect-same first.json second.json\" (quote a name with blanks)"},
     {"draw", "draw: expected a page number and a file name, like \"draw 1 page-1.svg\""},
     {"draw 1", "draw: expected a page number and a file name, like \"draw 1 page-1.svg\""},
     {"draw 0 page.svg", "draw: the page must be a whole number from 1 to 2000, not \"0\""},

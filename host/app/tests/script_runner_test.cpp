@@ -79,6 +79,18 @@ TEST_F(ScriptSession, RunsTheExampleSessionToTheEnd)
     EXPECT_EQ(m_host->currentDocument(), &m_host->documents().project(1).layout(0));
 }
 
+TEST_F(ScriptSession, ADocumentSavedOpenedAndSavedAgainIsShownTheSame)
+{
+    const ExitStatus status = run("new pages 2\n"
+                                  "save first.json\n"
+                                  "open first.json\n"
+                                  "save again.json\n"
+                                  "expect-same first.json again.json\n");
+    EXPECT_EQ(status, ExitStatus::Ok) << m_err.str();
+    EXPECT_NE(m_out.str().find("[document] \"first.json\" and \"again.json\" hold the same bytes\n"), std::string::npos)
+        << m_out.str();
+}
+
 TEST_F(ScriptSession, ChoosesAMenuItemAndPrintsTheMessageItShows)
 {
     const ExitStatus status = run("menu VORNE > Cellora...\n"
@@ -107,6 +119,11 @@ const FailingScript kFailingScripts[] = {
     {"menu VORNE > Frobnicate...\necho after\n", "session.txt:1: menu: there is no item \"VORNE > Frobnicate...\"\n"},
     {"menu Edit > Cellora...\necho after\n", "session.txt:1: menu: there is no item \"Edit > Cellora...\"\n"},
     {"save out.json\necho after\n", "session.txt:1: save: no document is open\n"},
+    // The second document has a second page: the first page's entry ends on line 12 with a comma.
+    {"new\nsave one.json\nnew pages 2\nsave two.json\nexpect-same one.json two.json\necho after\n",
+        "session.txt:5: expect-same: \"one.json\" and \"two.json\" differ from line 12 on\n"},
+    {"new\nsave one.json\nexpect-same one.json missing.json\necho after\n",
+        "session.txt:3: expect-same: \"missing.json\" cannot be read\n"},
     {"echo before\nanswer Cancel\nmenu VORNE > Cellora...\n", // the warning box has no Cancel button
         "session.txt:2: the answer was never used: no message box asked for it (1 unused)\n"},
     {"menu VORNE > Cellora... > More\necho after\n", "session.txt:1: menu: there is no item \"VORNE > Cellora... > More\"\n"},

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "host/model/items/kept_items.h"
 
@@ -21,14 +22,37 @@ xt::FixedRect rectOfPoints(const std::vector<xt::FixedPoint>& points)
 
 } // namespace
 
-ItemStore::ItemStore(ReferenceAllocator& references) : m_references(&references) {}
+ItemStore::ItemStore(ReferenceAllocator& application) : m_application(&application) {}
 
 int32_t ItemStore::windowRef()
 {
     // Taken when first asked for, so that a layout nobody looks at through a window uses no reference.
     if (m_windowRef == 0)
-        m_windowRef = m_references->next();
+        m_windowRef = m_application->next();
     return m_windowRef;
+}
+
+int32_t ItemStore::newRef()
+{
+    return m_restoring != 0 ? std::exchange(m_restoring, 0) : m_references.next();
+}
+
+void ItemStore::restoreHighestRef(int32_t highest)
+{
+    m_highestRef = std::max(m_highestRef, highest);
+    m_references.handOutAbove(m_highestRef);
+}
+
+Item* ItemStore::restoreUnder(int32_t ref, const std::function<Item*()>& make)
+{
+    assert(ref > 0 && !m_items.find(ref) && "an item is restored under a reference no item has");
+    // Later items take references above it, whatever order the document gives its items in.
+    m_references.handOutAbove(ref);
+    m_restoring = ref;
+    Item* made = make();
+    assert((!made || made->ref() == ref) && "the item restored takes the reference it had");
+    m_restoring = 0;
+    return made;
 }
 
 void ItemStore::keepChangesIn(std::shared_ptr<KeptItems> kept)
@@ -67,9 +91,10 @@ Item& ItemStore::insert(std::unique_ptr<Item> item)
     const int32_t ref = item->ref();
     if (m_keeping && m_keeping->open)
         m_keeping->before.try_emplace(ref, std::nullopt);
-    assert(ref > 0 && (m_order.empty() || ref > m_order.back()) && "the stacking order is kept in reference order");
     item->setLayer(m_newItemLayer);
-    m_order.push_back(ref);
+    // A new item goes in front; a restored one to the place its reference gives it.
+    m_order.insert(std::lower_bound(m_order.begin(), m_order.end(), ref), ref);
+    m_highestRef = std::max(m_highestRef, ref);
     addToPage(item->pageRef(), ref);
     return m_items.insert(std::move(item));
 }
@@ -114,7 +139,7 @@ const std::vector<int32_t>& ItemStore::onPage(int32_t pageRef) const
 
 Item& ItemStore::addItem(int32_t pageRef, xt::BoxKind kind, uint8_t shape, const xt::FixedRect& rect)
 {
-    auto item = std::make_unique<Item>(m_references->next(), pageRef, kind, shape);
+    auto item = std::make_unique<Item>(newRef(), pageRef, kind, shape);
     item->setRect(rect);
     return insert(std::move(item));
 }
@@ -124,7 +149,7 @@ Item* ItemStore::addShaped(int32_t pageRef, xt::BoxKind kind, uint8_t shape, con
     auto data = ShapeData::create(rectOfPoints(points), points);
     if (!data)
         return nullptr;
-    auto item = std::make_unique<Item>(m_references->next(), pageRef, kind, shape);
+    auto item = std::make_unique<Item>(newRef(), pageRef, kind, shape);
     m_shapeOwners.emplace(data->handle(), item->ref());
     item->setShapeData(std::move(*data));
     return &insert(std::move(item));
@@ -139,7 +164,7 @@ Item* ItemStore::addGroup(const std::vector<int32_t>& members)
         if (!item || item->parent() != 0 || item->groupRole() == GroupRole::Selection)
             return nullptr;
     }
-    auto group = std::make_unique<Item>(m_references->next(), find(members[0])->pageRef(), xt::BoxKind::Group, xt::shape::kRectangle);
+    auto group = std::make_unique<Item>(newRef(), find(members[0])->pageRef(), xt::BoxKind::Group, xt::shape::kRectangle);
     group->setGroupRole(GroupRole::Group, members);
     for (int32_t member : members)
         find(member)->setParent(group->ref());
@@ -160,11 +185,34 @@ Item& ItemStore::addTable(int32_t pageRef, xt::FixedPoint topLeft, const std::ve
         }
         left += width;
     }
-    auto tableItem = std::make_unique<Item>(m_references->next(), pageRef, xt::BoxKind::Group, xt::shape::kRectangle);
-    for (int32_t cell : cells)
-        find(cell)->setParent(tableItem->ref());
-    tableItem->setGroupRole(GroupRole::Table, cells);
-    m_tables.emplace(tableItem->ref(), Table(widths, heights, cells, lineWeight));
+    return insertTable(newRef(), pageRef, widths, heights, cells, lineWeight);
+}
+
+Item& ItemStore::restoreTable(int32_t ref, int32_t pageRef, const std::vector<xt::Fixed>& widths,
+    const std::vector<xt::Fixed>& heights, const std::vector<int32_t>& cells)
+{
+    for (int32_t cell : cells) {
+        if (cell != 0)
+            restoreUnder(cell, [&] { return &addItem(pageRef, xt::BoxKind::Text, xt::shape::kRectangle, {}); });
+    }
+    assert(!m_items.find(ref) && "a table is restored under a reference no item has");
+    m_references.handOutAbove(ref);
+    return insertTable(ref, pageRef, widths, heights, cells, 0);
+}
+
+Item& ItemStore::insertTable(int32_t ref, int32_t pageRef, const std::vector<xt::Fixed>& widths,
+    const std::vector<xt::Fixed>& heights, const std::vector<int32_t>& cells, xt::Fixed lineWeight)
+{
+    auto tableItem = std::make_unique<Item>(ref, pageRef, xt::BoxKind::Group, xt::shape::kRectangle);
+    std::vector<int32_t> members;
+    for (int32_t cell : cells) {
+        if (cell == 0)
+            continue;
+        find(cell)->setParent(ref);
+        members.push_back(cell);
+    }
+    tableItem->setGroupRole(GroupRole::Table, members);
+    m_tables.emplace(ref, Table(widths, heights, cells, lineWeight));
     return insert(std::move(tableItem));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +24,9 @@ struct KeptItems;
 
 class ItemStore {
 public:
-    explicit ItemStore(ReferenceAllocator& references);
+    /// Items take their references from the store's own allocator, so that a layout's references depend on
+    /// nothing else the application holds; `application` gives the window its reference.
+    explicit ItemStore(ReferenceAllocator& application);
     ItemStore(const ItemStore&) = delete;
     ItemStore& operator=(const ItemStore&) = delete;
 
@@ -39,6 +42,25 @@ public:
         const std::vector<xt::Fixed>& heights, xt::Fixed lineWeight);
     /// Removes the item; a group or table takes its members with it. False for an unknown reference.
     bool remove(int32_t ref);
+
+    // Items and their references across save and open (a plug-in may keep a reference in the document).
+    /// The highest reference an item of the layout has had, removed items and those an Undo took out
+    /// included; 0 before the first. New items take references above it, so a reference kept in the
+    /// document never comes to name another item.
+    int32_t highestRef() const { return m_highestRef; }
+    /// A document being opened: the layout's items have had references up to `highest`.
+    void restoreHighestRef(int32_t highest);
+    /// Makes an item through `make` (addItem, addShaped or addGroup) under `ref`, which no item of the
+    /// layout has: a document being opened gives its items back their own references. Null when `make`
+    /// made none.
+    Item* restoreUnder(int32_t ref, const std::function<Item*()>& make);
+    /// A table as a document keeps it, under `ref`: `cells` column by column, each the reference its
+    /// text box takes, 0 where a cell was removed. The cells are placed by the caller.
+    Item& restoreTable(int32_t ref, int32_t pageRef, const std::vector<xt::Fixed>& widths,
+        const std::vector<xt::Fixed>& heights, const std::vector<int32_t>& cells);
+    /// The allocator of the layout's item references, for the item-like references (a spread's page item)
+    /// that must never equal an item's.
+    ReferenceAllocator& references() { return m_references; }
 
     /// An item taken out whole, to be put back later under its own reference (an undone command's items).
     struct TakenItem {
@@ -76,8 +98,9 @@ public:
     const std::vector<int32_t>& onPage(int32_t pageRef) const;
     /// Puts the item (not its members) on another page.
     void setPageOf(Item& item, int32_t pageRef);
-    /// Every item but pseudo-groups, back to front. References only grow and new items go in front,
-    /// so the list is in ascending reference order.
+    /// Every item but pseudo-groups, back to front. New items take references above all others and go
+    /// in front, and an opened document's items stack in the order of their references, so the list is
+    /// in ascending reference order.
     const std::vector<int32_t>& stackingOrder() const { return m_order; }
     /// The page a removed item was on, so that a walk can go on from an item its caller deleted.
     std::optional<int32_t> pageOfRemoved(int32_t ref) const;
@@ -152,13 +175,20 @@ public:
 
 private:
     void keep(const Item& item);
+    /// The reference for the next item: the one being restored, else a new one.
+    int32_t newRef();
     Item& insert(std::unique_ptr<Item> item);
+    Item& insertTable(int32_t ref, int32_t pageRef, const std::vector<xt::Fixed>& widths,
+        const std::vector<xt::Fixed>& heights, const std::vector<int32_t>& cells, xt::Fixed lineWeight);
     void forget(int32_t ref);
     void addToPage(int32_t pageRef, int32_t ref);
     void dropFromPage(int32_t pageRef, int32_t ref);
     Item& newPseudoGroup(const std::vector<int32_t>& members);
 
-    ReferenceAllocator* m_references;
+    ReferenceAllocator* m_application;
+    ReferenceAllocator m_references;
+    int32_t m_highestRef = 0;
+    int32_t m_restoring = 0; // the reference the item being restored takes
     int32_t m_newItemLayer = 0;
     ItemIndex m_items;
     std::vector<int32_t> m_order;

@@ -41,7 +41,7 @@ void putFields(Item& item, const KeptItemFields::Fields& fields)
 
 void ItemStore::keepFieldsIn(std::shared_ptr<KeptItemFields> kept)
 {
-    kept->firstNewRef = m_references->upcoming();
+    kept->firstNewRef = m_references.upcoming();
     std::erase_if(m_made, [](const std::weak_ptr<KeptItemFields>& step) { return step.expired(); });
     m_made.push_back(kept);
     m_keepingFields = std::move(kept);

@@ -45,7 +45,8 @@ Item& ItemStore::newPseudoGroup(const std::vector<int32_t>& members)
 {
     if (m_selection.multi() != 0)
         forget(m_selection.multi());
-    auto multi = std::make_unique<Item>(m_references->next(), find(members[0])->pageRef(), xt::BoxKind::Group, xt::shape::kRectangle);
+    // A new reference even while an item is being restored: the selection is no item a document keeps.
+    auto multi = std::make_unique<Item>(m_references.next(), find(members[0])->pageRef(), xt::BoxKind::Group, xt::shape::kRectangle);
     multi->setGroupRole(GroupRole::Selection, members);
     Item& added = m_items.insert(std::move(multi));
     m_selection.setMulti(added.ref());

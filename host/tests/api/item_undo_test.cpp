@@ -54,7 +54,7 @@ protected:
         return host().documents().undoSteps().commitCount() != commits;
     }
 
-    std::string state() { return host::model::documentToJson(*host::context().documents().projectOf(layout())).dump(); }
+    std::string state() { return host::model::documentContentJson(*host::context().documents().projectOf(layout())).dump(); }
 
     int32_t insertLine(xt::Fixed x)
     {

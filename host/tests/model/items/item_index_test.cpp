@@ -11,7 +11,7 @@ using namespace host::model::testdoc;
 
 class ItemIndexTest : public ItemTest {};
 
-TEST_F(ItemIndexTest, LayoutsWhoseReferencesInterleaveFindOnlyTheirOwnItems)
+TEST_F(ItemIndexTest, EachLayoutFindsItsOwnItemsUnderReferencesAnotherLayoutGivesItsToo)
 {
     host::model::Layout& other = host().newDocument();
     std::vector<int32_t> mine, theirs;
@@ -19,6 +19,8 @@ TEST_F(ItemIndexTest, LayoutsWhoseReferencesInterleaveFindOnlyTheirOwnItems)
         mine.push_back(addBox(layout(), 0, rect(i % 500, 0, i % 500 + 5, 5)).ref());
         theirs.push_back(addLine(other, 0, point(0, 0), point(i % 500, 5)).ref());
     }
+    // Each layout numbers its items itself, whatever the other made meanwhile.
+    EXPECT_EQ(mine, theirs);
     for (size_t i = 0; i < mine.size(); i += 2)
         ASSERT_TRUE(items().remove(mine[i]));
 
@@ -28,15 +30,16 @@ TEST_F(ItemIndexTest, LayoutsWhoseReferencesInterleaveFindOnlyTheirOwnItems)
         const host::model::Item* found = items().find(mine[i]);
         ASSERT_EQ(found != nullptr, i % 2 == 1) << "item " << i;
         if (found) {
+            EXPECT_FALSE(found->isLine());
             EXPECT_EQ(found->rect().top, pt(static_cast<double>(i % 500)));
         }
-        EXPECT_EQ(items().find(theirs[i]), nullptr);
         ASSERT_NE(other.items().find(theirs[i]), nullptr);
         EXPECT_TRUE(other.items().find(theirs[i])->isLine());
     }
     EXPECT_FALSE(items().remove(mine[0])) << "an item is removed once";
     EXPECT_EQ(items().find(0), nullptr);
     EXPECT_EQ(items().find(-mine[1]), nullptr);
+    EXPECT_GT(addBox(layout(), 0, rect(0, 0, 5, 5)).ref(), mine.back()) << "a removed item's reference is not given again";
 }
 
 TEST_F(ItemIndexTest, SelectionsMadeOneAfterAnotherLeaveOnlyTheLatestPseudoGroup)
