@@ -6,8 +6,8 @@
 #   tools/example.sh                                   every session: examples/*.txt, then examples/*/*.txt
 #   tools/example.sh examples/amplex/scale-session.txt  the sessions named (yours too)
 #
-# Each session runs in a work folder of its own, made afresh: build/example/<folder>/<session>/ (or under
-# $XT_EXAMPLE_OUT), holding a copy of examples/example-document.json and of the documents beside the session,
+# Each session runs in a work folder of its own, made afresh: build/example/<folder>/<session>/, or
+# build/example/own/<session>/ for a session outside examples/ (under $XT_EXAMPLE_OUT when it is set), holding a copy of examples/example-document.json and of the documents beside the session,
 # and an empty system folder, as on a fresh machine. What the session printed is kept there in printed.txt,
 # what went wrong in errors.txt. The build's log goes to build/example/build.log. The status is 0 when every
 # session ran to its end (and printed what its .expected file holds, where it has one), else 1.
@@ -37,12 +37,13 @@ else
   sessions=(examples/*.txt examples/*/*.txt)
 fi
 
-# "amplex/scale-session" for examples/amplex/scale-session.txt; a session elsewhere by its file's name.
+# "amplex/scale-session" for examples/amplex/scale-session.txt; a session elsewhere by its file's name under
+# "own/", so that it never takes the folder of an example session.
 session_name() {
   local path=$1
   case "$path" in
     examples/*) path=${path#examples/} ;;
-    *) path=$(basename "$path") ;;
+    *) path=own/$(basename "$path") ;;
   esac
   echo "${path%.txt}"
 }
