@@ -222,16 +222,23 @@ TEST_F(DialogSession, PaletteCommandsNeedAnOpenPalette)
     EXPECT_EQ(m_err.str(), "session.txt:1: palette: no palette is open\n");
 }
 
-/// `palette size` drags the palette opened last; `draw window` saves what the palette drew into its window.
-TEST_F(DialogSession, APaletteIsSizedAndItsDrawingSaved)
+/// Opens the probe's palette as its View item would; `record` is the palette's preference record.
+xt::WindowRef openProbePalette(xt::Handle record)
 {
     void* library = context().plugins().modules().front()->library;
     auto base = reinterpret_cast<int32_t (*)()>(dlsym(library, "DialogProbeWindowBase"));
-    ASSERT_TRUE(base);
-    xt::Handle record = win32::newHandle(42);
+    EXPECT_TRUE(base);
     xt::WindowRef palette = 0;
     auto open = reinterpret_cast<xt::op::OpenPalette::Signature*>(context().tables().entryOf(xt::op::OpenPalette::number));
-    ASSERT_EQ(open(base() + 3, record, &palette), 0);
+    EXPECT_EQ(open(base() + 3, record, &palette), 0);
+    return palette;
+}
+
+/// `palette size` drags the palette opened last; `draw window` saves what the palette drew into its window.
+TEST_F(DialogSession, APaletteIsSizedAndItsDrawingSaved)
+{
+    xt::Handle record = win32::newHandle(42);
+    openProbePalette(record);
     const ExitStatus status = run("palette size 248 210\n"
                                   "draw window |Probe palette.svg\n");
     win32::disposeHandle(record);
@@ -245,6 +252,22 @@ TEST_F(DialogSession, APaletteIsSizedAndItsDrawingSaved)
     EXPECT_EQ(run("draw window Nowhere nowhere.svg\n"), ExitStatus::Failed);
     EXPECT_EQ(m_err.str(), "session.txt:1: draw window: no open window is titled \"Nowhere\"\n");
     EXPECT_FALSE(std::filesystem::exists(m_folder.path() / "nowhere.svg"));
+}
+
+/// A palette item the palette does not have, by label or by number, fails the command with the palette's items.
+TEST_F(DialogSession, APaletteItemThatIsNotThereListsThePalettesItems)
+{
+    xt::Handle record = win32::newHandle(42);
+    openProbePalette(record);
+    const std::string items = "the window \"|Probe\" has these items (number, kind, label):\n"
+                              "  1 picture\n"
+                              "  3 popup, no rows\n";
+    EXPECT_EQ(run("palette click \"Spot\"\n"), ExitStatus::Failed);
+    EXPECT_EQ(m_err.str(), "session.txt:1: palette: no button, check box, radio button or picture is labelled \"Spot\"\n" + items);
+    m_err.str("");
+    EXPECT_EQ(run("palette click 9\n"), ExitStatus::Failed);
+    EXPECT_EQ(m_err.str(), "session.txt:1: palette: there is no item 9\n" + items);
+    win32::disposeHandle(record);
 }
 
 } // namespace
