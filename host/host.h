@@ -111,7 +111,7 @@ public:
     std::vector<win32::MenuEntry> openContextMenu();
     /// Closes the palettes (XaqOp142 answering 1 meanwhile), then sends QuitMessage.
     void quit();
-    /// "VORNE > Cellora..." (or through submenus, "VORNE > Rulora > Grids..."): MenuUpdateMessage, then
+    /// "VORNE > Cellora..." (or through submenus, "VORNE > Grids and Guides > Grids..."): MenuUpdateMessage, then
     /// MenuCommandMessage with the item's id when it is enabled. False when the item is missing or disabled,
     /// sits behind a disabled item, or opens a submenu rather than being a command.
     bool chooseMenuItem(std::string_view labels);

@@ -1,22 +1,92 @@
 #!/usr/bin/env bash
-# Builds the plug-ins and the host, then runs the example session and each plug-in's example sessions
-# (examples/<plug-in>/*.txt) on the example document.
+# Builds the host and the plug-ins, then runs the example session and each plug-in's example sessions, or the
+# sessions named, and prints one line per session: its name and the documents and pictures it wrote, or how
+# it failed.
+#
+#   tools/example.sh                                   every session: examples/*.txt, then examples/*/*.txt
+#   tools/example.sh examples/amplex/scale-session.txt  the sessions named (yours too)
+#
+# Each session runs in a work folder of its own, made afresh: build/example/<folder>/<session>/, or
+# build/example/own/<session>/ for a session outside examples/ (under $XT_EXAMPLE_OUT when it is set), holding a copy of examples/example-document.json and of the documents beside the session,
+# and an empty system folder, as on a fresh machine. What the session printed is kept there in printed.txt,
+# what went wrong in errors.txt. The build's log goes to build/example/build.log. The status is 0 when every
+# session ran to its end (and printed what its .expected file holds, where it has one), else 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
-cmake --preset default ${XT_CMAKE_ARGS:-} >/dev/null
-cmake --build --preset default
 out="${XT_EXAMPLE_OUT:-build/example}"
 mkdir -p "$out"
-cp examples/example-document.json "$out/"
-host=(build/default/bin/layout-host --plugins build/default/plugins --system-dir "$out/system" --work-dir "$out")
-"${host[@]}" --script examples/session.txt
-# Each plug-in session opens a fresh copy of the example document and starts on an empty system folder,
-# as on a fresh machine (a session that saves a preset finds none there before).
-for session in examples/*/*.txt; do
-  rm -rf "$out/system"
-  cp examples/example-document.json "$out/"
-  # A plug-in's own example documents lie beside its sessions.
-  find "$(dirname "$session")" -maxdepth 1 -name '*.json' -exec cp {} "$out/" \;
-  "${host[@]}" --script "$session"
+log="$out/build.log"
+
+tools/setup.sh
+# The host program and every plug-in module (a plug-in folder's `xt_add_plugin(<name>` names its target);
+# the tests, benches and fuzzers are not needed to run sessions.
+mapfile -t plugins < <(sed -n 's/^xt_add_plugin(\([a-z_]*\).*/\1/p' */CMakeLists.txt)
+echo "building the host and ${#plugins[@]} plug-ins (the build's log: $log)"
+if ! { cmake --preset default ${XT_CMAKE_ARGS:-} && cmake --build --preset default --target layout-host "${plugins[@]}"; } >"$log" 2>&1; then
+  echo "the build failed; the end of its log ($log):"
+  tail -n 20 "$log"
+  exit 1
+fi
+
+host=build/default/bin/layout-host
+plugin_folder=build/default/plugins
+
+if [ $# -gt 0 ]; then
+  sessions=("$@")
+else
+  sessions=(examples/*.txt examples/*/*.txt)
+fi
+
+# "amplex/scale-session" for examples/amplex/scale-session.txt; a session elsewhere by its file's name under
+# "own/", so that it never takes the folder of an example session.
+session_name() {
+  local path=$1
+  case "$path" in
+    examples/*) path=${path#examples/} ;;
+    *) path=own/$(basename "$path") ;;
+  esac
+  echo "${path%.txt}"
+}
+
+# The files the session wrote in its work folder (not its system folder nor what it printed), on one line.
+written_files() {
+  (cd "$1" && find . -type f -newer .started ! -path './system/*' ! -name printed.txt ! -name errors.txt \
+      ! -name .started -printf '%P\n' | sort | paste -s -d ',' | sed 's/,/, /g')
+}
+
+failed=()
+for session in "${sessions[@]}"; do
+  name=$(session_name "$session")
+  if [ ! -f "$session" ]; then
+    echo "$name: FAILED: there is no session file $session"
+    failed+=("$name")
+    continue
+  fi
+  work="$out/$name"
+  rm -rf "$work"
+  mkdir -p "$work"
+  cp examples/example-document.json "$work/"
+  # A session's own documents lie beside it.
+  find "$(dirname "$session")" -maxdepth 1 -name '*.json' -exec cp {} "$work/" \;
+  touch "$work/.started"
+  status=0
+  "$host" --plugins "$plugin_folder" --work-dir "$work" --script "$session" >"$work/printed.txt" 2>"$work/errors.txt" || status=$?
+  expected="${session%.txt}.expected"
+  if [ "$status" -ne 0 ] || [ -s "$work/errors.txt" ]; then
+    echo "$name: FAILED (status $status): $(head -n 1 "$work/errors.txt") (all of it in $work/errors.txt)"
+    failed+=("$name")
+  elif [ -f "$expected" ] && ! cmp -s "$expected" "$work/printed.txt"; then
+    echo "$name: FAILED: it printed what $expected does not hold (diff $expected $work/printed.txt)"
+    failed+=("$name")
+  else
+    wrote=$(written_files "$work")
+    echo "$name: ok, wrote ${wrote:-no file}"
+  fi
+  rm -f "$work/.started"
 done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "${#failed[@]} of ${#sessions[@]} sessions failed: ${failed[*]}"
+  exit 1
+fi
+echo "all ${#sessions[@]} sessions ran; what they wrote is in $out/<session>/"

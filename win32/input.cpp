@@ -32,29 +32,13 @@ struct KeyTimeline {
 struct InputState {
     std::map<int, KeyTimeline> keys;
     POINT cursor{0, 0};
-    std::vector<std::string> problems;
+    std::vector<InputWait> waits;
 };
 
 InputState& input()
 {
     static InputState state;
     return state;
-}
-
-const char* keyName(int key)
-{
-    switch (key) {
-    case VK_LBUTTON:
-        return "the mouse button";
-    case VK_MENU:
-        return "the Alt key";
-    case VK_CONTROL:
-        return "the Ctrl key";
-    case VK_SHIFT:
-        return "the Shift key";
-    default:
-        return "a key";
-    }
 }
 
 void apply(KeyTimeline& timeline, const Change& change)
@@ -70,8 +54,7 @@ void apply(KeyTimeline& timeline, const Change& change)
 /// finally clicks, the host changes the state, and notes the problem so the session can fail.
 void unstick(int key, KeyTimeline& timeline)
 {
-    input().problems.push_back("the plug-in polled " + std::string(keyName(key)) + " "
-        + std::to_string(kMostPollsWithoutChange) + " times and the script had nothing more for it");
+    input().waits.push_back({key, timeline.down});
     apply(timeline, {!timeline.down, 0, std::nullopt});
 }
 
@@ -146,9 +129,9 @@ POINT cursorPosition()
     return input().cursor;
 }
 
-std::vector<std::string> takeInputProblems()
+std::vector<InputWait> takeInputWaits()
 {
-    return std::exchange(input().problems, {});
+    return std::exchange(input().waits, {});
 }
 
 void detail::resetInput()

@@ -116,10 +116,17 @@ size_t queuedKeyChanges(int key);
 /// One poll of the key, as GetAsyncKeyState makes it (the host's "button still down" query polls too).
 SHORT pollKey(int key);
 /// A plug-in that polls one state this often with nothing queued is waiting for a change the script never
-/// gave: the state flips, so the loop ends, and the problem is noted.
+/// gave: the state flips, so the loop ends, and the wait is noted.
 inline constexpr int64_t kMostPollsWithoutChange = 100000;
-/// The problems noted since the last call.
-std::vector<std::string> takeInputProblems();
+/// A key (VK_LBUTTON for the mouse button) a plug-in waited on in vain: it stayed down (`wasDown`), so the
+/// plug-in waited for it to come up, or it stayed up.
+struct InputWait {
+    int key;
+    bool wasDown;
+    bool operator==(const InputWait&) const = default;
+};
+/// The waits noted since the last call, in the order they were given up.
+std::vector<InputWait> takeInputWaits();
 /// The cursor in screen pixels (GetCursorPos).
 void setCursorPosition(POINT cursor);
 POINT cursorPosition();

@@ -133,7 +133,7 @@ constexpr xt::DialogItemTemplate kPaletteItems[] = {
 
 } // namespace
 
-const xt::DialogResource<6> kScaleDialogTemplate = window(head(221, 298, " VORNE Amplex"), kDialogItems);
+const xt::DialogResource<6> kScaleDialogTemplate = window(head(221, 298, "VORNE Amplex"), kDialogItems);
 const xt::DialogResource<23> kScalePageTemplate = window(head(190, 220, "Scale"), kScalePageItems);
 const xt::DialogResource<29> kOptionsPageTemplate = window(head(190, 219, "Options"), kOptionsPageItems);
 const xt::DialogResource<11> kPresetsPageTemplate = window(head(190, 219, "Presets"), kPresetsPageItems);

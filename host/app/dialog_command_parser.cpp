@@ -1,4 +1,4 @@
-// The `dialog` and `palette` script commands: a verb, an item number and what the action needs.
+// The `dialog` and `palette` script commands: a verb, an item by its number or label and what the action needs.
 #include "host/app/dialog_command_parser.h"
 
 #include <charconv>
@@ -20,6 +20,7 @@ struct VerbSyntax {
 
 constexpr VerbSyntax kVerbs[] = {
     {"set", Verb::Set, true, "set [main] ITEM \"TEXT\""},
+    {"type", Verb::Set, true, "type [main] ITEM \"TEXT\""},
     {"check", Verb::Check, true, "check [main] ITEM on|off"},
     {"choose", Verb::Choose, true, "choose [main] ITEM ROW [column COLUMN]"},
     {"click", Verb::Click, true, "click [main] ITEM"},
@@ -36,6 +37,28 @@ std::optional<int> number(std::string_view word)
     if (error != std::errc() || end != word.data() + word.size() || word.empty())
         return std::nullopt;
     return value;
+}
+
+/// The item a verb acts on: a number, or a label in double quotes ("Rows:") or of one word (OK); false when
+/// neither stands there.
+bool readItem(DialogCommand& command, std::string_view& rest)
+{
+    if (rest.empty() || rest.front() != '"') {
+        const std::string_view word = nextWord(rest);
+        const auto item = number(word);
+        command.item = item.value_or(0);
+        if (!item)
+            command.label = word;
+        return !word.empty();
+    }
+    const size_t close = rest.find('"', 1);
+    if (close == std::string_view::npos || close == 1)
+        return false;
+    if (close + 1 < rest.size() && rest[close + 1] != ' ' && rest[close + 1] != '\t')
+        return false;
+    command.label = rest.substr(1, close - 1);
+    rest = trimBlanks(rest.substr(close + 1));
+    return true;
 }
 
 /// A text in double quotes is taken without them; any other text as it stands.
@@ -80,7 +103,8 @@ bool readRest(DialogCommand& command, std::string_view rest)
 
 Parsed refuse(const VerbSyntax& syntax, const char* command)
 {
-    return std::string(command) + ": expected \"" + command + " " + syntax.usage + "\"";
+    return std::string(command) + ": expected \"" + command + " " + syntax.usage + "\""
+        + (syntax.takesItem ? ", ITEM a number or a label in double quotes" : "");
 }
 
 Parsed parseVerb(const VerbSyntax& syntax, std::string_view rest, const char* command)
@@ -96,15 +120,13 @@ Parsed parseVerb(const VerbSyntax& syntax, std::string_view rest, const char* co
     }
     if (!syntax.takesItem)
         return rest.empty() ? Parsed(parsed) : refuse(syntax, command);
-    std::string_view word = nextWord(rest);
-    if (word == "main") {
+    rest = trimBlanks(rest);
+    if (rest.starts_with("main ") || rest.starts_with("main\t")) {
         parsed.main = true;
-        word = nextWord(rest);
+        nextWord(rest);
     }
-    const auto item = number(word);
-    if (!item || !readRest(parsed, rest))
+    if (!readItem(parsed, rest) || !readRest(parsed, rest))
         return refuse(syntax, command);
-    parsed.item = *item;
     return parsed;
 }
 
@@ -117,7 +139,7 @@ Parsed parse(std::string_view arguments, const char* command)
             return parseVerb(syntax, rest, command);
     }
     return std::string(command) + ": unknown action \"" + std::string(verb)
-        + "\" (expected set, check, choose, click, focus, tab, ok or cancel)";
+        + "\" (expected set, type, check, choose, click, focus, tab, ok or cancel)";
 }
 
 } // namespace
@@ -136,7 +158,7 @@ std::variant<PaletteCommand, std::string> parsePaletteCommand(std::string_view a
     const bool itemAction = command.verb == Verb::Set || command.verb == Verb::Check || command.verb == Verb::Choose
         || command.verb == Verb::Click;
     if (!itemAction || command.main)
-        return std::string("palette: only set, check, choose and click act on a palette's items");
+        return std::string("palette: only set, type, check, choose and click act on a palette's items");
     return PaletteCommand{command};
 }
 

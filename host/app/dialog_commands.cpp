@@ -2,8 +2,9 @@
 #include "host/app/dialog_commands.h"
 
 namespace host::app {
+namespace {
 
-ui::DialogAction toDialogAction(const DialogCommand& command)
+ui::DialogAction numberedAction(const DialogCommand& command)
 {
     using Verb = DialogCommand::Verb;
     const ui::ItemScope scope = command.main ? ui::ItemScope::Dialog : ui::ItemScope::Front;
@@ -28,6 +29,14 @@ ui::DialogAction toDialogAction(const DialogCommand& command)
     return ui::DialogAction::cancel();
 }
 
+} // namespace
+
+ui::DialogAction toDialogAction(const DialogCommand& command)
+{
+    const ui::DialogAction action = numberedAction(command);
+    return command.label.empty() ? action : action.named(command.label);
+}
+
 std::string formatDialog(const ui::DialogRecord& dialog)
 {
     std::string text;
@@ -44,9 +53,10 @@ std::optional<std::string> dialogFailure(const ui::DialogRecord& dialog)
     if (dialog.problems.empty())
         return std::nullopt;
     const std::string what = dialog.title.empty() ? "window " + std::to_string(dialog.windowId) : "\"" + dialog.title + "\"";
+    const std::string items = dialog.items.empty() ? std::string() : "\n" + dialog.items;
     if (dialog.unexpected)
-        return "the dialog " + what + " was not expected: " + dialog.problems.front();
-    return "the dialog " + what + ": " + dialog.problems.front();
+        return "the dialog " + what + " was not expected: " + dialog.problems.front() + items;
+    return "the dialog " + what + ": " + dialog.problems.front() + items;
 }
 
 } // namespace host::app

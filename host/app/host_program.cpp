@@ -90,6 +90,9 @@ ExitStatus runHostProgram(const ProgramOptions& options, std::ostream& out, std:
     probe.scriptStarting();
 
     if (options.listMenus) {
+        // As a script's `list-menus` prints them at its start: the plug-ins enable and retitle their items first,
+        // so an item that needs a document shows disabled.
+        host.updateMenus();
         for (const std::string& line : host.menuLines())
             out << line << "\n";
     }

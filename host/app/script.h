@@ -30,7 +30,7 @@ struct SaveDocumentCommand {
 };
 
 /// `menu VORNE > Cellora...`: a menu in the bar by its title, and an item of it by its label; an item in a
-/// submenu by the labels on the way to it, joined with " > " (`menu VORNE > Rulora > Grids...`).
+/// submenu by the labels on the way to it, joined with " > " (`menu VORNE > Grids and Guides > Grids...`).
 struct ChooseMenuCommand {
     std::string title;
     std::string item;
@@ -71,8 +71,9 @@ struct EchoCommand {
     bool operator==(const EchoCommand&) const = default;
 };
 
-/// `dialog set 12 "50%"`, `dialog click main 3`, `dialog tab 2`, `dialog ok`: an action the scripted user takes
-/// in the next modal dialog. An item number names the front tab page's item, or with `main` the dialog's own.
+/// `dialog set 12 "50%"`, `dialog type "Rows:" 4`, `dialog click main 3`, `dialog tab 2`, `dialog ok`: an action
+/// the scripted user takes in the next modal dialog. An item number or label names the front tab page's item,
+/// or with `main` the dialog's own.
 struct DialogCommand {
     enum class Verb { Set, Check, Choose, Click, Focus, Tab, Ok, Cancel };
     Verb verb = Verb::Ok;
@@ -81,6 +82,7 @@ struct DialogCommand {
     int value = 0; // check: 1 on, 0 off; choose: the row; tab: the tab index
     std::string text;
     int column = -1; // choose: the column clicked in a list with columns, -1 for the row alone
+    std::string label = {}; // the item by its label ("OK", "Rows:"); `item` is then 0
     bool operator==(const DialogCommand&) const = default;
 };
 

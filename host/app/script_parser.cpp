@@ -104,7 +104,7 @@ LineResult parseSave(std::string_view arguments)
 LineResult parseMenu(std::string_view arguments)
 {
     constexpr const char* kExpected =
-        "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Rulora > Grids...\"";
+        "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Grids and Guides > Grids...\"";
     const size_t arrow = arguments.find('>');
     if (arrow == std::string_view::npos)
         return refuse(kExpected);

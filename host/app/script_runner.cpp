@@ -39,6 +39,27 @@ ui::Button buttonFor(Answer answer)
     return ui::Button::Ok;
 }
 
+std::string quotedList(const std::vector<std::string>& labels)
+{
+    std::string text;
+    for (const std::string& label : labels)
+        text += (text.empty() ? "" : ", ") + inQuotes(label);
+    return text;
+}
+
+/// "there is no item "Rulora" under "VORNE"; the nearest is ..., and what there is where the path went wrong.
+std::string describeMissing(const ui::MissingMenuItem& missing)
+{
+    if (missing.under.empty())
+        return "there is no menu " + inQuotes(missing.missing) + "; the nearest is " + inQuotes(missing.nearest)
+            + " (the menus are " + quotedList(missing.labels) + ")";
+    if (missing.labels.empty())
+        return inQuotes(missing.under) + " opens no submenu, so it has no item " + inQuotes(missing.missing)
+            + (missing.nearest.empty() ? std::string() : "; the nearest is " + inQuotes(missing.nearest));
+    return "there is no item " + inQuotes(missing.missing) + " under " + inQuotes(missing.under) + "; the nearest is "
+        + inQuotes(missing.nearest) + " (under " + inQuotes(missing.under) + " are " + quotedList(missing.labels) + ")";
+}
+
 xt::Fixed toFixed(double points)
 {
     return static_cast<xt::Fixed>(std::lround(points * xt::kFixedOne));
@@ -68,16 +89,18 @@ ExitStatus ScriptRunner::run(const Script& script, const std::string& scriptName
         m_line = command.line;
         if (m_commandStarting)
             m_commandStarting(command);
+        m_polling.clear();
         Failure failure = std::visit([this](const auto& action) { return execute(action); }, command.action);
         // The host has a moment of idle time after each thing the user does.
         m_host.idle();
         showNewEvents();
+        // A wait for input the script never gave comes first: the dialogs and choosers after it follow from it.
+        if (!failure)
+            failure = inputTrouble();
         if (!failure)
             failure = dialogTrouble();
         if (!failure)
             failure = chooserTrouble();
-        if (!failure)
-            failure = inputTrouble();
         if (m_commandDone)
             m_commandDone(command, failure.has_value());
         if (failure) {
@@ -148,7 +171,7 @@ ScriptRunner::Failure ScriptRunner::execute(const ChooseMenuCommand& command)
     }
     const auto place = m_host.menuBar().find(labels);
     if (!place)
-        return "menu: there is no item " + inQuotes(labels);
+        return "menu: " + describeMissing(m_host.menuBar().missing(labels).value_or(ui::MissingMenuItem{}));
     const ui::MenuItem* item = m_host.menuBar().item(*place);
     if (item && item->submenu != 0)
         return "menu: " + inQuotes(labels) + " opens a submenu; choose one of its items";

@@ -106,6 +106,7 @@ private:
     std::ostream& m_err;
     std::filesystem::path m_workDirectory;
     int m_line = 0;                 // the line of the command running
+    std::string m_polling;          // who polls the keys while the command runs: the tool clicked, or none known
     std::vector<int> m_answerLines; // the line of each answer queued, in order
     size_t m_boxesShown = 0;
     size_t m_beepsShown = 0;

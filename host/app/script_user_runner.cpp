@@ -2,6 +2,7 @@
 // layouts and tools, and clicking with a plug-in's tool.
 #include "host/app/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -254,6 +255,7 @@ ScriptRunner::Failure ScriptRunner::execute(const ClickCommand& command)
         return "click: the " + (tool ? tool->name : std::string("current")) + " tool is a host tool; "
             "choose a plug-in's tool first, like \"tool Sipette\"";
     const POINT at = ui::screenPointOfPage(layout, command.x, command.y);
+    m_polling = tool->name;
     tellMouseHooks(at);
     win32::pressAndRelease(VK_LBUTTON, at);
     m_out << "[tool] " << tool->name << " clicked at " << pointText(command.x) << ", " << pointText(command.y);
@@ -302,12 +304,60 @@ ScriptRunner::Failure ScriptRunner::execute(const ClockCommand& command)
     return std::nullopt;
 }
 
+namespace {
+
+/// A key a script moves, with the words that move it.
+struct ScriptKey {
+    int key;
+    const char* name;
+    const char* word;
+};
+
+constexpr ScriptKey kScriptKeys[] = {
+    {VK_LBUTTON, "the mouse button", "mouse"},
+    {VK_MENU, "the Alt key", "key alt"},
+    {VK_CONTROL, "the Ctrl key", "key ctrl"},
+    {VK_SHIFT, "the Shift key", "key shift"},
+};
+
+const ScriptKey* scriptKey(int key)
+{
+    for (const ScriptKey& each : kScriptKeys) {
+        if (each.key == key)
+            return &each;
+    }
+    return nullptr;
+}
+
+/// What the plug-in waited for, and the script's words that would have given it.
+std::string describeWait(const win32::InputWait& wait, const std::string& who)
+{
+    const ScriptKey* key = scriptKey(wait.key);
+    const std::string name = key ? key->name : "a key the script cannot press";
+    const std::string change = wait.wasDown ? "up" : "down";
+    std::string text = who + " waited for " + name + " to go " + change + " (" + std::to_string(win32::kMostPollsWithoutChange)
+        + " polls) and the script had queued nothing more for it";
+    if (!key)
+        return text;
+    const std::string word = std::string(key->word) + " " + change;
+    text += ": give " + inQuotes(word) + " before this command, which runs the plug-in's wait";
+    if (wait.key != VK_LBUTTON)
+        return text + ", e.g. " + inQuotes(word + " after 1");
+    return text + (wait.wasDown ? ", e.g. " + inQuotes("mouse up after 2")
+                                : ", e.g. " + inQuotes("mouse down after 3") + " for the press and "
+                                      + inQuotes("mouse up after 2") + " for its release");
+}
+
+} // namespace
+
 ScriptRunner::Failure ScriptRunner::inputTrouble()
 {
-    const std::vector<std::string> problems = win32::takeInputProblems();
-    if (problems.empty())
+    const std::vector<win32::InputWait> waits = win32::takeInputWaits();
+    if (waits.empty())
         return std::nullopt;
-    return problems.front();
+    // A wait the script could have answered tells the user most; a loop gives up on its other keys too.
+    const auto answerable = std::find_if(waits.begin(), waits.end(), [](const win32::InputWait& wait) { return scriptKey(wait.key); });
+    return describeWait(answerable != waits.end() ? *answerable : waits.front(), m_polling.empty() ? "the plug-in" : m_polling);
 }
 
 } // namespace host::app

@@ -46,11 +46,11 @@ ScriptRunner::Failure ScriptRunner::execute(const DrawWindowCommand& command)
     const HWND window = windowTitled(m_host.windows(), command.title);
     if (!window)
         return "draw window: no open window is titled \"" + command.title + "\"";
-    const auto& shapes = win32::windowDrawing(window);
-    if (auto problem = writeSvgFile(resolve(command.path), drawWindowSvg(shapes, m_host.windows().findByTitle(command.title))))
+    const WindowPicture picture = drawWindowPicture(win32::windowDrawing(window), m_host.windows().findByTitle(command.title));
+    if (auto problem = writeSvgFile(resolve(command.path), picture.svg))
         return "draw window: " + *problem;
-    m_out << "[window] drew \"" << command.title << "\" as \"" << command.path << "\": " << shapes.size()
-          << (shapes.size() == 1 ? " shape" : " shapes") << "\n";
+    m_out << "[window] drew \"" << command.title << "\" as \"" << command.path << "\": " << picture.shapes
+          << (picture.shapes == 1 ? " shape" : " shapes") << "\n";
     return std::nullopt;
 }
 

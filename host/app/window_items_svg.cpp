@@ -59,7 +59,8 @@ std::string textColourOver(const ui::PictureFill& fill)
     return light < 0x8000 ? "#ffffff" : "#000000";
 }
 
-void cell(SvgWriter& svg, const ui::Picture& picture, int32_t left, int32_t top, int32_t width)
+/// The cell's picture; gives how many shapes it holds.
+size_t cell(SvgWriter& svg, const ui::Picture& picture, int32_t left, int32_t top, int32_t width)
 {
     if (picture.fill)
         svg.element("rect", with(box(left, top, width, kRowHeight), {{"class", "swatch"}, {"fill", colourOf(*picture.fill)}}));
@@ -72,10 +73,13 @@ void cell(SvgWriter& svg, const ui::Picture& picture, int32_t left, int32_t top,
         else
             text(svg, left + mark.x, top + std::min(mark.y, kRowHeight - 2), mark.text, ink);
     }
+    return (picture.fill ? 1 : 0) + (picture.bitmap != 0 ? 1 : 0) + picture.marks.size();
 }
 
-void list(SvgWriter& svg, const ui::WindowItem& item)
+/// The list with the rows that fit in it; gives how many shapes its cells' pictures hold.
+size_t list(SvgWriter& svg, const ui::WindowItem& item)
 {
+    size_t shapes = 0;
     const xt::WindowRect& r = item.rect();
     svg.element("rect", with(box(r.left, r.top, r.right - r.left, r.bottom - r.top),
                             {{"class", "list"}, {"fill", "#ffffff"}, {"stroke", "#808080"}}));
@@ -83,22 +87,24 @@ void list(SvgWriter& svg, const ui::WindowItem& item)
     for (int32_t row = 0; row < item.rowCount(); ++row) {
         const int32_t top = r.top + row * kRowHeight;
         if (top + kRowHeight > r.bottom)
-            return;
+            return shapes;
         if (row == item.selection())
             svg.element("rect", with(box(r.left, top, r.right - r.left, kRowHeight), {{"class", "selected-row"}, {"fill", "#c8d8f0"}}));
         int32_t left = r.left;
         for (int32_t column = 0; column < columns; ++column) {
             const int32_t width = item.columns().empty() ? r.right - r.left : item.columns()[static_cast<size_t>(column)].width;
             if (const ui::Picture* picture = item.cell(row, column))
-                cell(svg, *picture, left, top, std::min(width, r.right - left));
+                shapes += cell(svg, *picture, left, top, std::min(width, r.right - left));
             else if (column == 0)
                 text(svg, left + 2, top + kRowHeight - 3, item.row(row));
             left += width;
         }
     }
+    return shapes;
 }
 
-void drawItem(SvgWriter& svg, const ui::WindowItem& item)
+/// The item; gives how many shapes of the plug-in's pictures it drew.
+size_t drawItem(SvgWriter& svg, const ui::WindowItem& item)
 {
     const xt::WindowRect& r = item.rect();
     const int32_t width = r.right - r.left;
@@ -107,34 +113,35 @@ void drawItem(SvgWriter& svg, const ui::WindowItem& item)
     switch (item.kind()) {
     case ui::ItemKind::List:
     case ui::ItemKind::PopupMenu:
-        list(svg, item);
-        return;
+        return list(svg, item);
     case ui::ItemKind::Picture:
         if (item.bitmap() != 0)
             bitmap(svg, r.left, r.top, item.bitmap(), width, height);
-        return;
+        return 0;
     case ui::ItemKind::StaticText:
         lines(svg, r.left, r.top, item.text());
-        return;
+        return 0;
     case ui::ItemKind::Frame:
     case ui::ItemKind::TabPane:
         svg.element("rect", with(box(r.left, r.top, width, height), {{"class", "frame"}, {"fill", "none"}, {"stroke", "#808080"}}));
-        return;
+        return 0;
     default:
         svg.element("rect", with(box(r.left, r.top, width, height), {{"class", "button"}, {"fill", "#e0e0e0"}, {"stroke", "#606060"}}));
         text(svg, r.left + 4, r.top + std::min(height, kTextSize + 3), item.text(), ink);
-        return;
+        return 0;
     }
 }
 
 } // namespace
 
-void drawWindowItems(SvgWriter& svg, const ui::Window& window)
+size_t drawWindowItems(SvgWriter& svg, const ui::Window& window)
 {
+    size_t shapes = 0;
     for (const auto& [number, item] : window.items()) {
         if (item.visible())
-            drawItem(svg, item);
+            shapes += drawItem(svg, item);
     }
+    return shapes;
 }
 
 } // namespace host::app

@@ -58,7 +58,7 @@ void drawShape(SvgWriter& svg, const win32::DrawnShape& shape)
 
 } // namespace
 
-std::string drawWindowSvg(const std::vector<win32::DrawnShape>& shapes, const ui::Window* window)
+WindowPicture drawWindowPicture(const std::vector<win32::DrawnShape>& shapes, const ui::Window* window)
 {
     LONG width = 1;
     LONG height = 1;
@@ -71,11 +71,15 @@ std::string drawWindowSvg(const std::vector<win32::DrawnShape>& shapes, const ui
         height = std::max(height, shape.rect.bottom);
     }
     SvgWriter svg(width, height);
-    if (window)
-        drawWindowItems(svg, *window);
+    const size_t itemShapes = window ? drawWindowItems(svg, *window) : 0;
     for (const win32::DrawnShape& shape : shapes)
         drawShape(svg, shape);
-    return svg.finish();
+    return {svg.finish(), itemShapes + shapes.size()};
+}
+
+std::string drawWindowSvg(const std::vector<win32::DrawnShape>& shapes, const ui::Window* window)
+{
+    return drawWindowPicture(shapes, window).svg;
 }
 
 } // namespace host::app

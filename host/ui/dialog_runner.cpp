@@ -6,6 +6,7 @@
 #include "host/ui/dialog_focus.h"
 #include "host/ui/field_check.h"
 #include "host/ui/item_actions.h"
+#include "host/ui/item_labels.h"
 #include "host/ui/window_events.h"
 #include "xtapi/window_callback.h"
 
@@ -110,10 +111,36 @@ std::optional<std::string> selectTab(xt::WindowRef dialog, int32_t index)
     return std::nullopt;
 }
 
-void markUnexpected(size_t logIndex, const char* why)
+/// Notes why the script cannot go on with the dialog; the first such problem lists the dialog's items as they
+/// are now, so that the script's next line can name one.
+void noteProblemListingItems(xt::WindowRef dialog, size_t logIndex, std::string problem)
+{
+    DialogRecord& record = entry(logIndex);
+    if (record.problems.empty()) {
+        if (Window* window = windowManager().find(dialog))
+            record.items = describeItems(*window);
+    }
+    record.problems.push_back(std::move(problem));
+}
+
+void markUnexpected(xt::WindowRef dialog, size_t logIndex, const char* why)
 {
     entry(logIndex).unexpected = true;
-    entry(logIndex).problems.push_back(why);
+    noteProblemListingItems(dialog, logIndex, why);
+}
+
+/// Notes an action the dialog could not take (`asked` as the script wrote it); one that named no item lists
+/// the dialog's items too.
+void noteRefusedAction(xt::WindowRef dialog, size_t logIndex, const DialogAction& asked, const DialogAction& action,
+    const std::string& problem)
+{
+    const std::string line = describe(asked) + ": " + problem;
+    const bool namesItem = action.kind != DialogActionKind::Tab && action.kind != DialogActionKind::Ok
+        && action.kind != DialogActionKind::Cancel;
+    if (namesItem && !actionTarget(dialog, action))
+        noteProblemListingItems(dialog, logIndex, line);
+    else
+        entry(logIndex).problems.push_back(line);
 }
 
 /// Refuses the first of `places` whose typed text its field cannot take, noting it in the dialog's log;
@@ -168,7 +195,7 @@ DialogOutcome play(xt::WindowRef dialog, size_t logIndex, bool opening, std::opt
 {
     DialogUser& user = windowManager().dialogUser();
     if (opening && user.pending() == 0) {
-        markUnexpected(logIndex, "no scripted action was queued for this dialog: the host cancelled it");
+        markUnexpected(dialog, logIndex, "no scripted action was queued for this dialog: the host cancelled it");
         return DialogOutcome::Cancelled;
     }
     while (true) {
@@ -177,35 +204,41 @@ DialogOutcome play(xt::WindowRef dialog, size_t logIndex, bool opening, std::opt
             return DialogOutcome::Closed;
         if (window->closeRequested())
             return window->closeOutcome();
-        const auto action = user.take();
-        if (!action) {
-            markUnexpected(logIndex, "the scripted actions ran out before OK or Cancel: the host cancelled it");
+        const auto taken = user.take();
+        if (!taken) {
+            markUnexpected(dialog, logIndex, "the scripted actions ran out before OK or Cancel: the host cancelled it");
             return DialogOutcome::Cancelled;
         }
-        // Leaving a field checks what was typed into it; a refusal keeps the focus there and takes the action.
-        if (focus && leavesField(dialog, *action, *focus) && refusedField(dialog, {*focus}, logIndex, focus))
+        const auto named = numbered(dialog, *taken);
+        if (const auto* why = std::get_if<std::string>(&named)) {
+            noteProblemListingItems(dialog, logIndex, describe(*taken) + ": " + *why);
             continue;
-        if (action->kind == DialogActionKind::Ok) {
+        }
+        const DialogAction& action = std::get<DialogAction>(named);
+        // Leaving a field checks what was typed into it; a refusal keeps the focus there and takes the action.
+        if (focus && leavesField(dialog, action, *focus) && refusedField(dialog, {*focus}, logIndex, focus))
+            continue;
+        if (action.kind == DialogActionKind::Ok) {
             if (refusedField(dialog, typedFields(dialog, focus), logIndex, focus))
                 continue;
             return DialogOutcome::Ok;
         }
-        if (action->kind == DialogActionKind::Cancel)
+        if (action.kind == DialogActionKind::Cancel)
             return DialogOutcome::Cancelled;
-        if (action->kind == DialogActionKind::Focus) {
-            if (auto problem = focusTo(dialog, *action))
-                entry(logIndex).problems.push_back(describe(*action) + ": " + *problem);
+        if (action.kind == DialogActionKind::Focus) {
+            if (auto problem = focusTo(dialog, action))
+                noteRefusedAction(dialog, logIndex, *taken, action, *problem);
             continue;
         }
-        giveFocusForAction(dialog, *action);
-        ActionResult result = action->kind == DialogActionKind::Tab
-            ? ActionResult{selectTab(dialog, action->value), std::nullopt, std::nullopt}
-            : performItemAction(dialog, *action);
+        giveFocusForAction(dialog, action);
+        ActionResult result = action.kind == DialogActionKind::Tab
+            ? ActionResult{selectTab(dialog, action.value), std::nullopt, std::nullopt}
+            : performItemAction(dialog, action);
         if (result.problem)
-            entry(logIndex).problems.push_back(describe(*action) + ": " + *result.problem);
+            noteRefusedAction(dialog, logIndex, *taken, action, *result.problem);
         if (result.typedInto)
             focus = result.typedInto;
-        else if (!result.problem && action->kind != DialogActionKind::SetText)
+        else if (!result.problem && action.kind != DialogActionKind::SetText)
             focus.reset();
         if (result.ends == DialogOutcome::Ok && refusedField(dialog, typedFields(dialog, focus), logIndex, focus))
             continue;
@@ -415,7 +448,15 @@ std::optional<std::string> actOnPalette(xt::WindowRef palette, const DialogActio
     if (action.kind == DialogActionKind::Ok || action.kind == DialogActionKind::Cancel || action.kind == DialogActionKind::Tab
         || action.kind == DialogActionKind::Focus)
         return describe(action) + ": a palette has no such action";
-    return performItemAction(palette, action).problem;
+    const auto named = numbered(palette, action);
+    const auto* why = std::get_if<std::string>(&named);
+    const DialogAction* numberedAction = std::get_if<DialogAction>(&named);
+    std::optional<std::string> problem = why ? *why : performItemAction(palette, *numberedAction).problem;
+    if (problem && (why || !actionTarget(palette, *numberedAction))) {
+        if (Window* open = windowManager().find(palette))
+            *problem += "\n" + describeItems(*open);
+    }
+    return problem;
 }
 
 void notifySelectionChanged()

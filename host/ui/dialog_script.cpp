@@ -6,7 +6,8 @@ namespace {
 
 std::string itemWords(const DialogAction& action)
 {
-    return (action.scope == ItemScope::Dialog ? "main " : "") + std::to_string(action.item);
+    const std::string item = action.label.empty() ? std::to_string(action.item) : "\"" + action.label + "\"";
+    return (action.scope == ItemScope::Dialog ? "main " : "") + item;
 }
 
 } // namespace
@@ -33,6 +34,14 @@ std::string describe(const DialogAction& action)
         return "cancel";
     }
     return "?";
+}
+
+DialogAction DialogAction::named(std::string itemLabel) const
+{
+    DialogAction action = *this;
+    action.item = 0;
+    action.label = std::move(itemLabel);
+    return action;
 }
 
 DialogAction DialogAction::setText(int32_t item, std::string text, ItemScope scope)

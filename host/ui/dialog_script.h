@@ -1,4 +1,5 @@
-// The scripted user of dialogs and palettes: queued actions addressed by item id, and the log of every dialog run.
+// The scripted user of dialogs and palettes: queued actions addressed by item id or label, and the log of every
+// dialog run.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,11 @@ struct DialogAction {
     int32_t value = 0;     // Check: 1 on, 0 off; Choose: the row; Tab: the tab index
     ItemScope scope = ItemScope::Front;
     int32_t column = -1;   // Choose: the column clicked in a list with columns, -1 for the row alone
+    std::string label = {}; // the item as the user names it by its label ("Rows:"); `item` is then 0
     bool operator==(const DialogAction&) const = default;
+
+    /// The same action on the item a label names.
+    DialogAction named(std::string itemLabel) const;
 
     static DialogAction setText(int32_t item, std::string text, ItemScope scope = ItemScope::Front);
     static DialogAction check(int32_t item, bool on, ItemScope scope = ItemScope::Front);
@@ -35,7 +40,7 @@ struct DialogAction {
     static DialogAction cancel();
 };
 
-/// "set 12 \"50%\"", "click main 3", "ok": the action as a script writes it.
+/// "set 12 \"50%\"", "click main 3", "check \"Vertical\" on", "ok": the action as a script writes it.
 std::string describe(const DialogAction& action);
 
 /// The actions a test or a session script gives in advance; each modal dialog takes them in order
@@ -74,6 +79,9 @@ struct DialogRecord {
     std::vector<std::string> problems;
     /// Fields whose typed text the host refused, keeping the dialog open ("item 19 \"abc\"").
     std::vector<std::string> refusedFields;
+    /// The dialog's items as a message lists them, when the script could not go on with it: an action named
+    /// no item, or the dialog came with no action for it.
+    std::string items;
 };
 
 class DialogLog {

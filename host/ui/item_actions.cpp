@@ -1,6 +1,7 @@
 // The scripted user's actions on items: typing, checking, choosing a row, clicking.
 #include "host/ui/item_actions.h"
 
+#include "host/ui/item_labels.h"
 #include "host/ui/window_events.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/window_callback.h"
@@ -106,6 +107,35 @@ ActionResult choose(const Target& target, const DialogAction& action)
 }
 
 } // namespace
+
+std::variant<DialogAction, std::string> numbered(xt::WindowRef rootRef, const DialogAction& action)
+{
+    Window* root = windowManager().find(rootRef);
+    if (action.label.empty())
+        return action;
+    if (!root)
+        return std::string("the window is closed");
+    DialogAction found = action;
+    found.label.clear();
+    Window* page = action.scope == ItemScope::Front ? frontPage(*root) : nullptr;
+    if (page) {
+        const LabelMatch onPage = findLabelled(*page, action.label, action.kind);
+        if (onPage.item) {
+            found.item = *onPage.item;
+            return found;
+        }
+        if (onPage.several)
+            return onPage.problem;
+    }
+    const LabelMatch own = findLabelled(*root, action.label, action.kind);
+    if (!own.item)
+        return own.problem;
+    found.item = *own.item;
+    // The page in front may have an item of the same number; the label named the dialog's own.
+    if (page)
+        found.scope = ItemScope::Dialog;
+    return found;
+}
 
 std::optional<FieldPlace> actionTarget(xt::WindowRef rootRef, const DialogAction& action)
 {

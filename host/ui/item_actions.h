@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "host/ui/dialog_script.h"
 #include "xtapi/types.h"
@@ -30,6 +31,11 @@ struct ActionResult {
 /// Performs a set-text, check, choose or click action on the window `root` (a dialog, whose tab page in
 /// front is looked at first, or a palette), then sends the item hit. Tab, OK and Cancel are the runner's.
 ActionResult performItemAction(xt::WindowRef root, const DialogAction& action);
+
+/// The action with its label turned into the number of the item it names: in the tab page in front first, then
+/// in `root` itself (with the dialog's own scope); or why no item, or more than one, has the label. An action
+/// that names its item by number comes back as it is.
+std::variant<DialogAction, std::string> numbered(xt::WindowRef root, const DialogAction& action);
 
 /// The window and item an action on `root` is addressed to; nullopt for OK, Cancel, Tab and missing items.
 std::optional<FieldPlace> actionTarget(xt::WindowRef root, const DialogAction& action);

@@ -2,6 +2,8 @@
 #include "host/ui/menu_bar.h"
 
 #include <algorithm>
+#include <cctype>
+#include <numeric>
 
 namespace host::ui {
 namespace {
@@ -21,7 +23,7 @@ std::string lineOf(const std::string& path, const MenuItem& item)
     return item.enabled ? line + item.text : line + "(" + item.text + ")";
 }
 
-/// "VORNE > Rulora > Grids..." as its labels.
+/// "VORNE > Grids and Guides > Grids..." as its labels.
 std::vector<std::string_view> splitLabels(std::string_view labels)
 {
     std::vector<std::string_view> parts;
@@ -40,6 +42,43 @@ const MenuItem* itemLabelled(const Menu& menu, std::string_view label)
             return &item;
     }
     return nullptr;
+}
+
+/// How many characters must change to make one label the other, case aside (Levenshtein's distance).
+size_t labelDistance(std::string_view a, std::string_view b)
+{
+    std::vector<size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), size_t{0});
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) == std::tolower(static_cast<unsigned char>(b[j - 1]));
+            const size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = row[j];
+            row[j] = next;
+        }
+    }
+    return row[b.size()];
+}
+
+/// The label a user most likely meant: the one fewest characters away; the first of several as near.
+std::string nearestByName(const std::vector<std::string>& labels, std::string_view wanted)
+{
+    const auto nearest = std::min_element(labels.begin(), labels.end(), [&](const std::string& a, const std::string& b) {
+        return labelDistance(a, wanted) < labelDistance(b, wanted);
+    });
+    return nearest == labels.end() ? std::string() : *nearest;
+}
+
+std::vector<std::string> labelsOf(const Menu& menu)
+{
+    std::vector<std::string> labels;
+    for (const MenuItem& item : menu.items()) {
+        if (!item.separator)
+            labels.push_back(item.text);
+    }
+    return labels;
 }
 
 } // namespace
@@ -203,6 +242,58 @@ std::optional<MenuItemPlace> MenuBar::find(std::string_view labels) const
         }
     }
     return std::nullopt;
+}
+
+std::string MenuBar::pathOfLabel(const Menu& menu, const std::string& path, std::string_view label) const
+{
+    for (const MenuItem& item : menu.items()) {
+        const std::string here = path + std::string(kLabelSeparator) + item.text;
+        if (!item.separator && item.text == label)
+            return here;
+        if (const Menu* submenu = item.submenu != 0 ? findMenu(item.submenu) : nullptr) {
+            if (std::string found = pathOfLabel(*submenu, here, label); !found.empty())
+                return found;
+        }
+    }
+    return {};
+}
+
+std::optional<MissingMenuItem> MenuBar::missing(std::string_view labels) const
+{
+    if (find(labels))
+        return std::nullopt;
+    const auto parts = splitLabels(labels);
+    MissingMenuItem result;
+    const auto bar = barMenus();
+    const auto titled = std::find_if(bar.begin(), bar.end(), [&](const Menu* menu) { return menu->title() == parts.front(); });
+    if (titled == bar.end()) {
+        result.missing = parts.front();
+        for (const Menu* menu : bar)
+            result.labels.push_back(menu->title());
+    } else {
+        const Menu* current = *titled;
+        result.under = current->title();
+        for (size_t i = 1; current && i < parts.size(); ++i) {
+            const MenuItem* item = itemLabelled(*current, parts[i]);
+            if (!item || i + 1 == parts.size()) {
+                result.missing = parts[i];
+                break;
+            }
+            // The item is there: the path goes on into its submenu, if it opens one.
+            result.under += std::string(kLabelSeparator) + item->text;
+            current = item->submenu != 0 ? findMenu(item->submenu) : nullptr;
+            result.missing = parts[i + 1];
+        }
+        if (current)
+            result.labels = labelsOf(*current);
+    }
+    for (const Menu* menu : bar) {
+        if (result.nearest.empty() && parts.size() > 1)
+            result.nearest = pathOfLabel(*menu, menu->title(), parts.back());
+    }
+    if (result.nearest.empty())
+        result.nearest = nearestByName(result.labels, result.missing);
+    return result;
 }
 
 const MenuItem* MenuBar::item(MenuItemPlace place) const

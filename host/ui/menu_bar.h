@@ -43,6 +43,15 @@ struct MenuItemPlace {
     bool behindDisabled = false;
 };
 
+/// Where a path of labels leaves the menus, and what the user may have meant.
+struct MissingMenuItem {
+    std::string under;               // the deepest menu on the way that exists ("VORNE"); empty for the bar itself
+    std::string missing;             // the label it has no item for ("Rulora")
+    std::vector<std::string> labels; // the items under it, or the titles of the bar's menus
+    std::string nearest;             // the whole path of an item labelled as the one sought ("VORNE > Grids and
+                                     // Guides > Grids..."), else the label under it nearest by name
+};
+
 class MenuBar {
 public:
     /// Creates a menu that is not yet in the bar; returns its id (never 0).
@@ -66,18 +75,23 @@ public:
 
     /// One line per item of the menus in the bar: "VORNE > Cellora...", a separator "VORNE > ---",
     /// a disabled item in parentheses "VORNE > (Amplex...)"; an item that opens a submenu, then each item of the
-    /// submenu under its path: "VORNE > Rulora", "VORNE > Rulora > Grids...".
+    /// submenu under its path: "VORNE > Grids and Guides", "VORNE > Grids and Guides > Grids...".
     std::vector<std::string> lines() const;
     /// Finds an item by "Title > Label" or "Title > Label > Label..." through submenus (the labels as shown,
     /// without the parentheses of a disabled item).
     std::optional<MenuItemPlace> find(std::string_view labels) const;
     const MenuItem* item(MenuItemPlace place) const;
+    /// For a path `find` does not find: the deepest menu that exists on the way and its labels, and the nearest
+    /// item; nothing when the path leads to an item.
+    std::optional<MissingMenuItem> missing(std::string_view labels) const;
 
 private:
     Menu* findMenu(int32_t menuId);
     bool holds(int32_t menuId, int32_t wanted) const;
     bool hangsSomewhere(int32_t menuId) const;
     void addLines(const Menu& menu, const std::string& path, std::vector<std::string>& lines) const;
+    /// The path of the first item, in the order the lines list them, whose label is `label`; empty for none.
+    std::string pathOfLabel(const Menu& menu, const std::string& path, std::string_view label) const;
 
     std::vector<Menu> m_menus;     // every menu created, in creation order
     std::vector<int32_t> m_bar;    // ids of the menus in the bar, left to right

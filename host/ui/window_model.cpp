@@ -5,7 +5,10 @@ namespace host::ui {
 
 WindowItem& Window::addItem(int32_t number, ItemKind kind)
 {
-    return m_items.insert_or_assign(number, WindowItem(kind)).first->second;
+    const auto [placed, added] = m_items.insert_or_assign(number, WindowItem(kind));
+    if (added)
+        m_order.push_back(number);
+    return placed->second;
 }
 
 WindowItem* Window::item(int32_t number)

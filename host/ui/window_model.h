@@ -50,6 +50,8 @@ public:
     WindowItem* item(int32_t number);
     const WindowItem* item(int32_t number) const;
     const std::map<int32_t, WindowItem>& items() const { return m_items; }
+    /// The item numbers in the order the window's template lists them, as a reader of the dialog meets them.
+    const std::vector<int32_t>& itemOrder() const { return m_order; }
 
     WindowKind kind() const { return m_kind; }
     void setKind(WindowKind kind) { m_kind = kind; }
@@ -101,6 +103,7 @@ private:
     xt::WindowRef m_ref;
     int32_t m_windowId;
     std::map<int32_t, WindowItem> m_items;
+    std::vector<int32_t> m_order;
     WindowKind m_kind = WindowKind::Plain;
     int32_t m_resourceId = 0;
     std::string m_title;

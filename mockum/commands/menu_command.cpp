@@ -16,12 +16,19 @@
 #include "mockum/ui/settings_dialog.h"
 #include "xtapi/messages.h"
 #include "xtapi/page_records.h"
+#include "win32/windows.h"
 #include "xtapi/tools.h"
 
 namespace mockum {
 namespace {
 
 constexpr int32_t kUndoKindText = 24;
+
+bool holdsSelectedText(int32_t box)
+{
+    const std::optional<BoxText> text = boxText(box);
+    return text && text->selectionEnd > text->selectionStart;
+}
 
 /// Runs `greek` inside one undo step and tells the user when the host refused part of it.
 template <class Greek>
@@ -56,10 +63,18 @@ void runGreekItem(bool documentOpen)
         reportFailures(watch);
         return;
     }
-    if (tool == xt::kContentTool)
-        inUndoStep([&] { GreekSelection(settings); });
-    else
+    if (tool != xt::kContentTool) {
         inUndoStep([&] { GreekItem(settings); });
+        return;
+    }
+    // With the content tool the words are those of the text selection: with only the insertion point in the
+    // box (as a text-linking command may leave it), or a box that shows no text, there is nothing to greek,
+    // and a command that did nothing at all is heard.
+    if (!holdsSelectedText(box)) {
+        MessageBeep(0);
+        return;
+    }
+    inUndoStep([&] { GreekSelection(settings); });
 }
 
 int32_t pageCountOf(int16_t document)

@@ -66,11 +66,10 @@ TEST_F(InputTest, ALoopWaitingForAChangeNeverQueuedEndsAndIsNoted)
     while (!down(VK_LBUTTON))
         ++polled;
     EXPECT_EQ(polled, win32::kMostPollsWithoutChange);
-    const auto problems = win32::takeInputProblems();
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems.front(),
-        "the plug-in polled the mouse button 100000 times and the script had nothing more for it");
-    EXPECT_TRUE(win32::takeInputProblems().empty());
+    const auto waits = win32::takeInputWaits();
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waits.front(), (win32::InputWait{VK_LBUTTON, false})) << "it waited, up, for a press";
+    EXPECT_TRUE(win32::takeInputWaits().empty());
 }
 
 TEST_F(InputTest, ASetStateForgetsWhatWasQueued)

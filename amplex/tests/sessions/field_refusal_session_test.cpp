@@ -53,10 +53,10 @@ TEST_P(FieldRefusalSession, TheHostRefusesTheTextAndTheScaleTakesWhatTheUserType
     const SessionOutcome outcome = run(c.name, lines);
 
     ASSERT_EQ(outcome.exitCode, 0) << outcome.printed;
-    const std::string keptOpen = std::string("[dialog] \" VORNE Amplex\" kept open: the host refused item ")
+    const std::string keptOpen = std::string("[dialog] \"VORNE Amplex\" kept open: the host refused item ")
         + std::to_string(c.field) + " \"" + c.refused + "\"";
     EXPECT_NE(outcome.printed.find(keptOpen), std::string::npos) << outcome.printed;
-    EXPECT_NE(outcome.printed.find("[dialog] \" VORNE Amplex\" -> OK"), std::string::npos) << outcome.printed;
+    EXPECT_NE(outcome.printed.find("[dialog] \"VORNE Amplex\" -> OK"), std::string::npos) << outcome.printed;
     const nlohmann::json scaled = outcome.document("scaled.json");
     ASSERT_EQ(scaled["layouts"][0]["items"].size(), 1u);
     const nlohmann::json& box = scaled["layouts"][0]["items"][0]["rect"];

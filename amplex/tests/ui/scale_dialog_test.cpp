@@ -20,7 +20,7 @@ TEST_F(ScaleDialogTest, OkReadsThePagesIntoTheRecord)
     EXPECT_FALSE(state().cancelled());
     EXPECT_EQ(settings().HorizontalFactor, 0x8000);
     ASSERT_NE(lastDialog(), nullptr);
-    EXPECT_EQ(lastDialog()->title, " VORNE Amplex");
+    EXPECT_EQ(lastDialog()->title, "VORNE Amplex") << "the title begins with no blank";
     EXPECT_TRUE(lastDialog()->problems.empty());
 }
 

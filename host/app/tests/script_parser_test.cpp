@@ -30,7 +30,7 @@ const AcceptedLine kAcceptedLines[] = {
     {"save out/doc.json", SaveDocumentCommand{"out/doc.json"}},
     {"menu VORNE > Cellora...", ChooseMenuCommand{"VORNE", "Cellora..."}},
     {"menu VORNE>Cellora...", ChooseMenuCommand{"VORNE", "Cellora..."}},
-    {"menu VORNE > Rulora > Grids...", ChooseMenuCommand{"VORNE", "Rulora > Grids..."}}, // an item of a submenu
+    {"menu VORNE > Grids and Guides > Grids...", ChooseMenuCommand{"VORNE", "Grids and Guides > Grids..."}}, // an item of a submenu
     {"menu VORNE>Rulora >  Guides>Edit", ChooseMenuCommand{"VORNE", "Rulora > Guides > Edit"}},
     {"idle", IdleCommand{1}},
     {"idle 25", IdleCommand{25}},
@@ -107,12 +107,12 @@ const RefusedLine kRefusedLines[] = {
     {"new colour red", "new: unknown option \"colour\" (expected \"pages N\" or \"size W x H\")"},
     {"open", "open: a file name is missing"},
     {"save   ", "save: a file name is missing"},
-    {"menu VORNE", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Rulora > Grids...\""},
-    {"menu VORNE >", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Rulora > Grids...\""},
-    {"menu > Cellora...", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Rulora > Grids...\""},
-    {"menu VORNE > Rulora >", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Rulora > Grids...\""}, // a submenu's item missing
-    {"menu VORNE >> Grids...", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Rulora > Grids...\""},
-    {"menu", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Rulora > Grids...\""},
+    {"menu VORNE", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Grids and Guides > Grids...\""},
+    {"menu VORNE >", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Grids and Guides > Grids...\""},
+    {"menu > Cellora...", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Grids and Guides > Grids...\""},
+    {"menu VORNE > Rulora >", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Grids and Guides > Grids...\""}, // a submenu's item missing
+    {"menu VORNE >> Grids...", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Grids and Guides > Grids...\""},
+    {"menu", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Grids and Guides > Grids...\""},
     {"answer ok", "answer: expected OK, Cancel, Yes or No, not \"ok\""},
     {"answer", "answer: expected OK, Cancel, Yes or No, not \"\""},
     {"answer file", "answer: expected \"answer file NAME\" or \"answer file Cancel\""},

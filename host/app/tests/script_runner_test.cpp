@@ -116,8 +116,11 @@ const FailingScript kFailingScripts[] = {
     {"menu VORNE > Cellora...\nexpect-message Low Sibling... chosen, language 0\necho after\n",
         "session.txt:2: expect-message: the last message was \"Cellora... chosen, language 0\", "
         "not \"Low Sibling... chosen, language 0\"\n"},
-    {"menu VORNE > Frobnicate...\necho after\n", "session.txt:1: menu: there is no item \"VORNE > Frobnicate...\"\n"},
-    {"menu Edit > Cellora...\necho after\n", "session.txt:1: menu: there is no item \"Edit > Cellora...\"\n"},
+    {"menu VORNE > Celora...\necho after\n", // a slip of the keyboard: the item nearest by name, and the menu's items
+        "session.txt:1: menu: there is no item \"Celora...\" under \"VORNE\"; the nearest is \"Cellora...\" (under "
+        "\"VORNE\" are \"Cellora...\", \"High Sibling One...\", \"High Sibling Two...\", \"Low Sibling...\")\n"},
+    {"menu Edit > Cellora...\necho after\n", // an item under another menu: its whole path
+        "session.txt:1: menu: there is no menu \"Edit\"; the nearest is \"VORNE > Cellora...\" (the menus are \"VORNE\")\n"},
     {"save out.json\necho after\n", "session.txt:1: save: no document is open\n"},
     // The second document has a second page: the first page's entry ends on line 12 with a comma.
     {"new\nsave one.json\nnew pages 2\nsave two.json\nexpect-same one.json two.json\necho after\n",
@@ -126,7 +129,8 @@ const FailingScript kFailingScripts[] = {
         "session.txt:3: expect-same: \"missing.json\" cannot be read\n"},
     {"echo before\nanswer Cancel\nmenu VORNE > Cellora...\n", // the warning box has no Cancel button
         "session.txt:2: the answer was never used: no message box asked for it (1 unused)\n"},
-    {"menu VORNE > Cellora... > More\necho after\n", "session.txt:1: menu: there is no item \"VORNE > Cellora... > More\"\n"},
+    {"menu VORNE > Cellora... > More\necho after\n",
+        "session.txt:1: menu: \"VORNE > Cellora...\" opens no submenu, so it has no item \"More\"\n"},
     {"echo before\nanswer colour Red\nanswer file a.vog\nidle 3\n", // nothing asks for a colour or a file
         "session.txt:2: the colour answer was never used: no chooser asked for it (2 unused)\n"},
 };

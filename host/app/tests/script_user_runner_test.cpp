@@ -269,13 +269,30 @@ TEST_F(UserSession, AClickWithAHostToolFails)
     EXPECT_EQ(heard(), "");
 }
 
-/// A plug-in that waits for a press the script never gives is not left polling for ever: the host
-/// presses for it and the command fails, naming what the plug-in waited for.
-TEST_F(UserSession, AClickWaitingForAPressTheScriptNeverGivesFails)
+/// A plug-in that waits for a press (or a release) the script never gives is not left polling for ever: the
+/// host changes the button for it and the command fails, naming the tool, what it waited for and the words
+/// that give it.
+TEST_F(UserSession, AClickWaitingForWhatTheScriptNeverGivesFailsNamingIt)
 {
-    EXPECT_EQ(run("tool ToolProbe\nclick 0 0\n"), ExitStatus::Failed);
-    EXPECT_EQ(m_err.str(), "session.txt:2: the plug-in polled the mouse button 100000 times and the script had "
-                           "nothing more for it\n");
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"tool ToolProbe\nclick 0 0\n",
+            "session.txt:2: ToolProbe waited for the mouse button to go down (100000 polls) and the script had queued "
+            "nothing more for it: give \"mouse down\" before this command, which runs the plug-in's wait, e.g. "
+            "\"mouse down after 3\" for the press and \"mouse up after 2\" for its release\n"},
+        {"mouse down after 3\ntool ToolProbe\nclick 0 0\n",
+            "session.txt:3: ToolProbe waited for the mouse button to go up (100000 polls) and the script had queued "
+            "nothing more for it: give \"mouse up\" before this command, which runs the plug-in's wait, e.g. "
+            "\"mouse up after 2\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        m_err.str("");
+        EXPECT_EQ(run(c.script), ExitStatus::Failed);
+        EXPECT_EQ(m_err.str(), c.error);
+    }
 }
 
 /// The script's mouse and Alt key over time: a press after a number of polls, at a page point, with Alt

@@ -45,6 +45,26 @@ TEST(WindowSvg, EachOperationBecomesAnElementInOrder)
     EXPECT_EQ(svg.find("text-background"), std::string::npos) << "transparent text has no background";
 }
 
+/// A palette whose rows are pictures the plug-in put into its list's cells (a swatch, an icon, a name) draws
+/// them, and counts them among the shapes it drew, with what it drew into the window itself; a row below the
+/// list's foot is not drawn and not counted.
+TEST(WindowSvg, TheShapesOfAListsCellPicturesAreCounted)
+{
+    ui::Window palette(1, 1);
+    ui::WindowItem& list = palette.addItem(1, ui::ItemKind::List);
+    list.setRect({0, 0, 100, 28});
+    list.setRows({"Ocean", "Red", "Hidden below"});
+    ui::Picture row;
+    row.fill = ui::PictureFill{0, 0x6666, 0xffff};
+    row.marks = {{2, 2, 300, {}}, {20, 12, 0, "Ocean"}};
+    for (int32_t index = 0; index < list.rowCount(); ++index)
+        ASSERT_TRUE(list.setCell(index, 0, row));
+    const WindowPicture picture = drawWindowPicture({shape(win32::DrawnShape::Kind::Fill, {0, 30, 100, 40}, RGB(0, 0, 0))}, &palette);
+    EXPECT_EQ(picture.shapes, 7u) << "two rows of three shapes each, and the fill drawn into the window";
+    EXPECT_NE(picture.svg.find(">Ocean</text>"), std::string::npos) << picture.svg;
+    EXPECT_EQ(picture.svg.find("Hidden below"), std::string::npos) << picture.svg;
+}
+
 TEST(WindowSvg, NothingDrawnIsAnEmptyPicture)
 {
     const std::string svg = drawWindowSvg({});

@@ -46,6 +46,46 @@ TEST(MenuBarTest, ItemsAreFoundByTheirLabels)
     EXPECT_FALSE(bar.find("Other > Cellora..."));
 }
 
+/// A path that leads nowhere tells where it went wrong: the deepest menu on the way, what is under it, and the
+/// item meant: the one of the label sought last wherever it lies, else the label there nearest by name.
+TEST(MenuBarTest, AMissingItemNamesTheNearest)
+{
+    MenuBar bar;
+    const int32_t vorne = bar.newMenu("VORNE");
+    bar.insertMenu(vorne, -1);
+    bar.appendItem(vorne, bar.newItemId(), "Cellora...");
+    const uint16_t grids = bar.newItemId();
+    bar.appendItem(vorne, grids, "Grids and Guides");
+    bar.appendSeparator(vorne, bar.newItemId());
+    bar.appendItem(vorne, bar.newItemId(), "Trimora");
+    const int32_t submenu = bar.newMenu("");
+    bar.appendItem(submenu, bar.newItemId(), "Grids...");
+    bar.appendItem(submenu, bar.newItemId(), "Guides...");
+    ASSERT_TRUE(bar.attachSubmenu(vorne, grids, submenu));
+    const std::vector<std::string> vorneLabels{"Cellora...", "Grids and Guides", "Trimora"};
+    struct Case {
+        const char* path;
+        host::ui::MissingMenuItem missing;
+    };
+    const Case cases[] = {
+        {"VORNE > Rulora > Grids...", {"VORNE", "Rulora", vorneLabels, "VORNE > Grids and Guides > Grids..."}},
+        {"VORNE > Rulora", {"VORNE", "Rulora", vorneLabels, "Trimora"}},
+        {"VORNE > Grids and Guides > Grid", {"VORNE > Grids and Guides", "Grid", {"Grids...", "Guides..."}, "Grids..."}},
+        {"VORNE > Cellora... > More", {"VORNE > Cellora...", "More", {}, ""}},
+        {"VORNEE > Cellora...", {"", "VORNEE", {"VORNE"}, "VORNE > Cellora..."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto missing = bar.missing(c.path);
+        ASSERT_TRUE(missing);
+        EXPECT_EQ(missing->under, c.missing.under);
+        EXPECT_EQ(missing->missing, c.missing.missing);
+        EXPECT_EQ(missing->labels, c.missing.labels);
+        EXPECT_EQ(missing->nearest, c.missing.nearest);
+    }
+    EXPECT_FALSE(bar.missing("VORNE > Grids and Guides > Guides...")) << "the path leads to an item";
+}
+
 TEST(MessageBoxButtonsTest, ButtonsAndDefaultsFollowTheStyle)
 {
     struct Case {

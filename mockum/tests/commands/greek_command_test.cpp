@@ -4,6 +4,7 @@
 
 #include "mockum/tests/mockum_fixture.h"
 #include "xtapi/text_records.h"
+#include "win32/standin.h"
 #include "xtapi/tools.h"
 
 namespace mockum::testing {
@@ -156,6 +157,22 @@ TEST_F(GreekCommandTest, AWordWhoseCharactersDifferKeepsItsText)
 
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
     EXPECT_EQ(textOf(box), "pnial mixed wsdro");
+}
+
+/// With the content tool in hand and only the insertion point in the box (as a Threadix unlink leaves it), the
+/// words to greek are those of a selection that holds none: the user hears that nothing was greeked, and the
+/// text and the Undo offered before stay as they were.
+TEST_F(GreekCommandTest, TheContentToolWithNoTextSelectedBeepsAndChangesNothing)
+{
+    const int32_t box = textBox(0, rect(0, 0, 200, 400), "Lorem ipsum dolor sit amet");
+    selectText(box, 6, 6);
+    useTool(xt::kContentTool);
+    const size_t beeps = win32::beeps().size();
+
+    ASSERT_TRUE(choose("Greek-Ungreek Text"));
+    EXPECT_EQ(win32::beeps().size(), beeps + 1) << "a greek that has no words to greek is heard";
+    EXPECT_EQ(textOf(box), "Lorem ipsum dolor sit amet");
+    EXPECT_EQ(m_host->undoText(), "") << "no step for a command that changed nothing";
 }
 
 TEST_F(GreekCommandTest, WithoutACurrentBoxTheGreekItemIsDisabled)

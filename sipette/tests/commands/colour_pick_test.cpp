@@ -261,7 +261,8 @@ TEST_F(ColourPickTest, WithNoDocumentTheColourGoesToTheApplicationsList)
 TEST_F(ColourPickTest, APickWaitingForAPressTheScriptNeverGivesEnds)
 {
     EXPECT_EQ(run("tool SipetteProbe\nclick 10 10\n"), ExitStatus::Failed);
-    EXPECT_NE(m_err.str().find("polled the mouse button 100000 times"), std::string::npos) << m_err.str();
+    EXPECT_NE(m_err.str().find("SipetteProbe waited for the mouse button to go down"), std::string::npos) << m_err.str();
+    EXPECT_NE(m_err.str().find("give \"mouse down\" before this command"), std::string::npos) << m_err.str();
     EXPECT_EQ(m_probe->state()->samplingWindow, nullptr);
 }
 
