@@ -265,7 +265,8 @@ function(xt_add_gathered_targets)
     endforeach()
   endif()
   # The undo check over every example session, the host's and each plug-in's: after each step a session
-  # makes, Undo gives back the documents as they were and Redo as the step left them, byte for byte.
+  # makes, Undo gives back the documents as they were and Redo as the step left them, byte for byte and as
+  # their pages show them.
   file(GLOB host_examples ${PROJECT_SOURCE_DIR}/examples/*.txt)
   get_property(plugin_examples GLOBAL PROPERTY XT_EXAMPLE_SCRIPTS)
   if(BUILD_TESTING AND TARGET undo-check)

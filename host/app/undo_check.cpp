@@ -1,5 +1,6 @@
 // Undo and Redo checked after every step a session makes, against the documents as the command began and as
-// it ended, byte for byte and page by page as drawn; and the commands that made no step, against the table of roads not undoable.
+// it ended, byte for byte and page by page as drawn; and the commands that made no step, against the table of
+// roads not undoable.
 #include "host/app/undo_check.h"
 
 #include <algorithm>
@@ -161,7 +162,7 @@ void UndoCheck::checkStep(const Command& command, const std::string& before, con
     if (!check.undoRefused) {
         const std::string undone = documentsText(m_host);
         check.undoDiffers = firstDifference(before, undone);
-        // What such a road keeps shows on its pages too; its documents are compared without it above.
+        // What such a road's Undo keeps shows on its pages, so they are not compared; its documents are, without it.
         const bool keptWhatItAdded = !check.undoDiffers.empty() && whyUndoKeepsWhatItAdded(m_road);
         if (keptWhatItAdded)
             check.undoDiffers = firstDifference(Json::parse(before, nullptr, false).dump(), withoutWhatWasAdded(undone, before));
