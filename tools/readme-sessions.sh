@@ -9,7 +9,7 @@
 # documents (examples/*/*.json), which the README's sessions open by name, and every document the README
 # shows whole: a fenced block whose fence reads ```json NAME.json is written there as NAME.json. A session
 # that stops with an error, or writes to the error stream, fails the run, named by the README's line where
-# it stopped.
+# it stopped; so does an example of the README's table of session commands that no session block holds.
 set -uo pipefail
 if [ $# -lt 3 ]; then
   echo "usage: $0 HOST PLUGIN_FOLDER OUT_FOLDER [README]" >&2
@@ -49,6 +49,17 @@ if [ "$fence_lines" -eq 0 ]; then
 fi
 
 failed=0
+# Each example of the session-script table (its last column) is a line of one of the sessions, so that it runs.
+while IFS= read -r example; do
+  if ! grep -qxF -- "$example" "$blocks"; then
+    echo "$readme: the example \"$example\" of the session-script table is in no session block, so nothing runs it"
+    failed=1
+  fi
+done < <(awk '
+  /^## / { inside = ($0 == "## Session scripts") }
+  inside && /^\| `/ && /\| `[^`]*` \|[ \t]*$/ { line = $0; sub(/[ \t]*\|[ \t]*$/, "", line); sub(/^.*\| `/, "", line); sub(/`$/, "", line); print line }
+' "$readme")
+
 while IFS= read -r fence; do
   work_name="line-$fence"
   work="$out/$work_name"
