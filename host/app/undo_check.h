@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "host/app/script.h"
+#include "host/app/undo_roads.h"
 #include "host/model/undo_steps.h"
 
 namespace host {
@@ -26,6 +27,10 @@ class UndoCheck {
 public:
     /// The documents open now are those the first command begins with (see scriptStarting).
     explicit UndoCheck(Host& host);
+
+    /// The roads that may change documents without an undo step: the host's, and the plug-ins' added to them
+    /// as they load.
+    UndoRoads& roads() { return m_roads; }
 
     /// The plug-ins are loaded and the session started: the documents the first command begins with.
     void scriptStarting();
@@ -64,6 +69,7 @@ private:
     void checkStep(const Command& command, const std::string& before, const std::string& after);
 
     Host& m_host;
+    UndoRoads m_roads;
     /// The documents as the next command begins.
     std::string m_documents;
     std::string m_road;
