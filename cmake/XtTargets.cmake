@@ -61,11 +61,13 @@ function(xt_add_module target)
 endfunction()
 
 # xt_add_plugin(<name> OUTPUT <file name without .xnt> SOURCES ... MODULE_SOURCES ... [LIBS ...]
-#               [PROBE_SOURCES ...] [TESTS ...] [TEST_LIBS ...] [TEST_DEFINITIONS ...] [TEST_DEPENDS ...]
-#               [SWEEP_SESSIONS ...] [FUZZERS ...] [FUZZ_LIBS ...] [BENCHES ...] [TEST_ONLY])
+#               [UNDO_ROADS <file>] [PROBE_SOURCES ...] [TESTS ...] [TEST_LIBS ...] [TEST_DEFINITIONS ...]
+#               [TEST_DEPENDS ...] [SWEEP_SESSIONS ...] [FUZZERS ...] [FUZZ_LIBS ...] [BENCHES ...] [TEST_ONLY])
 # Everything a plug-in brings, from its own folder:
 # - <name>_lib, a static library of the plug-in's code linking LIBS, and <name>, the module <OUTPUT>.xnt
 #   in plugins/ (test-plugins/ with TEST_ONLY) that exports only XTActivateCallback and XTResourceTable;
+# - the roads on which its commands make no undo step on purpose, with the reasons: the file UNDO_ROADS
+#   names, put beside the module as <OUTPUT>.undo-roads.json, where the undo check reads it;
 # - <name>_probe, the module <OUTPUT>Probe.xnt in test-probes/<name>/: the plug-in with PROBE_SOURCES
 #   added, which also exports every table named XT...Probe, for tests that run the plug-in's code
 #   inside a loaded module (apart from the plug-in folders, so that no folder scan loads it);
@@ -82,9 +84,12 @@ endfunction()
 #   sanitizer or fuzz builds).
 # Its sources (not its tests or fuzzers) may not include a host/ header: a test checks it.
 function(xt_add_plugin name)
-  cmake_parse_arguments(ARG "TEST_ONLY" "OUTPUT"
+  cmake_parse_arguments(ARG "TEST_ONLY" "OUTPUT;UNDO_ROADS"
     "SOURCES;MODULE_SOURCES;LIBS;PROBE_SOURCES;TESTS;TEST_LIBS;TEST_DEFINITIONS;TEST_DEPENDS;SWEEP_SESSIONS;FUZZERS;FUZZ_LIBS;BENCHES"
     ${ARGN})
+  if(ARG_UNDO_ROADS AND NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_UNDO_ROADS})
+    message(FATAL_ERROR "The plug-in ${name} declares its undo roads in ${ARG_UNDO_ROADS}, which is not in ${CMAKE_CURRENT_SOURCE_DIR}.")
+  endif()
   add_library(${name}_lib STATIC ${ARG_SOURCES})
   set_target_properties(${name}_lib PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   xt_compile_in_units(${name}_lib)
@@ -103,6 +108,9 @@ function(xt_add_plugin name)
     set(folder ${XT_TEST_PLUGIN_DIR})
   endif()
   xt_add_module(${name} OUTPUT ${ARG_OUTPUT} FOLDER ${folder} SOURCES ${ARG_MODULE_SOURCES} LIBS ${name}_lib)
+  if(ARG_UNDO_ROADS)
+    configure_file(${ARG_UNDO_ROADS} ${folder}/${ARG_OUTPUT}.undo-roads.json COPYONLY)
+  endif()
   if(ARG_TEST_ONLY)
     return()
   endif()

@@ -8,7 +8,6 @@
 #include "foundation/binding/calls/lists.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/calls/windows.h"
-#include "foundation/text/text_helpers.h"
 #include "xtapi/dialogs.h"
 
 namespace amplex::ui {
@@ -109,14 +108,6 @@ int32_t listSelection(int32_t item)
 void selectListRow(int32_t item, int32_t row)
 {
     SetListSelection(item, row);
-}
-
-std::string formatMeasurement(xt::Fixed value, int32_t unit)
-{
-    xt::TextObject text = nullptr;
-    uint8_t ok = 0;
-    FormatMeasurement(value, &text, unit, 0, &ok);
-    return foundation::takeText(text);
 }
 
 } // namespace amplex::ui

@@ -44,7 +44,4 @@ int32_t loadListMenu(int32_t item, int32_t menuId, int32_t row);
 int32_t listSelection(int32_t item);
 void selectListRow(int32_t item, int32_t row);
 
-/// The measurement as the user reads it ("150 pt", "75%").
-std::string formatMeasurement(xt::Fixed value, int32_t unit);
-
 } // namespace amplex::ui

@@ -10,6 +10,7 @@
 #include "amplex/ui/fit_targets.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/dialog/dialog_fields.h"
+#include "foundation/text/measurement_text.h"
 #include "xtapi/dialogs.h"
 
 namespace amplex::ui {
@@ -132,8 +133,8 @@ void BuildFitToList()
         width = FixedMultiply(reference.width, settings.HorizontalEntry);
         height = FixedMultiply(reference.height, settings.VerticalEntry);
     }
-    foundation::dialog::setStaticText(SizeLine, "Scaled Size: " + formatMeasurement(width, xt::UnitHorizontal) + " x "
-            + formatMeasurement(height, xt::UnitVertical));
+    foundation::dialog::setStaticText(SizeLine, "Scaled Size: " + foundation::MeasurementToCString(xt::UnitHorizontal, width) + " x "
+            + foundation::MeasurementToCString(xt::UnitVertical, height));
 }
 
 void FillScalePage()

@@ -6,9 +6,7 @@
 #include "cellora/commands/table_grid.h"
 #include "cellora/engine/delimited_text.h"
 #include "foundation/binding/calls/documents.h"
-#include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text.h"
-#include "foundation/text/tab_block.h"
 
 namespace cellora {
 namespace {
@@ -93,16 +91,6 @@ void fitTableText(const Place& place, const TableSettings& s, double ratio)
         }
         from = to;
     }
-}
-
-void setTabStops(const Place& place, int32_t start, int32_t end, const std::vector<xt::TabEntry>& stops)
-{
-    xt::Handle handle = foundation::newTabBlock(stops);
-    if (!handle)
-        return;
-    SetTextRunAttribute(place.story, start, end, xt::kParaTabs, reinterpret_cast<intptr_t>(handle), 0);
-    // The host keeps a copy of the stops.
-    DisposeHandle(handle);
 }
 
 void drawRows(const Place& place, const TableSettings& s, const RuleGeometry& g)

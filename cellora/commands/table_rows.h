@@ -17,8 +17,6 @@ xt::Fixed lineHeight(const Place& place);
 /// Shrinks the text's size (or its width) by `ratio`; never below a readable size.
 void fitTableText(const Place& place, const TableSettings& s, double ratio);
 
-void setTabStops(const Place& place, int32_t start, int32_t end, const std::vector<xt::TabEntry>& stops);
-
 struct RuleGeometry {
     xt::Fixed leftIndent = 0;
     xt::Fixed rightIndent = 0;

@@ -23,6 +23,7 @@
 #include "foundation/binding/calls/pages.h"
 #include "foundation/binding/calls/text.h"
 #include "foundation/document/box_record_lease.h"
+#include "foundation/text/tab_block.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/tools.h"
 
@@ -235,9 +236,9 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     insertLeadingTabs(place, s, source, rowsStartedWithTab);
     const auto rows = rowRanges(place);
     if (s.adjustTabs != 0 && !rows.empty()) {
-        setTabStops(place, place.start, place.end, engine::columnTabStops(columns, s.halfGutter, usable, false));
+        foundation::setTabStops(place.story, place.start, place.end, engine::columnTabStops(columns, s.halfGutter, usable, false));
         if (s.topRowCenterTabs != 0 && run == TableRun::OneBox)
-            setTabStops(place, rows.front().first, rows.front().second, engine::columnTabStops(columns, s.halfGutter, usable, true));
+            foundation::setTabStops(place.story, rows.front().first, rows.front().second, engine::columnTabStops(columns, s.halfGutter, usable, true));
     }
     RuleGeometry rowRules;
     rowRules.leftIndent = leftIndent;

@@ -11,23 +11,7 @@ namespace {
 constexpr char16_t kDecimalPoint = u'.';
 constexpr char16_t kDecimalComma = u',';
 
-enum StopAlignment : int16_t {
-    AlignLeft = 0,
-    AlignCentre = 1,
-    AlignRight = 2,
-    AlignOnCharacter = 3,
-};
-
-xt::TabEntry stopAt(int16_t alignment, char16_t alignOn, xt::Fixed position)
-{
-    xt::TabEntry stop{};
-    stop.alignment = alignment;
-    stop.alignCharacter = alignOn;
-    stop.fill[0] = foundation::kSpaceFill;
-    stop.fill[1] = foundation::kSpaceFill;
-    stop.position = position;
-    return stop;
-}
+using foundation::TabAlignment;
 
 xt::Fixed middle(xt::Fixed a, xt::Fixed b)
 {
@@ -76,16 +60,17 @@ std::vector<xt::TabEntry> columnTabStops(const TableColumns& columns, xt::Fixed 
         const int16_t type = allCentred ? static_cast<int16_t>(TabCenter) : columns.tabTypes[at];
         switch (type) {
         case TabLeft:
-            stops.push_back(stopAt(AlignLeft, 0, columns.positions[at] + halfGutter - kOnePoint));
+            stops.push_back(foundation::spaceFilledStop(TabAlignment::Left, columns.positions[at] + halfGutter - kOnePoint));
             break;
         case TabRight:
-            stops.push_back(stopAt(AlignRight, 0, right - halfGutter));
+            stops.push_back(foundation::spaceFilledStop(TabAlignment::Right, right - halfGutter));
             break;
         case TabCenter:
-            stops.push_back(stopAt(AlignCentre, 0, middle(left, right)));
+            stops.push_back(foundation::spaceFilledStop(TabAlignment::Centre, middle(left, right)));
             break;
         default:
-            stops.push_back(stopAt(AlignOnCharacter, type == TabComma ? kDecimalComma : kDecimalPoint, middle(left, right)));
+            stops.push_back(foundation::spaceFilledStop(
+                TabAlignment::OnCharacter, middle(left, right), type == TabComma ? kDecimalComma : kDecimalPoint));
             break;
         }
     }

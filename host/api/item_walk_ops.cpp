@@ -66,7 +66,7 @@ int32_t GetNextItemFails(int32_t, int32_t)
     return 0;
 }
 
-/// The number of pages GetFirstItem walks: the document pages (the Parts loop from 1 to this count).
+/// The number of pages GetFirstItem walks: the document pages, which a walker visits from 1 to this count.
 int16_t GetCount1305(xt::DocumentRef document)
 {
     const model::Layout* layout = layoutOfDocument(document);

@@ -57,7 +57,7 @@ bool fieldsHold(const model::Layout& layout, const xt::BoxRecord& record)
 
 /// (document, record, 0, 0, 1, &item): makes the item the record describes on the current page, taking
 /// every field a plug-in may set (line ends or rectangle, weight, line style and arrowheads, colours
-/// and shades, insets, angle, flags, lock), and makes it the current item. The Parts pass a spread
+/// and shades, insets, angle, flags, lock), and makes it the current item. A caller passes a spread
 /// number or 0 as the third argument; the item's page is always the current one, which is the page
 /// those numbers come from.
 int32_t InsertBox(xt::DocumentRef, void* record, int32_t, int32_t, int32_t, int32_t* item)

@@ -102,10 +102,12 @@ int32_t GetTableCell(int32_t table, int32_t column, int32_t row, int32_t* cell)
     return 0;
 }
 
-/// The lines a call names: `rowCount` row lines and `columnCount` column lines.
+/// The lines a call names: `rowCount` row lines and `columnCount` column lines, numbered by 32-bit numbers
+/// (the line weights) or 16-bit ones (the grid lines).
+template <class Number>
 struct NamedLines {
-    const int32_t* rows;
-    const int32_t* columns;
+    const Number* rows;
+    const Number* columns;
     int32_t rowCount;
     int32_t columnCount;
 
@@ -113,15 +115,10 @@ struct NamedLines {
     {
         if (rowCount < 0 || columnCount < 0 || (rowCount > 0 && !rows) || (columnCount > 0 && !columns))
             return false;
-        for (int32_t i = 0; i < rowCount; ++i) {
-            if (rows[i] < 0 || rows[i] > grid.rowCount())
-                return false;
-        }
-        for (int32_t i = 0; i < columnCount; ++i) {
-            if (columns[i] < 0 || columns[i] > grid.columnCount())
-                return false;
-        }
-        return true;
+        const auto within = [](const Number* lines, int32_t count, int32_t last) {
+            return count == 0 || std::all_of(lines, lines + count, [last](Number line) { return line >= 0 && line <= last; });
+        };
+        return within(rows, rowCount, grid.rowCount()) && within(columns, columnCount, grid.columnCount());
     }
 };
 
@@ -130,7 +127,7 @@ int32_t GetTableLineWeight(int32_t table, int32_t attribute, const int32_t* rows
     int32_t rowCount, int32_t columnCount, xt::Fixed* weight)
 {
     const model::Table* grid = findTable(table);
-    const NamedLines lines{rows, columns, rowCount, columnCount};
+    const NamedLines<int32_t> lines{rows, columns, rowCount, columnCount};
     if (!grid || !weight || attribute != kLineWidth || !lines.valid(*grid))
         return -1;
     std::optional<xt::Fixed> shared;
@@ -151,7 +148,7 @@ int32_t SetTableLineWeight(int32_t table, int32_t attribute, xt::Fixed weight, c
     const int32_t* columns, int32_t rowCount, int32_t columnCount)
 {
     model::Table* grid = findTable(table);
-    const NamedLines lines{rows, columns, rowCount, columnCount};
+    const NamedLines<int32_t> lines{rows, columns, rowCount, columnCount};
     if (!grid || attribute != kLineWidth || weight < 0 || !lines.valid(*grid))
         return -1;
     for (int32_t i = 0; i < rowCount; ++i)
@@ -220,29 +217,6 @@ int32_t MakeTableFromText(int32_t box, int32_t rows, int32_t columns, int32_t, i
     return 0;
 }
 
-/// The lines a call names by 16-bit numbers.
-struct ShortLines {
-    const int16_t* rows;
-    const int16_t* columns;
-    int32_t rowCount;
-    int32_t columnCount;
-
-    bool valid(const model::Table& grid) const
-    {
-        if (rowCount < 0 || columnCount < 0 || (rowCount > 0 && !rows) || (columnCount > 0 && !columns))
-            return false;
-        for (int32_t i = 0; i < rowCount; ++i) {
-            if (rows[i] < 0 || rows[i] > grid.rowCount())
-                return false;
-        }
-        for (int32_t i = 0; i < columnCount; ++i) {
-            if (columns[i] < 0 || columns[i] > grid.columnCount())
-                return false;
-        }
-        return true;
-    }
-};
-
 /// The line with `attribute` set to `value`; empty when the value is not one the attribute takes.
 std::optional<model::GridLine> withAttribute(model::GridLine line, int32_t attribute, xt::Fixed value, const model::Layout& layout)
 {
@@ -277,7 +251,7 @@ int32_t SetTableGridLines(int32_t table, int32_t attribute, xt::Fixed value, con
 {
     model::Layout* layout = currentLayout();
     model::Table* grid = findTable(table);
-    const ShortLines lines{rows, columns, rowCount, columnCount};
+    const NamedLines<int16_t> lines{rows, columns, rowCount, columnCount};
     if (!layout || !grid || !lines.valid(*grid) || !withAttribute({}, attribute, value, *layout))
         return -1;
     for (int32_t i = 0; i < rowCount; ++i)

@@ -60,6 +60,24 @@ ExitStatus loadPlugins(Host& host, const fs::path& folder, std::ostream& err)
     return status;
 }
 
+/// The undo check takes in the roads each loaded plug-in declares beside its module; false, with every
+/// file that cannot be taken named, when a declaration is missing its reasons or malformed, since the check
+/// would then judge that plug-in's commands by roads it never meant.
+bool declareUndoRoads(Host& host, UndoRoads& roads, std::ostream& err)
+{
+    bool taken = true;
+    for (const PluginInfo& plugin : host.plugins()) {
+        auto declared = readUndoRoadsOf(plugin.file);
+        if (const auto* wrong = std::get_if<std::string>(&declared)) {
+            err << "layout-host: the undo check cannot take " << *wrong << "\n";
+            taken = false;
+            continue;
+        }
+        roads.add(std::get<DeclaredRoads>(std::move(declared)));
+    }
+    return taken;
+}
+
 } // namespace
 
 ExitStatus runHostProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err)
@@ -87,6 +105,9 @@ ExitStatus runHostProgram(const ProgramOptions& options, std::ostream& out, std:
     if (!options.undoReport.empty())
         undoCheck.emplace(host);
     ExitStatus status = loadPlugins(host, options.pluginDirectory, err);
+    // Before the session starts, so that no plug-in has yet been told of it or written anything.
+    if (undoCheck && !declareUndoRoads(host, undoCheck->roads(), err))
+        return ExitStatus::BadInput;
     host.startSession();
     probe.scriptStarting();
     // What a plug-in told the user as it started (a preferences file it could not read) comes first, as the

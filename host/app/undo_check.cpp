@@ -131,7 +131,7 @@ void UndoCheck::checkWithoutStep(const Command& command, const std::string& befo
 {
     if (after != before) {
         const Bracket bracket = m_host.faults().callCount(kNotUndoableBracket) > m_brackets ? Bracket::NotUndoable : Bracket::None;
-        if (!whyNotUndoable(m_road, bracket))
+        if (!m_roads.whyNotUndoable(m_road, bracket))
             m_problems.push_back({command.line, m_road,
                 "changed the documents at " + firstDifference(before, after) + " without an undo step, and its road is not named as not undoable"});
         return;
@@ -163,7 +163,7 @@ void UndoCheck::checkStep(const Command& command, const std::string& before, con
         const std::string undone = documentsText(m_host);
         check.undoDiffers = firstDifference(before, undone);
         // What such a road's Undo keeps shows on its pages, so they are not compared; its documents are, without it.
-        const bool keptWhatItAdded = !check.undoDiffers.empty() && whyUndoKeepsWhatItAdded(m_road);
+        const bool keptWhatItAdded = !check.undoDiffers.empty() && m_roads.whyUndoKeepsWhatItAdded(m_road);
         if (keptWhatItAdded)
             check.undoDiffers = firstDifference(Json::parse(before, nullptr, false).dump(), withoutWhatWasAdded(undone, before));
         else

@@ -15,6 +15,7 @@
 
 #include "host/app/pages_shown.h"
 #include "host/app/script.h"
+#include "host/app/undo_roads.h"
 #include "host/model/undo_steps.h"
 
 namespace host {
@@ -27,6 +28,10 @@ class UndoCheck {
 public:
     /// The documents open now are those the first command begins with (see scriptStarting).
     explicit UndoCheck(Host& host);
+
+    /// The roads that may change documents without an undo step: the host's, and the plug-ins' added to them
+    /// as they load.
+    UndoRoads& roads() { return m_roads; }
 
     /// The plug-ins are loaded and the session started: the documents the first command begins with.
     void scriptStarting();
@@ -68,6 +73,7 @@ private:
         const std::vector<PageShown>& pagesBefore);
 
     Host& m_host;
+    UndoRoads m_roads;
     /// The documents as the next command begins.
     std::string m_documents;
     std::vector<PageShown> m_pages;

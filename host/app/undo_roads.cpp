@@ -1,71 +1,124 @@
-// Naming a session command's road, and the roads that change documents without an undo step on purpose.
+// Naming a session command's road, and the roads that change documents without an undo step on purpose: the
+// host's own, and each plug-in's as its undo roads file declares them.
 #include "host/app/undo_roads.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <span>
-#include <variant>
+
+#include <nlohmann/json.hpp>
 
 #include "host/host.h"
 
 namespace host::app {
 namespace {
 
-struct Road {
-    std::string_view road;
-    std::string_view why;
-    /// The road is not undoable only when the command ran a bracket that cannot be undone.
-    bool inBracketOnly = false;
-};
+using RoadsJson = nlohmann::json;
 
-constexpr std::string_view kRuloraKeepsNoStep =
-    "Rulora keeps no undo step: its grids and guides replace the page's guides, as the host's own guide commands do";
-
-// Every road that may change the open documents without making an undo step. A road not named here
-// that changes them without a step is a finding of the undo check.
-constexpr Road kNotUndoable[] = {
+// The host's own roads that may change the open documents without making an undo step. A road named
+// neither here nor in a plug-in's undo roads file that changes them without a step is a finding of the
+// undo check.
+const NamedRoad kHostNotUndoable[] = {
     {"new", "a new document is added to the open ones, not an edit of one"},
     {"open", "an opened document is added to the open ones, not an edit of one"},
     {"select", "choosing items or text is not an edit of them"},
     {"undo", "Edit > Undo is the undoing itself"},
     {"redo", "Edit > Redo is the redoing itself"},
-    {"menu VORNE > Amplex...", "a document or page range scale runs in a bracket that cannot be undone", true},
-    {"palette Amplex", "a document or page range scale runs in a bracket that cannot be undone", true},
-    {"menu VORNE > Dotwise...", "Dotwise keeps no undo step: a list is undone by hand (remove the markers, shift back)"},
-    {"palette Dotwise", "Dotwise keeps no undo step: a list is undone by hand (remove the markers, shift back)"},
-    {"menu VORNE > Twinnel...", "a clone into a layout the user already has, or into a project file, cannot be undone", true},
     {"colour edit", "the host's own colour dialog keeps no undo step, as its edits of the colour table never have"},
-    {"palette VORNE Vettor", "Vettor switches colours between spot and process as the host's colour dialog does, without an undo step"},
-    {"menu VORNE > Trimora > Trimora Settings...",
-        "Trimora keeps no undo step: its marks are replaced by applying again and removed with Delete Trimora Items", true},
-    {"menu VORNE > Trimora > Create Trimmed Document", "a new document is added to the open ones, not an edit of one"},
-    {"menu VORNE > Trimora > Create Document from Selection",
-        "a new document is added to the open ones, not an edit of one"},
-    {"menu VORNE > Trimora > Delete Trimora Items",
-        "Trimora keeps no undo step: the marks it deletes are made again by Trimora Settings...", true},
-    {"menu VORNE > Grids and Guides > Grids...", kRuloraKeepsNoStep},
-    {"menu VORNE > Grids and Guides > Guides...", kRuloraKeepsNoStep},
-    {"menu VORNE > Grids and Guides > Print Guides...",
-        "Rulora's Print Guides keeps no undo step: its rules are taken off again when the print is over, and "
-        "those \"Convert grid/guides to rules\" leaves are items the user deletes as any other"},
-    {"menu VORNE > Grids and Guides > Open Guides...", kRuloraKeepsNoStep},
-    {"menu VORNE > Grids and Guides > Delete Guides", kRuloraKeepsNoStep},
-    {"menu VORNE > Grids and Guides > Lock Guides", kRuloraKeepsNoStep},
-    {"menu VORNE > Grids and Guides > Unlock Guides", kRuloraKeepsNoStep},
-    {"guide event", "Rulora's Edit Guides, opened at the idle call after the event, keeps no undo step"},
-    {"idle", "Rulora takes its Print Guides rules off, and makes the Edit Guides change, at an idle call"},
-    {"print", "Rulora takes its Print Guides rules off again once the print is over"},
 };
 
-// Every road whose Undo puts back what the command changed but keeps what it added. The check then
-// compares the undone documents, less the items, stories and pages that were not there before, with
-// the documents before the command.
-constexpr Road kUndoKeepsAdded[] = {
-    {"menu VORNE > Amplex...", "step and repeat keeps its copies and the pages it added on Undo"},
-    {"palette Amplex", "step and repeat keeps its copies and the pages it added on Undo"},
-};
+/// The roads of the script's commands that a plug-in may name, besides "menu <title> > <item>" and
+/// "palette <title>" (every other command shares the road "command", which no plug-in speaks for).
+constexpr std::string_view kCommandRoads[] = {
+    "new", "open", "select", "undo", "redo", "click", "idle", "guide event", "print", "colour edit"};
 
-std::optional<std::string_view> findWhy(std::span<const Road> table, std::string_view road, Bracket bracket)
+constexpr std::string_view kNotUndoableKey = "not undoable";
+constexpr std::string_view kUndoKeepsAddedKey = "undo keeps what it added";
+constexpr std::string_view kRoadsKey = "roads";
+constexpr std::string_view kWhyKey = "why";
+constexpr std::string_view kInBracketOnlyKey = "only in a bracket that cannot be undone";
+
+/// Whether `road` is one roadOf gives and a plug-in may name: a menu item, a palette or a script command.
+bool isRoad(std::string_view road)
 {
-    for (const Road& entry : table) {
+    constexpr std::string_view kMenu = "menu ";
+    constexpr std::string_view kPalette = "palette ";
+    if (road.starts_with(kMenu))
+        return road.find(" > ") != std::string_view::npos;
+    if (road.starts_with(kPalette))
+        return road.size() > kPalette.size();
+    return std::ranges::find(kCommandRoads, road) != std::end(kCommandRoads);
+}
+
+void appendAll(std::vector<NamedRoad>& from, std::vector<NamedRoad>& into)
+{
+    into.insert(into.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+std::string quotedText(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+/// The first key of `object` that is not among `known`.
+std::optional<std::string> unknownKey(const RoadsJson& object, std::span<const std::string_view> known)
+{
+    for (const auto& [key, value] : object.items()) {
+        if (std::ranges::find(known, key) == known.end())
+            return key;
+    }
+    return std::nullopt;
+}
+
+/// One entry of a table: the roads it names, each with the entry's reason; or what is wrong with it.
+std::variant<std::vector<NamedRoad>, std::string> readEntry(const RoadsJson& entry, bool bracketAllowed)
+{
+    constexpr std::string_view kKnown[] = {kRoadsKey, kWhyKey, kInBracketOnlyKey};
+    if (!entry.is_object())
+        return "not an object with " + quotedText(kRoadsKey) + " and " + quotedText(kWhyKey);
+    if (const auto key = unknownKey(entry, std::span(kKnown).first(bracketAllowed ? 3 : 2)))
+        return "unknown key " + quotedText(*key);
+    const auto roads = entry.find(kRoadsKey);
+    if (roads == entry.end() || !roads->is_array() || roads->empty())
+        return quotedText(kRoadsKey) + " must be a list of one or more roads";
+    const auto why = entry.find(kWhyKey);
+    if (why == entry.end() || !why->is_string() || why->get_ref<const std::string&>().empty())
+        return quotedText(kWhyKey) + " must give the reason in words";
+    const auto bracket = entry.find(kInBracketOnlyKey);
+    if (bracket != entry.end() && !bracket->is_boolean())
+        return quotedText(kInBracketOnlyKey) + " must be true or false";
+    std::vector<NamedRoad> named;
+    for (const RoadsJson& road : *roads) {
+        if (!road.is_string() || !isRoad(road.get_ref<const std::string&>()))
+            return road.dump() + " is no road (\"menu <title> > <item>\", \"palette <title>\" or a command of the "
+                "script such as \"idle\")";
+        named.push_back({road.get<std::string>(), why->get<std::string>(), bracket != entry.end() && bracket->get<bool>()});
+    }
+    return named;
+}
+
+/// Adds the table under `key` to `into`, if the file has one; what is wrong with it, naming the entry, when
+/// it is malformed.
+std::optional<std::string> readTable(const RoadsJson& file, std::string_view key, bool bracketAllowed, std::vector<NamedRoad>& into)
+{
+    const auto table = file.find(key);
+    if (table == file.end())
+        return std::nullopt;
+    if (!table->is_array())
+        return quotedText(key) + " must be a list of entries";
+    for (size_t i = 0; i < table->size(); ++i) {
+        auto entry = readEntry((*table)[i], bracketAllowed);
+        if (const auto* wrong = std::get_if<std::string>(&entry))
+            return quotedText(key) + " entry " + std::to_string(i + 1) + ": " + *wrong;
+        appendAll(std::get<std::vector<NamedRoad>>(entry), into);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> findWhy(std::span<const NamedRoad> table, std::string_view road, Bracket bracket)
+{
+    for (const NamedRoad& entry : table) {
         if (entry.road == road && (!entry.inBracketOnly || bracket == Bracket::NotUndoable))
             return entry.why;
     }
@@ -110,14 +163,68 @@ std::string roadOf(const Command& command, Host& host)
         command.action);
 }
 
-std::optional<std::string_view> whyNotUndoable(std::string_view road, Bracket bracket)
+std::variant<DeclaredRoads, std::string> parseUndoRoads(std::string_view text)
 {
-    return findWhy(kNotUndoable, road, bracket);
+    RoadsJson file;
+    try {
+        file = RoadsJson::parse(text);
+    } catch (const RoadsJson::parse_error& error) {
+        return "not JSON: " + std::string(error.what());
+    }
+    constexpr std::string_view kKnown[] = {kNotUndoableKey, kUndoKeepsAddedKey};
+    if (!file.is_object())
+        return "not an object with " + quotedText(kNotUndoableKey) + " or " + quotedText(kUndoKeepsAddedKey);
+    if (const auto key = unknownKey(file, kKnown))
+        return "unknown key " + quotedText(*key);
+    DeclaredRoads declared;
+    if (auto wrong = readTable(file, kNotUndoableKey, true, declared.notUndoable))
+        return std::move(*wrong);
+    if (auto wrong = readTable(file, kUndoKeepsAddedKey, false, declared.undoKeepsAdded))
+        return std::move(*wrong);
+    return declared;
 }
 
-std::optional<std::string_view> whyUndoKeepsWhatItAdded(std::string_view road)
+std::filesystem::path undoRoadsFileOf(const std::filesystem::path& module)
 {
-    return findWhy(kUndoKeepsAdded, road, Bracket::None);
+    std::filesystem::path file = module;
+    return file.replace_extension(".undo-roads.json");
+}
+
+std::variant<DeclaredRoads, std::string> readUndoRoadsOf(const std::filesystem::path& module)
+{
+    const std::filesystem::path file = undoRoadsFileOf(module);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error)
+        return DeclaredRoads{};
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad())
+        return "cannot read the undo roads file " + quotedText(file.string());
+    auto declared = parseUndoRoads(text);
+    if (const auto* wrong = std::get_if<std::string>(&declared))
+        return "the undo roads file " + quotedText(file.string()) + ": " + *wrong;
+    return declared;
+}
+
+UndoRoads::UndoRoads()
+    : m_notUndoable(std::begin(kHostNotUndoable), std::end(kHostNotUndoable))
+{
+}
+
+void UndoRoads::add(DeclaredRoads declared)
+{
+    appendAll(declared.notUndoable, m_notUndoable);
+    appendAll(declared.undoKeepsAdded, m_undoKeepsAdded);
+}
+
+std::optional<std::string_view> UndoRoads::whyNotUndoable(std::string_view road, Bracket bracket) const
+{
+    return findWhy(m_notUndoable, road, bracket);
+}
+
+std::optional<std::string_view> UndoRoads::whyUndoKeepsWhatItAdded(std::string_view road) const
+{
+    return findWhy(m_undoKeepsAdded, road, Bracket::None);
 }
 
 } // namespace host::app

@@ -17,10 +17,6 @@ struct MinimumSizeMessages {
     int32_t width;
 };
 
-/// The host's text for a measurement in `unit` (0x73 horizontal, 0x74 vertical measure); empty when
-/// the host cannot format it.
-std::string measurementText(Fixed value, int32_t unit);
-
 /// Shows the message for whichever extents lie below `minimum`, followed by the minimum; nothing
 /// when both reach it. The scale goes on either way.
 void warnIfBelowMinimum(Fixed height, Fixed width, Fixed minimum, const MinimumSizeMessages& messages);

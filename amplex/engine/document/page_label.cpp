@@ -7,13 +7,11 @@
 #include "amplex/engine/common/document_run.h"
 #include "amplex/engine/document/page_walk.h"
 #include "foundation/binding/calls/commands.h"
-#include "foundation/binding/calls/dialogs.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/new_items.h"
 #include "foundation/binding/calls/spreads.h"
 #include "foundation/binding/calls/text.h"
-#include "foundation/binding/calls/text_objects.h"
-#include "foundation/text/text_helpers.h"
+#include "foundation/text/measurement_text.h"
 #include "xtapi/box_record.h"
 
 namespace amplex {
@@ -21,17 +19,6 @@ namespace {
 
 constexpr xt::FixedRect kLabelRect{0x60000, 0x60000, 0x180000, 0x3C0000};
 constexpr int32_t kPercentUnit = 0x65;
-/// What a 256-byte label buffer holds with its zero.
-constexpr size_t kLabelLength = 255;
-
-std::string percentText(xt::Fixed factor)
-{
-    xt::TextObject text = nullptr;
-    uint8_t ok = 0;
-    xt::calls::FormatMeasurement(factor, &text, kPercentUnit, 0, &ok);
-    const std::string label = foundation::takeText(text, kLabelLength);
-    return ok == 1 ? label : std::string();
-}
 
 void fillLabel(const std::string& text)
 {
@@ -59,7 +46,7 @@ void addFactorLabel(int32_t page, xt::Fixed factor)
         fields->geometry.rect = rect;
         int32_t label = 0;
         if (xt::calls::InsertBox(ref, record, 0, 0, 1, &label) == 0)
-            fillLabel(percentText(factor));
+            fillLabel(foundation::MeasurementToCString(kPercentUnit, factor));
         xt::calls::ReleaseBoxRecord(record, 1);
     }
     xt::calls::StoryMode1375(1);

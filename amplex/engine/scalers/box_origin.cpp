@@ -11,6 +11,7 @@
 #include "amplex/resources/strings.h"
 #include "foundation/binding/component_calls.h"
 #include "foundation/document/box_record_lease.h"
+#include "foundation/text/measurement_text.h"
 
 namespace amplex {
 namespace {
@@ -47,7 +48,7 @@ void placeBoxOrigin(const xt::FixedRect& boxRect)
 
 void showMinimumSizeWarning(int32_t message, xt::Fixed value, MeasureUnit unit)
 {
-    const std::string text = loadAmplexString(message) + measurementText(value, unit);
+    const std::string text = loadAmplexString(message) + foundation::MeasurementToCString(unit, value);
     ShowScaleWarning(text.c_str());
 }
 

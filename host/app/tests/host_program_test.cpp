@@ -1,4 +1,5 @@
-// The layout-host program: its command line, the menu listing over the test modules, load failures and bad scripts.
+// The layout-host program: its command line, the menu listing over the test modules, load failures, bad scripts
+// and the plug-ins' undo roads the undo check takes.
 #include "host/app/host_program.h"
 
 #include <cstdlib>
@@ -131,6 +132,42 @@ TEST_F(HostProgram, RunsAScriptInTheWorkDirectory)
     EXPECT_TRUE(fs::exists(m_folder.path() / "work" / "doc.json"));
     EXPECT_TRUE(fs::is_directory(m_folder.path() / "windows"));
     EXPECT_NE(m_out.str().find("Cellora... chosen, language 0"), std::string::npos) << m_out.str();
+}
+
+TEST_F(HostProgram, TheUndoCheckTakesThePluginsUndoRoadsAndStopsOnAMalformedOne)
+{
+    const fs::path plugins = m_folder.path() / "plugins";
+    fs::create_directories(plugins);
+    fs::path module;
+    for (const auto& entry : fs::directory_iterator(testPluginDirectory())) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".xnt")
+            continue;
+        module = plugins / entry.path().filename();
+        fs::copy_file(entry.path(), module);
+    }
+    ASSERT_FALSE(module.empty());
+    const fs::path roads = plugins / (module.stem().string() + ".undo-roads.json");
+    const fs::path script = m_folder.path() / "session.txt";
+    std::ofstream(script) << "new\necho done\n";
+    ProgramOptions running = options(plugins);
+    running.script = script;
+    running.undoReport = m_folder.path() / "undo.json";
+
+    std::ofstream(roads) << R"({"not undoable": [{"roads": ["idle"], "why": "tidies up at idle"}]})";
+    EXPECT_EQ(runHostProgram(running, m_out, m_err), ExitStatus::Ok) << m_err.str();
+    EXPECT_TRUE(fs::exists(running.undoReport));
+
+    fs::remove(running.undoReport);
+    m_out.str("");
+    std::ofstream(roads) << R"({"not undoable": [{"roads": ["idle"]}]})";
+    EXPECT_EQ(runHostProgram(running, m_out, m_err), ExitStatus::BadInput);
+    EXPECT_EQ(m_err.str(), "layout-host: the undo check cannot take the undo roads file \"" + roads.string()
+            + "\": \"not undoable\" entry 1: \"why\" must give the reason in words\n");
+    EXPECT_EQ(m_out.str(), "") << "no session runs";
+    EXPECT_FALSE(fs::exists(running.undoReport));
+
+    running.undoReport.clear();
+    EXPECT_EQ(runHostProgram(running, m_out, m_err), ExitStatus::Ok) << "a session without the undo check reads no roads";
 }
 
 struct CommandLineCase {

@@ -273,22 +273,32 @@ TEST_F(UndoCheckTest, ACommandThatChangesNothingMustLeaveTheUndoOfferedBefore)
     }
 }
 
+/// What two plug-ins' undo roads files might declare: a road that never makes a step, and one that makes
+/// none only in a bracket that cannot be undone.
+constexpr char kDeclaredRoads[] = R"({"not undoable": [
+    {"roads": ["menu VORNE > Dotwise..."], "why": "Dotwise keeps no undo step, by design"},
+    {"roads": ["menu VORNE > Amplex..."], "why": "a document scale", "only in a bracket that cannot be undone": true}]})";
+
 TEST_F(UndoCheckTest, AChangeWithoutAStepIsAFindingUnlessItsRoadIsNamedNotUndoable)
 {
     struct Case {
         Command command;
+        bool declared;
         bool finding;
     };
     const Case cases[] = {
-        {kMenuCommand, true},
-        {{6, ChooseMenuCommand{"VORNE", "Dotwise..."}}, false}, // Dotwise keeps no undo step, by design
-        {{7, UndoCommand{}}, false},
+        {kMenuCommand, true, true},
+        {{6, ChooseMenuCommand{"VORNE", "Dotwise..."}}, true, false},
+        {{6, ChooseMenuCommand{"VORNE", "Dotwise..."}}, false, true}, // no plug-in declared its road
+        {{7, UndoCommand{}}, false, false}, // the host's own road
         // Amplex's road is not undoable only for a document scale, which says so by its bracket.
-        {{8, ChooseMenuCommand{"VORNE", "Amplex..."}}, true},
+        {{8, ChooseMenuCommand{"VORNE", "Amplex..."}}, true, true},
     };
     for (const Case& c : cases) {
         g_creator.box->setRect(kBefore);
         UndoCheck check(*m_host);
+        if (c.declared)
+            check.roads().add(std::get<DeclaredRoads>(parseUndoRoads(kDeclaredRoads)));
         run(check, c.command, [] { g_creator.box->setRect(rect(1, 2, 3, 4)); });
         ASSERT_EQ(check.problems().size(), c.finding ? 1u : 0u) << roadOf(c.command, *m_host);
         if (!c.finding)

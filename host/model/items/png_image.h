@@ -25,8 +25,4 @@ struct PngImage {
 /// The image a PNG file holds, or nullopt when the bytes are no PNG this reader decodes.
 std::optional<PngImage> decodePng(std::span<const uint8_t> bytes);
 
-/// The bytes a zlib stream inflates to, at most `limit` of them; nullopt for a damaged stream or one
-/// that inflates to more.
-std::optional<std::vector<uint8_t>> inflateZlib(std::span<const uint8_t> stream, size_t limit);
-
 } // namespace host::model

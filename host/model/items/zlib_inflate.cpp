@@ -1,5 +1,5 @@
 // A zlib stream inflated through zlib itself, held to a limit so that a small stream cannot grow without end.
-#include "host/model/items/png_image.h"
+#include "host/model/items/zlib_inflate.h"
 
 #include <zlib.h>
 

@@ -352,6 +352,12 @@ TEST_F(IndexBoundaryTest, EachIndexedOperationAtTheEdgesOfItsList)
                 xt::Fixed weight = 0;
                 return componentOp<xt::component::GetTableLineWeight>()(m_table, 0, &i, nullptr, 1, 0, &weight);
             }},
+        // The grid lines take the same numbers, given in 16 bits.
+        {"SetTableGridLines (column line)", 0, 3, false, false,
+            [&](int32_t i) {
+                const auto line = static_cast<int16_t>(i);
+                return componentOp<xt::component::SetTableGridLines>()(m_table, 0, pt(1), nullptr, &line, 0, 1);
+            }},
     };
 
     for (const IndexedOperation& operation : operations) {

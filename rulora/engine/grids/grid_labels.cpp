@@ -2,9 +2,10 @@
 #include "rulora/engine/grids/grid_labels.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "foundation/binding/calls/items.h"
-#include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/new_items.h"
 #include "foundation/binding/calls/spreads.h"
 #include "foundation/binding/calls/text.h"
@@ -37,18 +38,14 @@ void clearLabelFields(xt::BoxRecord& record)
     xt::writeAt(&record, flags, 4);
 }
 
-/// Left stops whose gaps are filled with spaces; null when the host has no block to give.
-xt::Handle tabBlock(const std::vector<Fixed>& stops)
+/// Left stops whose gaps are filled with spaces.
+std::vector<xt::TabEntry> leftStops(const std::vector<Fixed>& positions)
 {
-    std::vector<xt::TabEntry> entries;
-    entries.reserve(stops.size());
-    for (const Fixed position : stops) {
-        xt::TabEntry entry{};
-        entry.fill[0] = entry.fill[1] = foundation::kSpaceFill;
-        entry.position = position;
-        entries.push_back(entry);
-    }
-    return foundation::newTabBlock(entries);
+    std::vector<xt::TabEntry> stops;
+    stops.reserve(positions.size());
+    for (const Fixed position : positions)
+        stops.push_back(foundation::spaceFilledStop(foundation::TabAlignment::Left, position));
+    return stops;
 }
 
 /// The label's text, each byte one character (zero-extended, no code-page conversion), at the story's start.
@@ -60,12 +57,20 @@ void insertText(int32_t story, const std::string& text)
     xt::calls::InsertTextChars(story, 0, static_cast<int32_t>(characters.size()), characters.data(), 0);
 }
 
-void setRunAttribute(int32_t story, int32_t attribute, intptr_t value)
+/// The story's selection (start, end), when the host can say.
+std::optional<std::pair<int32_t, int32_t>> selectionOf(int32_t story)
 {
     int32_t start = 0;
     int32_t end = 0;
-    if (xt::calls::GetTextSelection(story, &start, &end, 0) == 0)
-        xt::calls::SetTextRunAttribute(story, start, end, attribute, value, 0);
+    if (xt::calls::GetTextSelection(story, &start, &end, 0) != 0)
+        return std::nullopt;
+    return std::pair{start, end};
+}
+
+void setRunAttribute(int32_t story, int32_t attribute, intptr_t value)
+{
+    if (const auto selected = selectionOf(story))
+        xt::calls::SetTextRunAttribute(story, selected->first, selected->second, attribute, value, 0);
 }
 
 /// The whole text selected and set in 7 pt, aligned, led and with its tab stops; then nothing selected.
@@ -75,12 +80,9 @@ void styleLabelText(int32_t story, const MeasureLabel& label)
     xt::calls::SetStoryValue3094(story, kTextSizeValue, kLabelTextSize);
     setRunAttribute(story, kAlignmentAttribute, static_cast<intptr_t>(label.alignment));
     setRunAttribute(story, kLeadingAttribute, label.leading);
-    if (!label.tabStops.empty()) {
-        if (xt::Handle tabs = tabBlock(label.tabStops)) {
-            setRunAttribute(story, xt::kParaTabs, reinterpret_cast<intptr_t>(tabs));
-            xt::calls::DisposeHandle(tabs);
-        }
-    }
+    const auto selected = label.tabStops.empty() ? std::nullopt : selectionOf(story);
+    if (selected)
+        foundation::setTabStops(story, selected->first, selected->second, leftStops(label.tabStops));
     xt::calls::SetTextSelection(story, 0, 0, 0);
 }
 

@@ -24,9 +24,6 @@ namespace {
 
 using namespace gridmath;
 
-constexpr int16_t kCentredTab = 1;
-constexpr int16_t kLeftTab = 0;
-
 /// What a run reads once at its start.
 struct RunFacts {
     Fixed width = 0;
@@ -232,24 +229,18 @@ void columnTabs(int32_t box, Fixed column, Fixed gutter)
     s.across = std::clamp(s.across, 1, kMostTabColumns);
     const Fixed half = gutter / 2;
     const bool centred = s.tabPlacement == 0;
+    const auto alignment = centred ? foundation::TabAlignment::Centre : foundation::TabAlignment::Left;
     std::vector<xt::TabEntry> stops;
     for (int32_t i = 0; i < s.across; ++i) {
         const int64_t columnStart = int64_t{column} * i + half;
-        xt::TabEntry stop{};
-        stop.alignment = centred ? kCentredTab : kLeftTab;
-        stop.fill[0] = stop.fill[1] = foundation::kSpaceFill;
-        stop.position = saturate(centred ? columnStart + column / 2 : columnStart + s.tabOffset);
-        stops.push_back(stop);
+        stops.push_back(foundation::spaceFilledStop(
+            alignment, saturate(centred ? columnStart + column / 2 : columnStart + s.tabOffset)));
     }
-    xt::Handle tabs = foundation::newTabBlock(stops);
-    if (!tabs)
-        return;
     int32_t start = 0;
     int32_t end = 0;
-    if (xt::calls::GetTextSelection(story, &start, &end, 0) == 0)
-        xt::calls::SetTextRunAttribute(story, start, end, xt::kParaTabs, reinterpret_cast<intptr_t>(tabs), 0);
+    if (xt::calls::GetTextSelection(story, &start, &end, 0) == 0 && !foundation::setTabStops(story, start, end, stops))
+        return;
     xt::calls::StoryMode1375(1);
-    xt::calls::DisposeHandle(tabs);
 }
 
 void guideSet(const GuideSet& set, const RunFacts& facts, int16_t page, Fixed gutter)
