@@ -16,6 +16,8 @@
 namespace rulora {
 namespace {
 
+using gridmath::kPt;
+
 /// 'WJK8', the guide colour whose guides take neither crop marks nor rules.
 constexpr xt::FourLetterCode kPlainGuideColour = 0x574A4B38;
 
