@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "host/api/view_geometry.h"
+#include "host/api/view/view_geometry.h"
 #include "host/app/script_words.h"
 #include "host/host.h"
 #include "host/model/spread_layout.h"

@@ -1,5 +1,5 @@
 // Open files over POSIX descriptors, with the host's statuses.
-#include "host/api/file_table.h"
+#include "host/api/files/file_table.h"
 
 #include <cctype>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "host/api/file_status.h"
+#include "host/api/files/file_status.h"
 
 namespace host::api {
 namespace {

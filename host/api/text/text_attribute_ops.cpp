@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "host/api/operation_areas.h"
-#include "host/api/story_access.h"
+#include "host/api/text/story_access.h"
 #include "host/model/style_sheets.h"
 #include "win32/standin.h"
 #include "xtapi/ops/text.h"

@@ -1,5 +1,5 @@
 // Undo and Redo as the user chooses them: the host tells the step's creator, which restores its items.
-#include "host/api/undo_menu.h"
+#include "host/api/undo/undo_menu.h"
 
 #include <cstdio>
 #include <cstring>

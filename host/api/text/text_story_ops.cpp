@@ -4,7 +4,7 @@
 #include <span>
 
 #include "host/api/operation_areas.h"
-#include "host/api/story_access.h"
+#include "host/api/text/story_access.h"
 #include "host/model/text/text_boxes.h"
 #include "xtapi/ops/text.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "host/api/file_status.h"
+#include "host/api/files/file_status.h"
 #include "win32/standin.h"
 
 namespace host::api {

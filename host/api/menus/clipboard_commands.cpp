@@ -2,8 +2,8 @@
 // selection, or, with the content tool in a text box, the selected text.
 #include <vector>
 
-#include "host/api/clipboard_commands.h"
-#include "host/api/story_access.h"
+#include "host/api/menus/clipboard_commands.h"
+#include "host/api/text/story_access.h"
 #include "host/host_context.h"
 #include "host/model/clipboard.h"
 #include "host/model/spread_layout.h"

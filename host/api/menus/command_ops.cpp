@@ -2,7 +2,7 @@
 // a line change, and the layout window with its pages.
 #include <cstdio>
 
-#include "host/api/clipboard_commands.h"
+#include "host/api/menus/clipboard_commands.h"
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"

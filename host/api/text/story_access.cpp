@@ -1,5 +1,5 @@
 // Finding layouts, boxes and stories for the text operations.
-#include "host/api/story_access.h"
+#include "host/api/text/story_access.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // Style sheets applied to the text of a story: the paragraph sheet to the selected paragraphs, the
 // character sheet to the selection or the insertion point.
 #include "host/api/operation_areas.h"
-#include "host/api/story_access.h"
+#include "host/api/text/story_access.h"
 #include "host/model/text/style_sheet_text.h"
 #include "xtapi/ops/style_sheets.h"
 

@@ -1,7 +1,7 @@
 // Resource files on disk: making, opening, reading and changing them, and closing them again.
 #include <string>
 
-#include "host/api/file_paths.h"
+#include "host/api/files/file_paths.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/ui/host_alert.h"

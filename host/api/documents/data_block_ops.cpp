@@ -4,7 +4,7 @@
 
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
-#include "host/api/story_access.h"
+#include "host/api/text/story_access.h"
 #include "host/host_context.h"
 #include "host/model/spread_layout.h"
 #include "win32/standin.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/api/file_status.h"
+#include "host/api/files/file_status.h"
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"

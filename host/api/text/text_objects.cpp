@@ -1,5 +1,5 @@
 // Host text objects and converters.
-#include "host/api/text_objects.h"
+#include "host/api/text/text_objects.h"
 
 namespace host::api {
 

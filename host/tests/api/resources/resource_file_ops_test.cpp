@@ -4,7 +4,7 @@
 #include <cstring>
 #include <map>
 
-#include "host/api/file_status.h"
+#include "host/api/files/file_status.h"
 #include "host/resources/resource_file_codec.h"
 #include "host/resources/resource_files.h"
 #include "host/tests/host_fixture.h"

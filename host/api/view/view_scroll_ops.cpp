@@ -2,7 +2,7 @@
 // rectangle of a spread.
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
-#include "host/api/view_geometry.h"
+#include "host/api/view/view_geometry.h"
 #include "host/model/spread_layout.h"
 #include "xtapi/box_record.h"
 #include "xtapi/ops/view.h"

@@ -1,5 +1,5 @@
 // The view's geometry, from the layout's spreads, the view scale and the host window's size.
-#include "host/api/view_geometry.h"
+#include "host/api/view/view_geometry.h"
 
 #include <algorithm>
 

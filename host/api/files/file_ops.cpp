@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "host/api/file_paths.h"
-#include "host/api/file_spec.h"
-#include "host/api/file_status.h"
+#include "host/api/files/file_paths.h"
+#include "host/api/files/file_spec.h"
+#include "host/api/files/file_status.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "win32/standin.h"

@@ -1,8 +1,8 @@
 // File operations over full Windows paths: create, open, read to the end, write, rename, delete, specs.
 #include <cstring>
 
-#include "host/api/file_spec.h"
-#include "host/api/file_status.h"
+#include "host/api/files/file_spec.h"
+#include "host/api/files/file_status.h"
 #include "host/tests/host_fixture.h"
 #include "xtapi/ops/files.h"
 

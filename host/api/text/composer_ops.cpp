@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "host/api/operation_areas.h"
-#include "host/api/story_access.h"
+#include "host/api/text/story_access.h"
 #include "host/host_context.h"
 #include "host/model/composer/line_breaker.h"
 #include "host/model/text/text_boxes.h"
