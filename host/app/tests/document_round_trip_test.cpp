@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/app/documents_text.h"
+#include "host/app/checks/documents_text.h"
 #include "host/model/document_json.h"
 #include "testing/temporary_folder.h"
 
