@@ -8,7 +8,7 @@
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "win32/standin.h"
 #include "xtapi/file_dialogs.h"
 #include "xtapi/ops/documents.h"

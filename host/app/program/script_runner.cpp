@@ -14,7 +14,7 @@
 #include "host/app/drawing/page_svg.h"
 #include "host/app/script/script_words.h"
 #include "host/host.h"
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/items/page_items.h"
 #include "host/model/limits.h"
 #include "host/ui/host_alert.h"

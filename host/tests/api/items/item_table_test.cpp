@@ -1,7 +1,7 @@
 // The "XPTA" table component: tables among items, grid size, track sizes, cells and grid lines.
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/text/text_boxes.h"
 #include "host/tests/item_fixture.h"
 #include "testing/test_text.h"

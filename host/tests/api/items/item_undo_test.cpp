@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/text/text_boxes.h"
 #include "host/tests/item_fixture.h"
 #include "testing/test_text.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/items/item_walk.h"
 #include "host/model/text/text_boxes.h"
 #include "host/tests/pages_fixture.h"

@@ -1,7 +1,7 @@
 // Writes a layout's colours: name, number, model with its components in percent, spot or process.
 #include <cmath>
 
-#include "host/model/colours/colours_json.h"
+#include "host/model/document_file/colours_json.h"
 #include "host/model/document_model.h"
 
 namespace host::model {

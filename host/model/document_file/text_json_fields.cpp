@@ -1,5 +1,5 @@
 // Attribute names of document files.
-#include "host/model/text_json_fields.h"
+#include "host/model/document_file/text_json_fields.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 // Writes and reads a layout's layers, sections, page names, ruler origin and stored switches.
-#include "host/model/pages/pages_json.h"
+#include "host/model/document_file/pages_json.h"
 
 #include <algorithm>
 #include <array>
 #include <set>
 
-#include "host/model/document_json_points.h"
-#include "host/model/json_field_reader.h"
+#include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/json_field_reader.h"
 #include "host/model/layers/layer_edits.h"
 #include "host/model/pages/page_names.h"
 

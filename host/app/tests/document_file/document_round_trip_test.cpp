@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/app/checks/documents_text.h"
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "testing/temporary_folder.h"
 
 namespace host::app {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/files/replacing_write.h"
 
 namespace host::model {

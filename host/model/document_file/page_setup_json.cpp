@@ -1,11 +1,11 @@
 // Writes and reads a layout's page set-up, masters, guides and style sheets in document files.
-#include "host/model/page_setup_json.h"
+#include "host/model/document_file/page_setup_json.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "host/model/document_json_points.h"
-#include "host/model/json_field_reader.h"
+#include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/json_field_reader.h"
 #include "host/model/spread_layout.h"
 
 namespace host::model {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <map>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/style_sheets.h"
 #include "host/model/text/text_boxes.h"
-#include "host/model/text_json.h"
+#include "host/model/document_file/text_json.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "host/model/document_json_points.h"
-#include "host/model/items_json.h"
+#include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/items_json.h"
 #include "host/model/limits.h"
 
 namespace host::model {

@@ -1,14 +1,14 @@
 // Writes a project as a JSON document: its format and version, layouts and pages; whole, or straight
 // into a file with a layout's items and stories made one at a time.
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 
-#include "host/model/colours/colours_json.h"
-#include "host/model/document_json_points.h"
-#include "host/model/items_json.h"
-#include "host/model/json_pretty_writer.h"
-#include "host/model/page_setup_json.h"
-#include "host/model/pages/pages_json.h"
-#include "host/model/text_json.h"
+#include "host/model/document_file/colours_json.h"
+#include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/items_json.h"
+#include "host/model/document_file/json_pretty_writer.h"
+#include "host/model/document_file/page_setup_json.h"
+#include "host/model/document_file/pages_json.h"
+#include "host/model/document_file/text_json.h"
 
 namespace host::model {
 namespace {

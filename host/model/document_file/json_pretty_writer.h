@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/json_sink.h"
+#include "host/model/document_file/json_sink.h"
 
 namespace host::model {
 

@@ -1,5 +1,5 @@
 // Documents as JSON files: what a saved file holds, round trips, and damaged files refused whole.
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 
 #include <fstream>
 #include <iterator>

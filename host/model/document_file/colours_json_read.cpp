@@ -5,7 +5,7 @@
 #include <set>
 #include <string_view>
 
-#include "host/model/colours/colours_json.h"
+#include "host/model/document_file/colours_json.h"
 #include "host/model/document_model.h"
 
 namespace host::model {

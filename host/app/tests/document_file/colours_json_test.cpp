@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
 

@@ -1,10 +1,10 @@
 // Value checks for reading stories and data blocks.
-#include "host/model/text_json_checker.h"
+#include "host/model/document_file/text_json_checker.h"
 
 #include <algorithm>
 #include <set>
 
-#include "host/model/document_json_points.h"
+#include "host/model/document_file/document_json_points.h"
 
 namespace host::model {
 namespace {

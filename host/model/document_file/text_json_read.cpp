@@ -2,9 +2,9 @@
 // sees any of it, and puts them into a layout once the whole document is known to be sound.
 #include <set>
 
-#include "host/model/text_json.h"
-#include "host/model/text_json_checker.h"
-#include "host/model/text_json_fields.h"
+#include "host/model/document_file/text_json.h"
+#include "host/model/document_file/text_json_checker.h"
+#include "host/model/document_file/text_json_fields.h"
 
 namespace host::model {
 namespace {

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/model/data_blocks.h"
-#include "host/model/text_json.h"
+#include "host/model/document_file/text_json.h"
 
 namespace host::model {
 

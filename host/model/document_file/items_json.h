@@ -12,10 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/colours/colours_json.h"
+#include "host/model/document_file/colours_json.h"
 #include "host/model/document_model.h"
 #include "host/model/items/picture_file.h"
-#include "host/model/json_sink.h"
+#include "host/model/document_file/json_sink.h"
 
 namespace host::model {
 

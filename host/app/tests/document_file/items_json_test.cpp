@@ -1,6 +1,6 @@
 // Items in document files: a layout's boxes, lines, shapes, groups and tables come back field by
 // field with their stories and data blocks, and damaged item entries are refused whole.
-#include "host/model/items_json.h"
+#include "host/model/document_file/items_json.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "testing/test_document.h"
 
 namespace host::model {

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "host/model/items_json.h"
+#include "host/model/document_file/items_json.h"
 
 namespace host::model {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/items/item_walk.h"
-#include "host/model/items_json.h"
+#include "host/model/document_file/items_json.h"
 #include "host/model/limits.h"
 #include "testing/test_document.h"
 

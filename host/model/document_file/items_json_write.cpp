@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/model/document_json_points.h"
-#include "host/model/items_json.h"
+#include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/items_json.h"
 
 namespace host::model {
 namespace {

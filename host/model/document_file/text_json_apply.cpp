@@ -1,6 +1,6 @@
 // Puts stories and data blocks read from a document into a layout.
 #include "host/model/text/text_boxes.h"
-#include "host/model/text_json.h"
+#include "host/model/document_file/text_json.h"
 
 namespace host::model {
 namespace {

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json_points.h"
+#include "host/model/document_file/document_json_points.h"
 
 namespace host::model {
 

@@ -1,11 +1,11 @@
 // Writes a layout's stories (text, runs, anchors, selection, boxes) and its XtData blocks.
 #include <string>
 
-#include "host/model/colours/colours_json.h"
-#include "host/model/document_json_points.h"
+#include "host/model/document_file/colours_json.h"
+#include "host/model/document_file/document_json_points.h"
 #include "host/model/text/text_boxes.h"
-#include "host/model/text_json.h"
-#include "host/model/text_json_fields.h"
+#include "host/model/document_file/text_json.h"
+#include "host/model/document_file/text_json_fields.h"
 
 namespace host::model {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/items/table.h"
 #include "host/model/text/text_boxes.h"
 #include "testing/temporary_folder.h"

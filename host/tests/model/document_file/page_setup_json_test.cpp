@@ -2,8 +2,8 @@
 // and damaged values refused with where they sit.
 #include <gtest/gtest.h>
 
-#include "host/model/document_json.h"
-#include "host/model/page_setup_json.h"
+#include "host/model/document_file/document_json.h"
+#include "host/model/document_file/page_setup_json.h"
 #include "host/model/spread_layout.h"
 #include "testing/test_document.h"
 

@@ -2,10 +2,10 @@
 // read back the same, and damaged values refused with where they sit; older files open as before.
 #include <gtest/gtest.h>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/layers/layer_edits.h"
 #include "host/model/pages/page_names.h"
-#include "host/model/pages/pages_json.h"
+#include "host/model/document_file/pages_json.h"
 #include "testing/test_document.h"
 
 namespace host_tests {
