@@ -176,7 +176,7 @@ endfunction()
 
 # A test per example session of the plug-in: each runs in a fresh work folder holding a copy of
 # examples/example-document.json, on an empty system folder (a fresh machine), and must print exactly
-# what <session>.expected holds.
+# what <session>.expected holds and write exactly the files <session>.saved/ holds (RunExampleSession.cmake).
 function(xt_add_example_sessions name)
   file(GLOB sessions ${PROJECT_SOURCE_DIR}/examples/${name}/*.txt)
   xt_reconfigure_when_files_come_or_go(${PROJECT_SOURCE_DIR}/examples/${name})
@@ -190,6 +190,7 @@ function(xt_add_example_sessions name)
     add_test(NAME ${name}_example_${stem}
       COMMAND ${CMAKE_COMMAND}
         -DHOST=$<TARGET_FILE:layout-host> -DPLUGINS=${XT_PLUGIN_DIR} -DSCRIPT=${session} -DEXPECTED=${expected}
+        -DSAVED=${folder}/${stem}.saved
         -DDOCUMENT=${PROJECT_SOURCE_DIR}/examples/example-document.json
         -DWORK=${CMAKE_CURRENT_BINARY_DIR}/examples/${stem}
         -P ${XT_CMAKE_DIR}/RunExampleSession.cmake)
@@ -264,7 +265,8 @@ function(xt_add_gathered_targets)
     endforeach()
   endif()
   # The undo check over every example session, the host's and each plug-in's: after each step a session
-  # makes, Undo gives back the documents as they were and Redo as the step left them, byte for byte.
+  # makes, Undo gives back the documents as they were and Redo as the step left them, byte for byte and as
+  # their pages show them.
   file(GLOB host_examples ${PROJECT_SOURCE_DIR}/examples/*.txt)
   get_property(plugin_examples GLOBAL PROPERTY XT_EXAMPLE_SCRIPTS)
   if(BUILD_TESTING AND TARGET undo-check)

@@ -1,5 +1,6 @@
 // Undo and Redo checked after every step a session makes, against the documents as the command began and as
-// it ended, byte for byte; and the commands that made no step, against the table of roads not undoable.
+// it ended, byte for byte and page by page as drawn; and the commands that made no step, against the table of
+// roads not undoable.
 #include "host/app/checks/undo_check.h"
 
 #include <algorithm>
@@ -16,9 +17,13 @@
 namespace host::app {
 namespace {
 
-std::string verdict(bool refused, const std::string& differs)
+std::string verdict(bool refused, const std::string& differs, const std::string& showsOtherwise)
 {
-    return refused ? "refused" : differs.empty() ? "same" : "differs at " + differs;
+    if (refused)
+        return "refused";
+    if (!differs.empty())
+        return "differs at " + differs;
+    return showsOtherwise.empty() ? "same" : "shows otherwise: " + showsOtherwise;
 }
 
 std::string inQuotes(const std::string& text)
@@ -84,6 +89,7 @@ UndoCheck::UndoCheck(Host& host) : m_host(host)
 void UndoCheck::scriptStarting()
 {
     m_documents = documentsText(m_host);
+    m_pages = pagesShown(m_host);
     m_commits = m_host.documents().undoSteps().commitCount();
 }
 
@@ -100,6 +106,7 @@ void UndoCheck::commandDone(const Command& command, bool failed)
 {
     const std::string before = std::exchange(m_documents, documentsText(m_host));
     const std::string& after = m_documents;
+    const std::vector<PageShown> pagesBefore = std::exchange(m_pages, pagesShown(m_host));
     const uint64_t commits = m_host.documents().undoSteps().commitCount();
     const bool madeStep = commits != m_commits;
     m_commits = commits;
@@ -109,8 +116,9 @@ void UndoCheck::commandDone(const Command& command, bool failed)
     if (!madeStep || m_host.undoText().empty()) {
         checkWithoutStep(command, before, after);
     } else {
-        checkStep(command, before, after);
+        checkStep(command, before, after, pagesBefore);
         m_documents = documentsText(m_host);
+        m_pages = pagesShown(m_host);
         // Redo leaves a step on offer again; what the session does next is measured from here.
         m_commits = m_host.documents().undoSteps().commitCount();
     }
@@ -138,7 +146,8 @@ void UndoCheck::checkWithoutStep(const Command& command, const std::string& befo
     }
 }
 
-void UndoCheck::checkStep(const Command& command, const std::string& before, const std::string& after)
+void UndoCheck::checkStep(const Command& command, const std::string& before, const std::string& after,
+    const std::vector<PageShown>& pagesBefore)
 {
     Checked check;
     check.line = command.line;
@@ -153,13 +162,20 @@ void UndoCheck::checkStep(const Command& command, const std::string& before, con
     if (!check.undoRefused) {
         const std::string undone = documentsText(m_host);
         check.undoDiffers = firstDifference(before, undone);
-        if (!check.undoDiffers.empty() && whyUndoKeepsWhatItAdded(m_road))
+        // What such a road's Undo keeps shows on its pages, so they are not compared; its documents are, without it.
+        const bool keptWhatItAdded = !check.undoDiffers.empty() && whyUndoKeepsWhatItAdded(m_road);
+        if (keptWhatItAdded)
             check.undoDiffers = firstDifference(Json::parse(before, nullptr, false).dump(), withoutWhatWasAdded(undone, before));
+        else
+            check.undoShowsOtherwise = firstPageDifference(pagesBefore, pagesShown(m_host));
     }
     if (!check.undoRefused) {
         check.redoRefused = !m_host.redo();
         ui::notifySelectionChanged();
-        check.redoDiffers = check.redoRefused ? std::string() : firstDifference(after, documentsText(m_host));
+        if (!check.redoRefused) {
+            check.redoDiffers = firstDifference(after, documentsText(m_host));
+            check.redoShowsOtherwise = firstPageDifference(m_pages, pagesShown(m_host));
+        }
     }
     m_checked.push_back(std::move(check));
 }
@@ -168,8 +184,9 @@ nlohmann::json UndoCheck::report() const
 {
     nlohmann::json steps = nlohmann::json::array();
     for (const Checked& check : m_checked) {
-        steps.push_back({{"line", check.line}, {"step", check.step}, {"undo", verdict(check.undoRefused, check.undoDiffers)},
-            {"redo", verdict(check.redoRefused, check.redoDiffers)}});
+        steps.push_back({{"line", check.line}, {"step", check.step},
+            {"undo", verdict(check.undoRefused, check.undoDiffers, check.undoShowsOtherwise)},
+            {"redo", verdict(check.redoRefused, check.redoDiffers, check.redoShowsOtherwise)}});
     }
     nlohmann::json problems = nlohmann::json::array();
     for (const Problem& problem : m_problems)

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/app/program/console_format.h"
 #include "host/app/script/script_parser.h"
 #include "host/app/checks/undo_check.h"
 #include "host/host.h"
@@ -88,6 +89,10 @@ ExitStatus runHostProgram(const ProgramOptions& options, std::ostream& out, std:
     ExitStatus status = loadPlugins(host, options.pluginDirectory, err);
     host.startSession();
     probe.scriptStarting();
+    // What a plug-in told the user as it started (a preferences file it could not read) comes first, as the
+    // application shows it before its window: a session's own lines begin after it.
+    for (const ui::MessageBoxRecord& box : host.messageBoxes())
+        out << formatMessageBox(box) << "\n";
 
     if (options.listMenus) {
         // As a script's `list-menus` prints them at its start: the plug-ins enable and retitle their items first,

@@ -2,6 +2,7 @@
 // documents as they were when the command began and Redo as the command left them; a creator whose Undo
 // restores too little, or whose Redo does the change twice, is named with the place the documents differ.
 // Faults planted through a stand-in creator: a change made before the step opens and left out of its Undo,
+// an Undo that leaves a page showing otherwise while the saved documents come back alike,
 // an empty step that replaces the Undo before it, a bracket that cannot be undone taking that Undo away while
 // changing nothing, and a change with no step on a road that is not named as not undoable.
 #include "host/app/checks/undo_check.h"
@@ -16,6 +17,7 @@
 #include "host/app/checks/undo_roads.h"
 #include "host/host.h"
 #include "host/host_context.h"
+#include "host/model/guides/guide_kind_colours.h"
 #include "testing/temporary_folder.h"
 #include "testing/test_document.h"
 #include "win32/standin.h"
@@ -39,12 +41,20 @@ struct Creator {
     bool redoTwice = false;
     /// What its Undo puts the box back to.
     xt::FixedRect undoneRect = kBefore;
+    /// Its Undo shows the guides of kGuideKind in another colour, which no document holds; Redo puts it back.
+    model::GuideKindColours* recolouredOnUndo = nullptr;
 } g_creator;
+
+constexpr xt::FourLetterCode kGuideKind = xt::fourCC("TEST");
+constexpr model::GuideRgb kGuideColour{0xFFFF, 0, 0};
+constexpr model::GuideRgb kOtherGuideColour{0, 0xFFFF, 0};
 
 int32_t onUndo(void*)
 {
     if (g_creator.undoRestores)
         g_creator.box->setRect(g_creator.undoneRect);
+    if (g_creator.recolouredOnUndo)
+        g_creator.recolouredOnUndo->set(kGuideKind, kOtherGuideColour);
     return 0;
 }
 
@@ -53,6 +63,8 @@ int32_t onRedo(void*)
     g_creator.box->setRect(kAfter);
     if (g_creator.redoTwice)
         g_creator.box->setRect(rect(100, 100, 125, 150));
+    if (g_creator.recolouredOnUndo)
+        g_creator.recolouredOnUndo->set(kGuideKind, kGuideColour);
     return 0;
 }
 
@@ -143,6 +155,37 @@ TEST_F(UndoCheckTest, AnUndoThatRestoresTooLittleOrARedoThatDoesTooMuchIsNamed)
         EXPECT_EQ(step.redoDiffers.starts_with("[0].layouts[0].items[0].rect"), c.redoDiffers) << step.redoDiffers;
         EXPECT_EQ(check.report()["steps"][0]["undo"] == "same", !c.undoDiffers);
     }
+}
+
+TEST_F(UndoCheckTest, AnUndoThatLeavesAPageShowingOtherwiseIsNamedThoughTheDocumentsComeBackAlike)
+{
+    model::Layout& layout = *m_host->currentDocument();
+    xt::GuideEntry guide{};
+    guide.position = pt(50);
+    guide.colour = kGuideKind;
+    layout.guides().add({xt::kGuidePageSet, layout.page(0).ref()}, model::GuideKind::Vertical, guide);
+    model::GuideKindColours& colours = m_host->documents().guideColours();
+    colours.set(kGuideKind, kGuideColour);
+    g_creator.recolouredOnUndo = &colours;
+
+    UndoCheck check(*m_host);
+    moveInAStep();
+    check.commandDone({5, EchoCommand{}}, false);
+
+    ASSERT_EQ(check.checked().size(), 1u);
+    const UndoCheck::Checked& step = check.checked().front();
+    EXPECT_EQ(step.undoDiffers, "") << "a save writes no guide colour";
+    EXPECT_TRUE(step.undoShowsOtherwise.starts_with("what page 1 of \"" + layout.name() + "\" in \"")) << step.undoShowsOtherwise;
+    // The line of the drawing where the two part: the guide as it was, then as the undone page shows it.
+    const size_t then = step.undoShowsOtherwise.find(" then ");
+    ASSERT_NE(then, std::string::npos) << step.undoShowsOtherwise;
+    EXPECT_NE(step.undoShowsOtherwise.substr(0, then).find("class=\"guide\""), std::string::npos) << step.undoShowsOtherwise;
+    EXPECT_NE(step.undoShowsOtherwise.substr(0, then).find("#ff0000"), std::string::npos) << step.undoShowsOtherwise;
+    EXPECT_NE(step.undoShowsOtherwise.substr(then).find("#00ff00"), std::string::npos) << step.undoShowsOtherwise;
+    EXPECT_EQ(step.redoShowsOtherwise, "") << "Redo shows the guide as the command left it";
+    const std::string verdict = check.report()["steps"][0]["undo"];
+    EXPECT_TRUE(verdict.starts_with("shows otherwise: what page 1 of")) << verdict;
+    EXPECT_EQ(check.report()["steps"][0]["redo"], "same");
 }
 
 TEST_F(UndoCheckTest, ACommandThatMakesNoStepIsNotChecked)
