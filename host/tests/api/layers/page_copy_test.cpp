@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "host/model/colours/colour_value.h"
 #include "host/model/document_file/document_json.h"
 #include "host/tests/pages_fixture.h"
