@@ -87,6 +87,14 @@ function(xt_add_plugin name)
     ${ARGN})
   add_library(${name}_lib STATIC ${ARG_SOURCES})
   set_target_properties(${name}_lib PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  xt_compile_in_units(${name}_lib)
+  # Each dialog's file names its handlers for the events they answer (onOpened, onItemHit, kQuietEvents), as
+  # every other dialog's file does: the files under ui/ are compiled one by one, the others in units.
+  foreach(source ${ARG_SOURCES})
+    if(source MATCHES "(^|/)ui/")
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   target_link_libraries(${name}_lib PUBLIC foundation xtapi win32 ${ARG_LIBS})
   target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
 

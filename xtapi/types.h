@@ -9,6 +9,10 @@ namespace xt {
 using Fixed = int32_t;
 inline constexpr Fixed kFixedOne = 0x10000;
 
+/// SetCursorKind's values: the arrow, and the busy (watch) cursor shown while a long command runs.
+inline constexpr int32_t kArrowCursor = 0;
+inline constexpr int32_t kWatchCursor = -1;
+
 /// A Fixed as a number of points.
 inline constexpr double toPoints(Fixed value)
 {

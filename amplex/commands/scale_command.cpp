@@ -27,7 +27,6 @@
 namespace amplex {
 namespace {
 
-constexpr int32_t kUndoStepKind = 8;
 constexpr const char* kSelectionUnknown = "Amplex could not find out what is selected, so nothing was scaled.";
 constexpr const char* kFitMoveRefused =
     "Amplex could not move the selection to the place it fits: the host refused, so nothing was scaled.";

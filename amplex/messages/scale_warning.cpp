@@ -7,9 +7,6 @@
 namespace amplex {
 namespace {
 
-constexpr int32_t kArrowCursor = 0;
-constexpr int32_t kWatchCursor = -1;
-
 constexpr const char* kWarningTitle = "VORNE Amplex";
 constexpr const char* kQuestionTitle = "VORNE Warning";
 constexpr const char* kLinkedChainQuestion =
@@ -21,15 +18,15 @@ constexpr const char* kLinkedChainQuestion =
 void ShowScaleWarning(const char* text)
 {
     // The arrow stays after the box closes: the commands that warn stop there.
-    xt::calls::SetCursorKind(kArrowCursor);
+    xt::calls::SetCursorKind(xt::kArrowCursor);
     MessageBoxA(nullptr, text, kWarningTitle, MB_OK | MB_ICONWARNING);
 }
 
 bool ConfirmLinkedChainScale()
 {
-    xt::calls::SetCursorKind(kArrowCursor);
+    xt::calls::SetCursorKind(xt::kArrowCursor);
     const int answer = MessageBoxA(nullptr, kLinkedChainQuestion, kQuestionTitle, MB_YESNO | MB_ICONQUESTION);
-    xt::calls::SetCursorKind(kWatchCursor);
+    xt::calls::SetCursorKind(xt::kWatchCursor);
     return answer != IDNO;
 }
 

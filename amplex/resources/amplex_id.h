@@ -7,4 +7,7 @@ namespace amplex {
 
 inline constexpr xt::XTensionId kAmplexId = xt::fourCC("BBRO");
 
+/// The kind of every undo step Amplex opens (the host's "Undo Amplex").
+inline constexpr int32_t kUndoStepKind = 8;
+
 } // namespace amplex

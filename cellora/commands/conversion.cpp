@@ -30,7 +30,6 @@ namespace {
 
 using namespace xt::calls;
 
-constexpr int32_t kDeleteItem = 1;
 constexpr xt::Fixed kNewTableOffset = 6 * xt::kFixedOne;
 
 void formatBox(int32_t box, TableRun run)

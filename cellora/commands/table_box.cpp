@@ -33,8 +33,6 @@ namespace {
 
 using namespace xt::calls;
 
-constexpr xt::Fixed kCellInset = xt::kFixedOne;
-constexpr int32_t kDeleteItem = 1;
 
 struct Source {
     Place place;

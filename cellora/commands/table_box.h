@@ -8,6 +8,9 @@
 
 namespace cellora {
 
+/// ItemOp198's flag for deleting an item: the text box a table replaces.
+inline constexpr int32_t kDeleteItem = 1;
+
 /// Makes a table box of the selected text of `box`; returns whether the document changed. Outside a
 /// chain run the text the table was made of goes (the text box with it when that was all it held).
 bool BuildTableBox(int32_t box, TableRun run = TableRun::OneBox);

@@ -12,6 +12,12 @@
 
 namespace cellora {
 
+/// The smallest type a fitted table is set in (by size, or by scale for a horizontal or vertical scale),
+/// and the inset of a table box's cells above and below their text.
+inline constexpr xt::Fixed kSmallestSize = 2 * xt::kFixedOne;
+inline constexpr xt::Fixed kSmallestScale = xt::kFixedOne / 4;
+inline constexpr xt::Fixed kCellInset = xt::kFixedOne;
+
 /// A table the host made, as the road knows it: the heights it set, and where the table ends.
 struct TableGrid {
     int32_t table = 0;

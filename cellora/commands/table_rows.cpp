@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cellora/commands/table_grid.h"
 #include "cellora/engine/delimited_text.h"
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/memory.h"
@@ -14,8 +15,6 @@ namespace {
 
 using namespace xt::calls;
 
-constexpr xt::Fixed kSmallestSize = 2 * xt::kFixedOne;
-constexpr xt::Fixed kSmallestScale = xt::kFixedOne / 4;
 constexpr int16_t kDoubleRuleStyle = 7;
 constexpr xt::Fixed kHostAutoLeading = 0x3333;
 

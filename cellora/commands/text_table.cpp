@@ -32,8 +32,6 @@ namespace {
 using namespace xt::calls;
 using engine::kTab;
 
-constexpr int32_t kWatchCursor = -1;
-constexpr int32_t kArrowCursor = 0;
 constexpr int32_t kRefreshDocument = 3;
 constexpr double kRuleOffsetFactor = 1.44;
 
@@ -42,7 +40,7 @@ class ConversionStep {
 public:
     ConversionStep()
     {
-        SetCursorKind(kWatchCursor);
+        SetCursorKind(xt::kWatchCursor);
         SetCurrentTool(xt::kContentTool);
     }
     ~ConversionStep()
@@ -54,7 +52,7 @@ public:
             DocumentOp455(document, kRefreshDocument);
             DocumentOp870(document, 0);
         }
-        SetCursorKind(kArrowCursor);
+        SetCursorKind(xt::kArrowCursor);
     }
     ConversionStep(const ConversionStep&) = delete;
     ConversionStep& operator=(const ConversionStep&) = delete;

@@ -8,8 +8,6 @@
 namespace cellora::engine {
 namespace {
 
-constexpr char16_t kSpace = 32;
-
 /// Where the cell [start, end) breaks, or `end` when it fits or cannot break at a space.
 int32_t breakOf(std::u16string_view row, const std::vector<xt::Fixed>& widths, int32_t start, int32_t end, xt::Fixed limit)
 {

@@ -16,6 +16,7 @@
 namespace cellora::engine {
 
 inline constexpr char16_t kTab = 9;
+inline constexpr char16_t kSpace = 32;
 inline constexpr char16_t kCellBreak = 7;   // a cell break made by wrapping
 inline constexpr xt::Fixed kOnePoint = xt::kFixedOne;
 

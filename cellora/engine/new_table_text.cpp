@@ -7,7 +7,6 @@ namespace cellora::engine {
 namespace {
 
 constexpr char16_t kParagraphEnd = 13;
-constexpr char16_t kSpace = 32;
 
 bool isContinuation(std::string_view text, size_t at)
 {

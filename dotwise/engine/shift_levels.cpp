@@ -64,7 +64,7 @@ void ListRun::setTabStops(int32_t position, xt::Fixed indent)
 
 void ListRun::shiftLevels(ShiftMode mode)
 {
-    xt::calls::SetCursorKind(-1);
+    xt::calls::SetCursorKind(xt::kWatchCursor);
     for (const ListParagraph& paragraph : m_paragraphs) {
         // Each paragraph is changed at its own start, where an empty one holds its break.
         const int32_t at = paragraph.start;

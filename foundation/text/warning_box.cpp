@@ -6,10 +6,6 @@
 
 namespace foundation {
 
-namespace {
-constexpr int32_t kArrowCursor = 0;
-}
-
 void WarningBox(const char* message)
 {
     // The box shows the arrow; afterwards the cursor goes back to what it was, a watch only during a long run.
@@ -18,7 +14,7 @@ void WarningBox(const char* message)
         const UnwatchedCalls cursorKind;
         return xt::calls::GetCursorKind();
     }();
-    xt::calls::SetCursorKind(kArrowCursor);
+    xt::calls::SetCursorKind(xt::kArrowCursor);
     MessageBoxA(nullptr, message ? message : "", kWarningTitle, MB_ICONWARNING);
     xt::calls::SetCursorKind(previous);
 }

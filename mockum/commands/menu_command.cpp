@@ -9,6 +9,7 @@
 #include "mockum/engine/common/host_failures.h"
 #include "mockum/engine/fill/placeholder_fill.h"
 #include "mockum/engine/greek/greek_scopes.h"
+#include "mockum/resources/mockum_id.h"
 #include "mockum/settings/greek_settings.h"
 #include "mockum/startup/handlers.h"
 #include "mockum/startup/menus.h"
@@ -21,8 +22,6 @@
 
 namespace mockum {
 namespace {
-
-constexpr int32_t kUndoKindText = 24;
 
 bool holdsSelectedText(int32_t box)
 {

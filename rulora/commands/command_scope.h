@@ -11,7 +11,7 @@ namespace rulora {
 /// Shows the watch cursor while it lives, and puts back the normal cursor and the tool that was current.
 class CommandScope {
 public:
-    CommandScope() : m_tool(xt::calls::GetCurrentTool()) { xt::calls::SetCursorKind(kWatchCursor); }
+    CommandScope() : m_tool(xt::calls::GetCurrentTool()) { xt::calls::SetCursorKind(xt::kWatchCursor); }
     ~CommandScope()
     {
         xt::calls::SetCursorKind(kNormalCursor);
@@ -22,7 +22,6 @@ public:
     CommandScope& operator=(const CommandScope&) = delete;
 
 private:
-    static constexpr int32_t kWatchCursor = -1;
     static constexpr int32_t kNormalCursor = 0;
     int32_t m_tool;
 };

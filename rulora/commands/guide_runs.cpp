@@ -20,7 +20,6 @@
 namespace rulora {
 namespace {
 
-constexpr int16_t kFunctionTab = 3;
 constexpr int32_t kNormalCursor = 0;
 constexpr char kQuestionTitle[] = "VORNE";
 
@@ -135,7 +134,7 @@ bool runGuideWorker(bool notify)
 bool applyGuidesWindow()
 {
     ui::GuidesWindowState& state = ui::guidesWindow();
-    if (guideSettings().currentTab == kFunctionTab) {
+    if (guideSettings().currentTab == kGuidesFunctionTab) {
         if (!runGuideWorker(false))
             return false;
         GetCurrentPage(&state.windowPage);

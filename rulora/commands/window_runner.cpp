@@ -27,8 +27,6 @@
 namespace rulora {
 namespace {
 
-constexpr int16_t kFunctionTab = 3;
-
 std::string tooManyGuides(int16_t page, int64_t guides)
 {
     return "With this grid page " + std::to_string(page) + " would hold " + std::to_string(guides)
@@ -125,7 +123,7 @@ void runGuidesWindow()
     const ui::GuidesWindowState& state = ui::guidesWindow();
     if (!foundation::dialog::runModalDialog(GuidesWindow) || state.cancelled || state.applied)
         return;
-    if (guideSettings().currentTab == kFunctionTab) {
+    if (guideSettings().currentTab == kGuidesFunctionTab) {
         runGuideWorker(true);
         return;
     }

@@ -58,6 +58,8 @@ constexpr int32_t whole(Fixed value)
 }
 
 /// 0.9 as the grids take it.
+/// One point, and nine tenths of one.
+inline constexpr Fixed kPt = xt::kFixedOne;
 inline constexpr Fixed kNineTenths = 0xE666;
 
 } // namespace rulora::gridmath

@@ -30,6 +30,9 @@ enum GuideDirection : int32_t {
     DirectionBoth = 3,
 };
 
+/// The Guides window's last tab, Function: its `currentTab` when the worker functions are in front.
+inline constexpr int16_t kGuidesFunctionTab = 3;
+
 struct GuideSettings {
     Fixed verticalSpacing = 0;
     Fixed horizontalSpacing = 0;
@@ -42,7 +45,7 @@ struct GuideSettings {
     Fixed bleed = 9 * 0x10000;
     int16_t functionMode = FunctionCopy;
     int16_t functionGuides = 8;  // "All Guides"
-    int16_t currentTab = 1;      // 1 Guides, 2 Options, 3 Function
+    int16_t currentTab = 1;      // 1 Guides, 2 Options, 3 Function (kGuidesFunctionTab)
     int32_t firstPage = 1;
     int32_t lastPage = 1;
     int32_t direction = DirectionBoth;

@@ -7,6 +7,7 @@
 #include "foundation/dialog/dialog_skeleton.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/resources/strings.h"
+#include "rulora/settings/grid_math.h"
 #include "rulora/settings/guide_settings.h"
 #include "rulora/ui/colour_lists.h"
 #include "rulora/ui/window_callbacks.h"
@@ -20,6 +21,8 @@ EditGuidesDialog& editGuidesDialog()
 }
 
 namespace {
+
+using gridmath::kPt;
 
 using foundation::dialog::chooseRow;
 using foundation::dialog::chosenRow;
@@ -37,7 +40,6 @@ enum EditGuidesItem : int32_t {
     AxisLabel = 12,
 };
 
-constexpr Fixed kPt = 0x10000;
 constexpr int32_t kHorizontalUnit = 0x73;
 
 void onOpened()

@@ -14,8 +14,6 @@
 namespace trimora {
 namespace {
 
-constexpr int32_t kWalkFlags = 0;
-constexpr int32_t kFirstPage = 1;
 /// Enough nesting for any group a user makes; a cycle the host reported would stop here.
 constexpr int kDeepestGroup = 64;
 
@@ -63,12 +61,12 @@ std::unique_ptr<ItemList> CollectPageItems(xt::DocumentRef document, int32_t& pa
         int32_t box = 0;
         xt::calls::GetCurrentBox(&box);
         xt::PlaceRecord place{};
-        page = box != 0 && xt::calls::GetBoxBounds(box, 0, &place) == 0 ? place.pageNumber : kFirstPage;
+        page = box != 0 && xt::calls::GetBoxBounds(box, 0, &place) == 0 ? place.pageNumber : foundation::kFirstPage;
     }
     int32_t item = 0;
-    if (xt::calls::GetFirstItem(document, page, kWalkFlags, &item) != 0)
+    if (xt::calls::GetFirstItem(document, page, foundation::kPlainItemWalk, &item) != 0)
         return list;
-    for (; item != 0; item = foundation::confirmedNextItem(item, kWalkFlags))
+    for (; item != 0; item = foundation::confirmedNextItem(item, foundation::kPlainItemWalk))
         CollectItem(*list, item, nested);
     return list;
 }

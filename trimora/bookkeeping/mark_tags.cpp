@@ -15,7 +15,6 @@
 namespace trimora {
 namespace {
 
-constexpr int32_t kWalkFlags = 0;
 constexpr uint8_t kDeleteFlag = 1;
 
 bool onFilteredPage(int32_t item, const MarkFilter& filter)
@@ -54,14 +53,14 @@ int32_t deleteMarkItems(xt::DocumentRef document, int32_t page, const MarkFilter
     bool (*accepts)(int32_t item, const MarkFilter& filter))
 {
     int32_t item = 0;
-    if (xt::calls::GetFirstItem(document, page, kWalkFlags, &item) != 0)
+    if (xt::calls::GetFirstItem(document, page, foundation::kPlainItemWalk, &item) != 0)
         return 0;
     int32_t deleted = 0;
     while (item != 0) {
         // The walk goes on from an item just deleted, so the next is asked for after the deletion.
         if (accepts(item, filter) && xt::calls::ItemOp198(item, kDeleteFlag) == 0)
             ++deleted;
-        item = foundation::confirmedNextItem(item, kWalkFlags);
+        item = foundation::confirmedNextItem(item, foundation::kPlainItemWalk);
     }
     return deleted;
 }
@@ -70,9 +69,9 @@ bool holdsMarkItem(xt::DocumentRef document, int32_t page, const MarkFilter& fil
     bool (*accepts)(int32_t item, const MarkFilter& filter))
 {
     int32_t item = 0;
-    if (xt::calls::GetFirstItem(document, page, kWalkFlags, &item) != 0)
+    if (xt::calls::GetFirstItem(document, page, foundation::kPlainItemWalk, &item) != 0)
         return true;
-    for (; item != 0; item = foundation::confirmedNextItem(item, kWalkFlags)) {
+    for (; item != 0; item = foundation::confirmedNextItem(item, foundation::kPlainItemWalk)) {
         if (accepts(item, filter))
             return true;
     }

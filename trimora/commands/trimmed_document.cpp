@@ -16,6 +16,7 @@
 #include "foundation/binding/calls/spreads.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/document/item_walk.h"
 #include "foundation/text/text_helpers.h"
 #include "trimora/bookkeeping/item_list.h"
 #include "trimora/commands/trimora_commands.h"
@@ -32,7 +33,6 @@ namespace {
 using namespace xt::calls;
 
 constexpr char kCroppedSuffix[] = " (Cropped)";
-constexpr int32_t kFirstPage = 1;
 constexpr size_t kNameLength = 255;
 
 bool meets(const xt::FixedRect& a, const xt::FixedRect& b)
@@ -62,7 +62,7 @@ Trim trimArea(xt::DocumentRef document)
     GetCurrentBox(&box);
     if (box != 0)
         return {boundsOf(box), {}};
-    const StoredBlock stored = readPageCropSetBlock(kFirstPage);
+    const StoredBlock stored = readPageCropSetBlock(foundation::kFirstPage);
     if (stored.unknownSize)
         return {std::nullopt, unknownBlockMessage(UnreadBlock::TrimmedPage, *stored.unknownSize)};
     if (!stored.block)
@@ -75,7 +75,7 @@ Trim trimArea(xt::DocumentRef document)
 /// The page's own items (groups whole, no marks) that meet the rectangle.
 std::vector<int32_t> CollectItemsInRect(xt::DocumentRef document, const xt::FixedRect& rect)
 {
-    int32_t page = kFirstPage;
+    int32_t page = foundation::kFirstPage;
     const auto list = CollectPageItems(document, page, true);
     std::vector<int32_t> found;
     for (int32_t i = list->Count() - 1; i >= 0; --i) {
@@ -141,9 +141,9 @@ void copyItems(xt::DocumentRef from, const std::vector<int32_t>& items, xt::Docu
     xt::WindowRef window = 0;
     GetDocumentWindow(to, &window);
     xt::PlaceRecord page{};
-    PageOp3594(window, kFirstPage, 0, &page);
+    PageOp3594(window, foundation::kFirstPage, 0, &page);
     for (const int32_t item : items) {
-        if (XsqOp1307(from, item, to, kFirstPage) != 0)
+        if (XsqOp1307(from, item, to, foundation::kFirstPage) != 0)
             continue;
         int32_t copy = 0;
         GetCurrentBox(&copy);
@@ -154,13 +154,13 @@ void copyItems(xt::DocumentRef from, const std::vector<int32_t>& items, xt::Docu
 
 void groupAndShow(xt::DocumentRef document)
 {
-    int32_t page = kFirstPage;
+    int32_t page = foundation::kFirstPage;
     const auto list = CollectPageItems(document, page, true);
     GroupCollectedItems(*list);
     SetCurrentBox(0);
     xt::WindowRef window = 0;
     if (GetDocumentWindow(document, &window) == 0 && window != 0)
-        DocumentOp868(window, kFirstPage);
+        DocumentOp868(window, foundation::kFirstPage);
 }
 
 } // namespace

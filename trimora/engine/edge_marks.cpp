@@ -11,6 +11,7 @@
 #include "foundation/text/measurement_text.h"
 #include "trimora/bookkeeping/fit_text_box.h"
 #include "trimora/bookkeeping/mark_tags.h"
+#include "trimora/engine/folds.h"
 #include "trimora/engine/mark_items.h"
 #include "trimora/resources/trimora_id.h"
 #include "xtapi/dialogs.h"
@@ -40,13 +41,6 @@ void addCropLine(MarkRun& run, xt::FixedPoint first, xt::FixedPoint second)
     const xt::FixedPoint origin = run.toSpread(0, 0);
     const LineLook look{colourNamed(run, run.colourName()), run.folds ? kFoldLineStyle : uint8_t{0}, false};
     addMarkLine(run, first.h - origin.h, first.v - origin.v, second.h - origin.h, second.v - origin.v, look, MarkCrop);
-}
-
-bool hasVerticalFolds(const CropSet& s)
-{
-    if (s.foldMode != 0)
-        return std::any_of(std::begin(s.customVerticalFolds), std::end(s.customVerticalFolds), [](Fixed v) { return v != 0; });
-    return s.evenVerticalFolds != 0 && s.verticalFoldCount != 0;
 }
 
 bool hasHorizontalFolds(const CropSet& s)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "trimora/engine/edge_marks.h"
 
@@ -116,6 +117,13 @@ void AddFolds(MarkRun& run)
             addFoldSet(run, axis, evenFoldPositions(axis.start, s.trimHeight, s.horizontalFoldCount));
     }
     run.folds = false;
+}
+
+bool hasVerticalFolds(const CropSet& s)
+{
+    if (s.foldMode != 0)
+        return std::any_of(std::begin(s.customVerticalFolds), std::end(s.customVerticalFolds), [](Fixed v) { return v != 0; });
+    return s.evenVerticalFolds != 0 && s.verticalFoldCount != 0;
 }
 
 } // namespace trimora

@@ -16,6 +16,9 @@ namespace trimora {
 std::vector<int64_t> evenFoldPositions(int64_t start, int64_t span, int count);
 std::vector<int64_t> customFoldPositions(int64_t start, const Fixed (&values)[kFoldSlots], bool relative);
 
+/// Whether the settings place vertical folds (even ones, or a custom one at any distance).
+bool hasVerticalFolds(const CropSet& s);
+
 /// Places the folds of the run's settings.
 void AddFolds(MarkRun& run);
 

@@ -10,6 +10,7 @@
 #include "foundation/text/measurement_text.h"
 #include "foundation/text/text_helpers.h"
 #include "trimora/bookkeeping/fit_text_box.h"
+#include "trimora/engine/folds.h"
 #include "trimora/engine/mark_items.h"
 #include "win32/windows.h"
 #include "xtapi/colour_records.h"
@@ -35,13 +36,6 @@ constexpr size_t kFormattedLength = 63;
 
 /// The four words of the CMYK legend, each in the colour it names, as the legend has always read.
 constexpr const char* kLegendWords[] = {"Black", "Yellow ", "Magenta ", "Cyan "};
-
-bool hasVerticalFolds(const CropSet& s)
-{
-    if (s.foldMode != 0)
-        return std::any_of(std::begin(s.customVerticalFolds), std::end(s.customVerticalFolds), [](Fixed v) { return v != 0; });
-    return s.evenVerticalFolds != 0 && s.verticalFoldCount != 0;
-}
 
 bool legendOn(const CropSet& s)
 {

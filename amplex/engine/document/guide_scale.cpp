@@ -121,7 +121,7 @@ void ScaleGuides(int32_t page, uint8_t flag)
 {
     const xt::DocumentRef ref = documentRun().documentRef();
     xt::calls::GetDocumentValue464();
-    xt::calls::SetCursorKind(-1);
+    xt::calls::SetCursorKind(xt::kWatchCursor);
     xt::Handle handle = xt::calls::NewHandle(0);
     const int32_t tool = xt::calls::GetCurrentTool();
     const PageGeometry geometry = pageGeometry(page);

@@ -62,7 +62,7 @@ bool applies(Condition when, const ScaleSettings& settings)
     return true;
 }
 
-Fixed factorOf(TextFactor which, const TextFactors& factors)
+Fixed factorOf(TextFactor which, const StyleSheetFactors& factors)
 {
     switch (which) {
     case TextFactor::Horizontal:
@@ -78,7 +78,7 @@ Fixed factorOf(TextFactor which, const TextFactors& factors)
 void multiplyFields(std::span<uint8_t> record, std::span<const ScaledField> fields)
 {
     const ScaleSettings& settings = currentSettings();
-    const TextFactors factors = textFactors(settings);
+    const StyleSheetFactors factors = styleSheetFactors(settings);
     for (const ScaledField& field : fields) {
         const Fixed factor = factorOf(field.factor, factors);
         if (!applies(field.when, settings) || factor == 0)
@@ -157,9 +157,9 @@ void scaleKind(int32_t table, int32_t kind)
 
 } // namespace
 
-TextFactors textFactors(const ScaleSettings& settings)
+StyleSheetFactors styleSheetFactors(const ScaleSettings& settings)
 {
-    TextFactors factors{settings.HorizontalFactor, settings.VerticalFactor, 0};
+    StyleSheetFactors factors{settings.HorizontalFactor, settings.VerticalFactor, 0};
     if (settings.KeepTextProportional != 0 && settings.Constrain == 0) {
         const Fixed smaller = factors.h < factors.v ? factors.h : factors.v;
         factors.h = smaller;

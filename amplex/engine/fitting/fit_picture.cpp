@@ -17,8 +17,6 @@
 namespace amplex {
 namespace {
 
-constexpr int32_t kUndoStepKind = 8;
-
 xt::Fixed saturated(int64_t value)
 {
     return static_cast<xt::Fixed>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));

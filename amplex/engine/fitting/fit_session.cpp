@@ -18,7 +18,6 @@
 namespace amplex {
 namespace {
 
-constexpr int32_t kUndoStepKind = 8;
 constexpr int32_t kRemovePagesFlags = 0x80;
 
 xt::DocumentRef currentDocumentRef(int16_t& id)

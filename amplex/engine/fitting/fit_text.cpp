@@ -130,7 +130,7 @@ private:
 
     bool iterate(StepDirection direction, StepSize size)
     {
-        xt::calls::SetCursorKind(-1);
+        xt::calls::SetCursorKind(xt::kWatchCursor);
         const RecomposeEach recompose = m_mode == FitMode::Chain ? RecomposeEach::Yes : RecomposeEach::No;
         stepRunsOfRange(m_box, m_story, m_range, direction, size, AttributeLevel::Character, recompose);
         stepRunsOfRange(m_box, m_story, m_range, direction, size, AttributeLevel::Paragraph, recompose);

@@ -24,8 +24,6 @@
 namespace amplex {
 namespace {
 
-constexpr int32_t kWatchCursor = -1;
-
 /// What the engine needs of the item's record before it lets the record go.
 struct ItemFacts {
     uint8_t kind = 0;
@@ -146,7 +144,7 @@ void runSelectedScaler(ScalerId scaler, int32_t item, const std::optional<LineEn
 
 void ScaleSelection()
 {
-    xt::calls::SetCursorKind(kWatchCursor);
+    xt::calls::SetCursorKind(xt::kWatchCursor);
     const int32_t item = currentItem();
     if (item == 0)
         return;

@@ -14,6 +14,7 @@
 #include "mockum/engine/common/document_view.h"
 #include "mockum/engine/common/host_failures.h"
 #include "mockum/engine/fill/filler_resource.h"
+#include "mockum/resources/mockum_id.h"
 #include "foundation/document/line_records.h"
 #include "win32/windows.h"
 
@@ -23,7 +24,6 @@ namespace {
 /// Enough copies of the text for any box a page holds; a host that never reports the box full
 /// cannot keep the fill going for ever.
 constexpr int32_t kMaxPasses = 200;
-constexpr int32_t kUndoKindText = 24;
 constexpr int32_t kRecompose = 2;
 constexpr int32_t kComposeDone = 1;
 

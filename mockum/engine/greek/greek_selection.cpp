@@ -22,7 +22,7 @@ void GreekSelection(const GreekSettings& settings)
         noteHostFailure();
     const std::optional<BoxText> text = tool == xt::kContentTool ? boxText(box) : std::nullopt;
     if (text) {
-        xt::calls::SetCursorKind(-1);
+        xt::calls::SetCursorKind(xt::kWatchCursor);
         const StoryRange range{text->story, text->selectionStart, text->selectionEnd, text->length};
         const WordTest test{.needsFollowingCharacter = true, .fromRangeStart = true, .greekAny = settings.greekAny, .threshold = settings.sizeThreshold};
         greekStoryRange(range, test);

@@ -19,6 +19,9 @@ using xt::Fixed;
 /// page's corner in its spread.
 using Location = xt::PlaceRecord;
 
+/// The kind of a text box, as box records and NewBoxRecord give it.
+inline constexpr uint8_t kTextBoxKind = static_cast<uint8_t>(xt::BoxKind::Text);
+
 /// Whether a spread number is one of the two the host gives spreads whose page table is not read.
 constexpr bool isSpecialSpread(int16_t spread)
 {

@@ -10,19 +10,18 @@
 #include "foundation/binding/calls/text.h"
 #include "foundation/document/text_box.h"
 #include "foundation/text/tab_block.h"
+#include "rulora/engine/document/current_document.h"
 #include "rulora/engine/guides/measure_labels.h"
 #include "xtapi/text_records.h"
 
 namespace rulora {
 namespace {
 
-constexpr int32_t kTextBoxKind = 3;
 constexpr int16_t kRectangleShape = 5;
 constexpr Fixed kLabelTextSize = 7 * 0x10000;
 constexpr int16_t kTextSizeValue = -103;
 constexpr int32_t kAlignmentAttribute = 18;
 constexpr int32_t kLeadingAttribute = 29;
-constexpr int32_t kTabsAttribute = 54;
 constexpr uint16_t kNewLabelFlag = 0x0001;
 
 /// Record fields a label clears: 32-bit at 0x0E, 0x2A, 0xB6, 0x18E, 0x192; 16-bit at 0xBE; bytes at
@@ -78,7 +77,7 @@ void styleLabelText(int32_t story, const MeasureLabel& label)
     setRunAttribute(story, kLeadingAttribute, label.leading);
     if (!label.tabStops.empty()) {
         if (xt::Handle tabs = tabBlock(label.tabStops)) {
-            setRunAttribute(story, kTabsAttribute, reinterpret_cast<intptr_t>(tabs));
+            setRunAttribute(story, xt::kParaTabs, reinterpret_cast<intptr_t>(tabs));
             xt::calls::DisposeHandle(tabs);
         }
     }

@@ -24,9 +24,6 @@ namespace {
 
 using namespace gridmath;
 
-constexpr Fixed kPt = 0x10000;
-constexpr uint8_t kTextBoxKind = 3;
-constexpr int32_t kTabsAttribute = 0x36;
 constexpr int16_t kCentredTab = 1;
 constexpr int16_t kLeftTab = 0;
 
@@ -250,7 +247,7 @@ void columnTabs(int32_t box, Fixed column, Fixed gutter)
     int32_t start = 0;
     int32_t end = 0;
     if (xt::calls::GetTextSelection(story, &start, &end, 0) == 0)
-        xt::calls::SetTextRunAttribute(story, start, end, kTabsAttribute, reinterpret_cast<intptr_t>(tabs), 0);
+        xt::calls::SetTextRunAttribute(story, start, end, xt::kParaTabs, reinterpret_cast<intptr_t>(tabs), 0);
     xt::calls::StoryMode1375(1);
     xt::calls::DisposeHandle(tabs);
 }

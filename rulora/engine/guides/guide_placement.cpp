@@ -7,6 +7,7 @@
 #include "foundation/binding/calls/spreads.h"
 #include "rulora/engine/document/current_document.h"
 #include "rulora/engine/guides/rule_lines.h"
+#include "rulora/settings/grid_math.h"
 #include "rulora/settings/guide_settings.h"
 #include "xtapi/box_record.h"
 #include "xtapi/colour_records.h"
@@ -15,10 +16,8 @@
 namespace rulora {
 namespace {
 
-constexpr Fixed kPt = 0x10000;
 /// 'WJK8', the guide colour whose guides take neither crop marks nor rules.
 constexpr xt::FourLetterCode kPlainGuideColour = 0x574A4B38;
-constexpr uint8_t kTextBoxKind = 3;
 
 /// The location record the marks and rules go by: the anchor box's page, or the page shown.
 Location markLocation()

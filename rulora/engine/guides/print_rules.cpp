@@ -13,14 +13,15 @@
 #include "rulora/engine/document/current_document.h"
 #include "rulora/engine/guides/rule_lines.h"
 #include "rulora/resources/colour_tables.h"
+#include "rulora/settings/grid_math.h"
 #include "xtapi/box_record.h"
 #include "xtapi/colour_records.h"
 
 namespace rulora {
 namespace {
 
-constexpr Fixed kPt = 0x10000;
-constexpr int32_t kTextBoxKind = 3;
+using gridmath::kPt;
+
 constexpr int16_t kRectangleShape = 5;
 constexpr int16_t kMarginBoxColour = xt::kBlueColour;
 constexpr uint16_t kNewBoxFlag = 0x0001;

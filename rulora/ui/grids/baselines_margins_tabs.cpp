@@ -3,15 +3,18 @@
 #include "foundation/binding/calls/windows.h"
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
-#include "rulora/settings/grid_run_context.h"
 #include "rulora/resources/dialog_resources.h"
+#include "rulora/settings/grid_math.h"
+#include "rulora/settings/grid_run_context.h"
 #include "rulora/settings/grid_settings.h"
-#include "rulora/ui/window_callbacks.h"
 #include "rulora/ui/grids/grids_pages.h"
 #include "rulora/ui/grids/grids_state.h"
+#include "rulora/ui/window_callbacks.h"
 
 namespace rulora::ui {
 namespace {
+
+using gridmath::kPt;
 
 using foundation::dialog::isChecked;
 using foundation::dialog::readNumber;
@@ -20,7 +23,6 @@ using foundation::dialog::setUpNumberField;
 using foundation::dialog::showNumber;
 using foundation::dialog::WindowScope;
 
-constexpr Fixed kPt = 0x10000;
 constexpr int32_t kTextSizeUnit = 0x6D;
 constexpr int32_t kHorizontalUnit = 0x73;
 constexpr int32_t kVerticalUnit = 0x74;

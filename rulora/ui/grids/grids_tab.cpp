@@ -9,16 +9,19 @@
 #include "foundation/dialog/dialog_skeleton.h"
 #include "foundation/presets/presets.h"
 #include "foundation/text/text_helpers.h"
-#include "rulora/settings/auto_fit.h"
 #include "rulora/resources/dialog_resources.h"
 #include "rulora/resources/strings.h"
+#include "rulora/settings/auto_fit.h"
+#include "rulora/settings/grid_math.h"
 #include "rulora/settings/grid_settings.h"
-#include "rulora/ui/window_callbacks.h"
 #include "rulora/ui/grids/grids_pages.h"
 #include "rulora/ui/grids/grids_state.h"
+#include "rulora/ui/window_callbacks.h"
 
 namespace rulora::ui {
 namespace {
+
+using gridmath::kPt;
 
 using foundation::dialog::chooseRow;
 using foundation::dialog::chosenRow;
@@ -27,7 +30,6 @@ using foundation::dialog::setChecked;
 using foundation::dialog::setEnabled;
 using foundation::dialog::setUpNumberField;
 
-constexpr Fixed kPt = 0x10000;
 constexpr int32_t kKeepButtonStyle = 0x44;
 
 struct FieldSetUp {

@@ -9,13 +9,16 @@
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/dialog/dialog_skeleton.h"
 #include "rulora/resources/dialog_resources.h"
+#include "rulora/settings/grid_math.h"
 #include "rulora/settings/guide_settings.h"
-#include "rulora/ui/window_callbacks.h"
 #include "rulora/ui/colour_lists.h"
 #include "rulora/ui/guides/guides_state.h"
+#include "rulora/ui/window_callbacks.h"
 
 namespace rulora::ui {
 namespace {
+
+using gridmath::kPt;
 
 using foundation::dialog::chooseRow;
 using foundation::dialog::chosenRow;
@@ -27,7 +30,6 @@ using foundation::dialog::setUpNumberField;
 using foundation::dialog::showNumber;
 using foundation::dialog::WindowScope;
 
-constexpr Fixed kPt = 0x10000;
 constexpr Fixed kMostPosition = 4000 * kPt;
 constexpr int32_t kHorizontalUnit = 0x73;
 constexpr int32_t kVerticalUnit = 0x74;

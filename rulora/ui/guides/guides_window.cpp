@@ -28,7 +28,6 @@ namespace {
 
 using foundation::dialog::WindowScope;
 
-constexpr int32_t kFunctionTab = 3;
 constexpr RangeItems kRangeItems{GuideRangePopup, GuideFirstPage, GuideLastPage, GuideRangeTilde};
 
 PageRange rangeOf(const GuideSettings& s)
@@ -62,7 +61,7 @@ void onOpened()
     s.rangeKind = range.row;
     for (const int32_t tab : {GuidesTabWindow, OptionsTabWindow, FunctionTabWindow})
         xt::calls::TabOp1685(GuidesTabControl, foundation::windowId(tab), 0, 0);
-    xt::calls::TabOp1681(GuidesTabControl, std::clamp<int32_t>(s.currentTab, 1, kFunctionTab) - 1);
+    xt::calls::TabOp1681(GuidesTabControl, std::clamp<int32_t>(s.currentTab, 1, kGuidesFunctionTab) - 1);
     UpdateRangeItems();
     if (state.placeSaved)
         xt::calls::WindowOp1520(&state.place);
