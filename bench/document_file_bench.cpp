@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/many_items_document.h"
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/text/text_boxes.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/many_items_document.h"
-#include "host/app/host_program.h"
+#include "host/app/program/host_program.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "host/app/script_parser.h"
+#include "host/app/script/script_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

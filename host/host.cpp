@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "host/api/undo_menu.h"
+#include "host/api/undo/undo_menu.h"
 #include "host/host_context.h"
 #include "host/ui/screen_pixels.h"
 #include "host/loader/module_loader.h"

@@ -8,12 +8,12 @@
 #include <set>
 #include <vector>
 
-#include "host/api/error_frame.h"
+#include "host/api/errors/error_frame.h"
 #include "host/api/fault_injector.h"
-#include "host/api/file_table.h"
+#include "host/api/files/file_table.h"
 #include "host/api/interface_tables.h"
 #include "host/api/items/shape_table.h"
-#include "host/api/text_objects.h"
+#include "host/api/text/text_objects.h"
 #include "host/host.h"
 #include "host/loader/plugin_registry.h"
 #include "host/model/document_model.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "testing/test_document.h"
 
 namespace xt_testing {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 
 namespace amplex::testing {
 

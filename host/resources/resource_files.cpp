@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "host/api/file_status.h"
+#include "host/api/files/file_status.h"
 #include "host/model/files/replacing_write.h"
 #include "host/resources/resource_file_format.h"
 #include "win32/standin.h"

@@ -15,7 +15,7 @@
 
 namespace host::resources {
 
-/// Statuses beside the host's file statuses (host/api/file_status.h).
+/// Statuses beside the host's file statuses (host/api/files/file_status.h).
 inline constexpr int16_t kResourceFileDamaged = -199;        // the file is not a sound resource file
 inline constexpr int16_t kResourceNotFound = -192;
 inline constexpr int16_t kResourceAddFailed = -194;          // (type, id) taken, or the handle is a resource already

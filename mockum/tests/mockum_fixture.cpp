@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/items/item_store.h"
 
 namespace mockum::testing {

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/app/script_parser.h"
-#include "host/app/script_runner.h"
+#include "host/app/script/script_parser.h"
+#include "host/app/program/script_runner.h"
 #include "host/host.h"
 #include "host/model/colours/colour_table.h"
 #include "testing/test_document.h"

@@ -1,7 +1,7 @@
 // The Sipette test fixture.
 #include "sipette/tests/sipette_fixture.h"
 
-#include "host/app/script_parser.h"
+#include "host/app/script/script_parser.h"
 #include "host/host_context.h"
 #include "host/model/colours/colour_table.h"
 #include "xtapi/operations.h"

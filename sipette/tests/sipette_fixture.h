@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/app/script_runner.h"
+#include "host/app/program/script_runner.h"
 #include "host/model/document_model.h"
 #include "sipette/tests/probe/probe_api.h"
 #include "testing/probe_host.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/items/item_store.h"
 #include "twinnel/resources/dialog_resources.h"
 #include "win32/standin.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "host/api/view_geometry.h"
+#include "host/api/view/view_geometry.h"
 #include "host/model/text/text_boxes.h"
 #include "testing/test_text.h"
 #include "xtapi/box_record.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "amplex/tests/commands_fixture.h"
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "testing/test_text.h"
 
 namespace amplex::testing {

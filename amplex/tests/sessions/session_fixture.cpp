@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "tools/sweep/testing/sound_runs.h"
 
 namespace amplex::testing {

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "host/app/page_svg.h"
-#include "host/app/page_svg_colours.h"
-#include "host/app/script_parser.h"
-#include "host/model/document_json.h"
+#include "host/app/drawing/page_svg.h"
+#include "host/app/drawing/page_svg_colours.h"
+#include "host/app/script/script_parser.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/pages/page_names.h"
 #include "testing/temporary_folder.h"
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/pages/page_table.h"
 #include "host/model/text/text_boxes.h"
 #include "host/tests/pages_fixture.h"

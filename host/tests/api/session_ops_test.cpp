@@ -1,7 +1,7 @@
 // The error frame, cursor, text objects and converters, menus, documents and list controls.
 #include <cstring>
 
-#include "host/api/text_objects.h"
+#include "host/api/text/text_objects.h"
 #include "host/tests/host_fixture.h"
 #include "xtapi/ops/cursor.h"
 #include "xtapi/ops/documents.h"

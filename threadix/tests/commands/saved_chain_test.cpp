@@ -2,7 +2,7 @@
 // record whose box is gone is named as the cause when nothing is linked.
 #include <gtest/gtest.h>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/items/item_walk.h"
 #include "host/model/text/text_boxes.h"
 #include "threadix/tests/threadix_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/text/text_boxes.h"
 #include "threadix/tests/threadix_fixture.h"
 #include "win32/standin.h"

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "host/app/sweep_probe.h"
+#include "host/app/checks/sweep_probe.h"
 #include "host/host.h"
 #include "testing/temporary_folder.h"
 #include "tools/sweep/child_runs.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "host/model/data_blocks.h"
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/spread_layout.h"
 #include "trimora/resources/trimora_id.h"
 #include "trimora/tests/trimora_fixture.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/app/host_program.h"
+#include "host/app/program/host_program.h"
 #include "testing/temporary_folder.h"
 #include "trimora/settings/preferences.h"
 

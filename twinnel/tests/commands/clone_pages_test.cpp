@@ -1,7 +1,7 @@
 // Cloning listed pages into each kind of destination, checked on the layouts and on what was saved.
 #include <gtest/gtest.h>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "twinnel/resources/dialog_resources.h"
 #include "testing/temporary_folder.h"
 #include "twinnel/tests/twinnel_fixture.h"

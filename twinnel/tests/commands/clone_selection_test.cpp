@@ -2,7 +2,7 @@
 // destinations a box cannot go to.
 #include <gtest/gtest.h>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "twinnel/resources/dialog_resources.h"
 #include "twinnel/tests/twinnel_fixture.h"
 

@@ -2,7 +2,7 @@
 // with its text and groups; a clone into a layout the user already has offers no Undo at all.
 #include <gtest/gtest.h>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/text/story_store.h"
 #include "twinnel/resources/dialog_resources.h"
 #include "twinnel/tests/twinnel_fixture.h"

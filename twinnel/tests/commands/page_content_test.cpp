@@ -3,7 +3,7 @@
 // "Multiple sections". Each is checked on the project as it reads back from its file.
 #include <gtest/gtest.h>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/model/items/table.h"
 #include "host/model/pages/page_names.h"
 #include "host/model/text/story_store.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "twinnel/tests/twinnel_fixture.h"
 
 namespace twinnel::testing {

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "host/model/colours/colour_value.h"
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/tests/pages_fixture.h"
 #include "xtapi/ops/data_blocks.h"
 #include "xtapi/ops/memory.h"

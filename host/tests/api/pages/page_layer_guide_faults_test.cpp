@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/host_context.h"
-#include "host/model/document_json.h"
+#include "host/model/document_file/document_json.h"
 #include "host/tests/pages_fixture.h"
 #include "xtapi/ops/guides.h"
 #include "xtapi/ops/memory.h"

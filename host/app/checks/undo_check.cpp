@@ -1,0 +1,205 @@
+// Undo and Redo checked after every step a session makes, against the documents as the command began and as
+// it ended, byte for byte and page by page as drawn; and the commands that made no step, against the table of
+// roads not undoable.
+#include "host/app/checks/undo_check.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "host/app/checks/documents_text.h"
+#include "host/app/checks/undo_roads.h"
+#include "host/host.h"
+#include "host/ui/dialog_runner.h"
+
+namespace host::app {
+namespace {
+
+std::string verdict(bool refused, const std::string& differs, const std::string& showsOtherwise)
+{
+    if (refused)
+        return "refused";
+    if (!differs.empty())
+        return "differs at " + differs;
+    return showsOtherwise.empty() ? "same" : "shows otherwise: " + showsOtherwise;
+}
+
+std::string inQuotes(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+using Json = nlohmann::ordered_json;
+
+/// The operation that opens and closes a change that cannot be undone; the host counts its calls.
+constexpr char kNotUndoableBracket[] = "UndoOp2958";
+
+/// The refs of a layout's items (top level and inside groups alike: a table's cells are listed with it).
+std::set<int64_t> itemRefs(const Json& layout)
+{
+    std::set<int64_t> refs;
+    for (const Json& item : layout.value("items", Json::array()))
+        refs.insert(item.value("ref", int64_t{0}));
+    return refs;
+}
+
+/// `undone` without what is not in `before`: the items of each layout whose refs `before` lacks, the
+/// stories shown only by such items, and the pages past the count `before` has.
+std::string withoutWhatWasAdded(const std::string& undone, const std::string& before)
+{
+    Json kept = Json::parse(undone, nullptr, false);
+    const Json was = Json::parse(before, nullptr, false);
+    if (kept.is_discarded() || was.is_discarded() || !kept.is_array() || !was.is_array())
+        return undone;
+    for (size_t p = 0; p < kept.size() && p < was.size(); ++p) {
+        Json& layouts = kept[p]["layouts"];
+        const Json& wasLayouts = was[p]["layouts"];
+        for (size_t l = 0; l < layouts.size() && l < wasLayouts.size(); ++l) {
+            Json& layout = layouts[l];
+            const std::set<int64_t> refs = itemRefs(wasLayouts[l]);
+            const auto added = [&refs](const Json& ref) { return refs.count(ref.get<int64_t>()) == 0; };
+            if (layout.contains("items"))
+                layout["items"].erase(std::remove_if(layout["items"].begin(), layout["items"].end(),
+                                          [&](const Json& item) { return added(item.value("ref", Json(0))); }),
+                    layout["items"].end());
+            if (layout.contains("stories"))
+                layout["stories"].erase(std::remove_if(layout["stories"].begin(), layout["stories"].end(),
+                                            [&](const Json& story) {
+                                                const Json& boxes = story.value("boxes", Json::array());
+                                                return !boxes.empty() && std::all_of(boxes.begin(), boxes.end(), added);
+                                            }),
+                    layout["stories"].end());
+            const size_t pages = wasLayouts[l].value("pages", Json::array()).size();
+            if (layout.contains("pages") && layout["pages"].size() > pages)
+                layout["pages"].erase(layout["pages"].begin() + static_cast<std::ptrdiff_t>(pages), layout["pages"].end());
+        }
+    }
+    return kept.dump();
+}
+
+} // namespace
+
+UndoCheck::UndoCheck(Host& host) : m_host(host)
+{
+    scriptStarting();
+}
+
+void UndoCheck::scriptStarting()
+{
+    m_documents = documentsText(m_host);
+    m_pages = pagesShown(m_host);
+    m_commits = m_host.documents().undoSteps().commitCount();
+}
+
+void UndoCheck::commandStarting(const Command& command)
+{
+    m_road = roadOf(command, m_host);
+    m_commits = m_host.documents().undoSteps().commitCount();
+    m_brackets = m_host.faults().callCount(kNotUndoableBracket);
+    m_offered = m_host.documents().undoSteps().undoable();
+    m_offeredText = m_host.undoText();
+}
+
+void UndoCheck::commandDone(const Command& command, bool failed)
+{
+    const std::string before = std::exchange(m_documents, documentsText(m_host));
+    const std::string& after = m_documents;
+    const std::vector<PageShown> pagesBefore = std::exchange(m_pages, pagesShown(m_host));
+    const uint64_t commits = m_host.documents().undoSteps().commitCount();
+    const bool madeStep = commits != m_commits;
+    m_commits = commits;
+    // A failed command ends the session; what it left is not the user's to undo.
+    if (failed)
+        return;
+    if (!madeStep || m_host.undoText().empty()) {
+        checkWithoutStep(command, before, after);
+    } else {
+        checkStep(command, before, after, pagesBefore);
+        m_documents = documentsText(m_host);
+        m_pages = pagesShown(m_host);
+        // Redo leaves a step on offer again; what the session does next is measured from here.
+        m_commits = m_host.documents().undoSteps().commitCount();
+    }
+    m_road.clear();
+    m_offered.reset();
+    m_offeredText.clear();
+}
+
+void UndoCheck::checkWithoutStep(const Command& command, const std::string& before, const std::string& after)
+{
+    if (after != before) {
+        const Bracket bracket = m_host.faults().callCount(kNotUndoableBracket) > m_brackets ? Bracket::NotUndoable : Bracket::None;
+        if (!m_roads.whyNotUndoable(m_road, bracket))
+            m_problems.push_back({command.line, m_road,
+                "changed the documents at " + firstDifference(before, after) + " without an undo step, and its road is not named as not undoable"});
+        return;
+    }
+    // Undo and Redo move the step on offer by their nature.
+    const bool movesTheStep = m_road == "undo" || m_road == "redo";
+    if (!movesTheStep && m_offered && m_host.documents().undoSteps().undoable() != m_offered) {
+        const std::string now = m_host.undoText();
+        m_problems.push_back({command.line, m_road,
+            "changed nothing, yet the Undo offered before it (" + inQuotes(m_offeredText) + ") is "
+                + (now.empty() ? std::string("gone") : "replaced by " + inQuotes(now))});
+    }
+}
+
+void UndoCheck::checkStep(const Command& command, const std::string& before, const std::string& after,
+    const std::vector<PageShown>& pagesBefore)
+{
+    Checked check;
+    check.line = command.line;
+    check.step = m_host.undoText();
+    if (after == before) {
+        m_problems.push_back({command.line, m_road,
+            "made an undo step (" + inQuotes(check.step) + ") but changed nothing"
+                + (m_offeredText.empty() ? std::string() : ": the Undo offered before (" + inQuotes(m_offeredText) + ") is lost")});
+    }
+    check.undoRefused = !m_host.undo();
+    ui::notifySelectionChanged();
+    if (!check.undoRefused) {
+        const std::string undone = documentsText(m_host);
+        check.undoDiffers = firstDifference(before, undone);
+        // What such a road's Undo keeps shows on its pages, so they are not compared; its documents are, without it.
+        const bool keptWhatItAdded = !check.undoDiffers.empty() && m_roads.whyUndoKeepsWhatItAdded(m_road);
+        if (keptWhatItAdded)
+            check.undoDiffers = firstDifference(Json::parse(before, nullptr, false).dump(), withoutWhatWasAdded(undone, before));
+        else
+            check.undoShowsOtherwise = firstPageDifference(pagesBefore, pagesShown(m_host));
+    }
+    if (!check.undoRefused) {
+        check.redoRefused = !m_host.redo();
+        ui::notifySelectionChanged();
+        if (!check.redoRefused) {
+            check.redoDiffers = firstDifference(after, documentsText(m_host));
+            check.redoShowsOtherwise = firstPageDifference(m_pages, pagesShown(m_host));
+        }
+    }
+    m_checked.push_back(std::move(check));
+}
+
+nlohmann::json UndoCheck::report() const
+{
+    nlohmann::json steps = nlohmann::json::array();
+    for (const Checked& check : m_checked) {
+        steps.push_back({{"line", check.line}, {"step", check.step},
+            {"undo", verdict(check.undoRefused, check.undoDiffers, check.undoShowsOtherwise)},
+            {"redo", verdict(check.redoRefused, check.redoDiffers, check.redoShowsOtherwise)}});
+    }
+    nlohmann::json problems = nlohmann::json::array();
+    for (const Problem& problem : m_problems)
+        problems.push_back({{"line", problem.line}, {"road", problem.road}, {"problem", problem.what}});
+    return {{"steps", steps}, {"problems", problems}};
+}
+
+bool UndoCheck::writeReport(const std::filesystem::path& file) const
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << report().dump(1) << "\n";
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace host::app

@@ -1,0 +1,128 @@
+// Item references in document files: each item comes back under the reference the file gives it, the
+// items stack in the order of their references, and the file keeps the highest reference the layout's
+// items have had, so that a new item never takes the reference of one a plug-in's record may name.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/model/document_file/document_json.h"
+#include "host/model/items/item_walk.h"
+#include "host/model/document_file/items_json.h"
+#include "host/model/limits.h"
+#include "testing/test_document.h"
+
+namespace host::model {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace testdoc;
+
+Json boxEntry(int64_t ref, int page, std::vector<int> rect)
+{
+    return {{"ref", ref}, {"page", page}, {"kind", 5}, {"shape", 5}, {"rect", rect}};
+}
+
+Json documentWith(Json items, std::optional<int64_t> highest = std::nullopt)
+{
+    Json layout = {{"name", "Layout 1"}, {"pages", Json::array({{{"width", 612}, {"height", 792}}, {{"width", 612}, {"height", 792}}})},
+        {"items", std::move(items)}};
+    if (highest)
+        layout[kHighestRefKey] = *highest;
+    return {{"format", "vorne-layout"}, {"version", 1}, {"name", "Refs"}, {"layouts", Json::array({layout})}};
+}
+
+TEST(ItemReferencesJson, ItemsComeBackUnderTheirReferencesAndStackInTheirOrder)
+{
+    // Listed by hand in another order than their references: a box made late on page 1 is listed
+    // first, a group's members have references above the group's own.
+    Json group = {{"ref", 50}, {"page", 1}, {"kind", 2}, {"shape", 5}, {"members", {600, 700}}};
+    const Json document = documentWith(Json::array({boxEntry(900, 1, {0, 0, 10, 10}), boxEntry(7, 2, {0, 0, 10, 10}),
+        boxEntry(600, 1, {20, 0, 30, 10}), boxEntry(700, 1, {40, 0, 50, 10}), group, boxEntry(65536, 1, {60, 0, 70, 10})}));
+    DocumentModel model;
+    model.newDocument({.pageCount = 4});
+    const OpenResult opened = documentFromJson(document, model);
+    ASSERT_TRUE(opened) << opened.error;
+    const Layout& layout = opened.project->layout(0);
+
+    EXPECT_EQ(layout.items().stackingOrder(), (std::vector<int32_t>{7, 50, 600, 700, 900, 65536}));
+    EXPECT_EQ(layout.items().topLevelOnPage(layout.page(0).ref()), (std::vector<int32_t>{50, 900, 65536}));
+    ASSERT_NE(layout.items().find(50), nullptr);
+    EXPECT_EQ(layout.items().find(50)->members(), (std::vector<int32_t>{600, 700}));
+    EXPECT_EQ(layout.items().find(600)->parent(), 50);
+    EXPECT_EQ(layout.items().find(7)->pageRef(), layout.page(1).ref());
+    EXPECT_EQ(layout.items().highestRef(), 65536);
+}
+
+TEST(ItemReferencesJson, TheHighestReferenceOfARemovedItemIsKeptAndNewItemsTakeReferencesAboveIt)
+{
+    DocumentModel model;
+    Layout& layout = model.newDocument({.pageCount = 1});
+    const int32_t kept = addBox(layout, 0, rect(0, 0, 10, 10)).ref();
+    const int32_t removed = addBox(layout, 0, rect(20, 0, 30, 10)).ref();
+    EXPECT_EQ(documentToJson(*model.projectOf(layout))["layouts"][0].count(kHighestRefKey), 0u)
+        << "written only when above every item's reference";
+    ASSERT_TRUE(deleteItem(layout, removed));
+
+    const Json saved = documentToJson(*model.projectOf(layout));
+    EXPECT_EQ(saved["layouts"][0][kHighestRefKey], removed);
+    EXPECT_EQ(documentContentJson(*model.projectOf(layout))["layouts"][0].count(kHighestRefKey), 0u);
+    DocumentModel next;
+    const OpenResult opened = documentFromJson(saved, next);
+    ASSERT_TRUE(opened) << opened.error;
+    Layout& reopened = opened.project->layout(0);
+    EXPECT_EQ(documentToJson(*opened.project), saved);
+    ASSERT_NE(reopened.items().find(kept), nullptr);
+    EXPECT_EQ(addBox(reopened, 0, rect(40, 0, 50, 10)).ref(), removed + 1);
+}
+
+TEST(ItemReferencesJson, ReferencesAFileCannotKeepAreRefusedNamingThePlace)
+{
+    struct Case {
+        Json document;
+        const char* problem;
+    } const cases[] = {
+        {documentWith(Json::array({boxEntry(0, 1, {0, 0, 10, 10})})),
+            "\"layouts[0].items[0].ref\" must be a whole number from 1 to 1073741823"},
+        {documentWith(Json::array({boxEntry(int64_t{kMostItemRef} + 1, 1, {0, 0, 10, 10})})),
+            "\"layouts[0].items[0].ref\" must be a whole number from 1 to 1073741823"}, // new items need room above
+        {documentWith(Json::array({boxEntry(70000, 1, {0, 0, 10, 10})}), 69999),
+            "\"layouts[0].highestRef\" must be at least the highest reference of the layout's items (70000)"},
+        {documentWith(Json::array({boxEntry(5, 1, {0, 0, 10, 10})}), int64_t{kMostItemRef} + 1),
+            "\"layouts[0].highestRef\" must be a whole number from 1 to 1073741823"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document.dump());
+        DocumentModel model;
+        const OpenResult opened = documentFromJson(c.document, model);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(opened.error, c.problem);
+        EXPECT_EQ(model.projectCount(), 0u);
+    }
+}
+
+TEST(ItemReferencesJson, NewItemsTakeReferencesAboveTheFilesHighestAndAboveTheHostsStart)
+{
+    struct Case {
+        int64_t ref;
+        int32_t next;
+        std::optional<int64_t> highest;
+    } const cases[] = {
+        {3, ReferenceAllocator::kFirst, std::nullopt},
+        {70000, 70001, std::nullopt},
+        {70000, 70001, 70000}, // the highest an item's own: taken as written
+        {70000, 80001, 80000},
+    };
+    for (const Case& c : cases) {
+        DocumentModel model;
+        const OpenResult opened = documentFromJson(documentWith(Json::array({boxEntry(c.ref, 1, {0, 0, 10, 10})}), c.highest), model);
+        ASSERT_TRUE(opened) << opened.error;
+        EXPECT_EQ(addBox(opened.project->layout(0), 0, rect(20, 0, 30, 10)).ref(), c.next) << c.ref;
+    }
+}
+
+} // namespace
+} // namespace host::model

@@ -1,0 +1,63 @@
+// Saving a document to a file and opening one, without ever leaving a half-written file behind.
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "host/model/document_file/document_json.h"
+#include "host/model/files/replacing_write.h"
+
+namespace host::model {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string describe(const fs::path& file)
+{
+    return "\"" + file.string() + "\"";
+}
+
+/// Writes the document straight into the file (never the whole text, nor the whole document as JSON, in
+/// memory beside the model).
+SaveResult writeDocument(const fs::path& file, const Project& project)
+{
+    const WriteProblem problem = replaceFileWith(file, [&project](std::ostream& out) -> WriteProblem {
+        try {
+            writeDocumentJson(out, project);
+            out << "\n";
+        } catch (const nlohmann::ordered_json::type_error&) {
+            // The serializer refuses names that are not UTF-8 rather than write a file no reader accepts.
+            return "a name in the document is not UTF-8 text";
+        }
+        return std::nullopt;
+    });
+    if (problem)
+        return {"cannot write " + describe(file) + ": " + *problem};
+    return {};
+}
+
+} // namespace
+
+SaveResult saveDocument(const Project& project, const fs::path& file)
+{
+    return writeDocument(file, project);
+}
+
+OpenResult openDocument(const fs::path& file, DocumentModel& model)
+{
+    std::error_code error;
+    if (!fs::exists(file, error))
+        return {nullptr, "cannot open " + describe(file) + ": no such file"};
+    if (!fs::is_regular_file(file, error))
+        return {nullptr, "cannot open " + describe(file) + ": it is not a file"};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open())
+        return {nullptr, "cannot open " + describe(file) + ": it cannot be read"};
+    OpenResult result = documentFromStream(in, model);
+    if (!result)
+        return {nullptr, "cannot open " + describe(file) + ": " + result.error};
+    model.setCurrent(&result.project->layout(0));
+    return result;
+}
+
+} // namespace host::model
