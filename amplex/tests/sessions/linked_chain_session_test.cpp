@@ -32,19 +32,28 @@ const RoadCase kRoads[] = {
     {"menu", dialogScale()},
     // The palette's button scales with the settings the dialog left: 50 %.
     {"palette", {"palette click 4"}},
+    // "Fit to" the page would move the box before it scaled.
+    {"fit_to", {"dialog click 1", "dialog click 4", "dialog check 6 off", "dialog check 7 on", "dialog choose 8 0",
+                   "dialog ok", "menu VORNE > Amplex..."}},
 };
+
+/// Two text boxes of one chain; the first is named "First".
+void addChainOfTwo(host::model::Layout& doc)
+{
+    host::model::Item& first = addTextBox(doc, 0, rect(100, 100, 200, 300));
+    first.setName("First");
+    setText(doc, first.ref(), "A story that runs on into the next box.");
+    const int32_t next = addTextBox(doc, 0, rect(300, 100, 400, 300)).ref();
+    doc.stories().addTextBox(next);
+    ASSERT_TRUE(doc.stories().link(first.ref(), next));
+}
 
 class DeclinedChainScale : public AmplexSessionTest, public ::testing::WithParamInterface<RoadCase> {};
 
 TEST_P(DeclinedChainScale, NoLeavesTheDocumentAndTheEarlierUndoAsTheyWere)
 {
     host::model::Layout& doc = newDocument();
-    host::model::Item& first = addTextBox(doc, 0, rect(100, 100, 200, 300));
-    first.setName("First");
-    setText(doc, first.ref(), "A story that runs on into the next box.");
-    host::model::Item& next = addTextBox(doc, 0, rect(300, 100, 400, 300));
-    doc.stories().addTextBox(next.ref());
-    ASSERT_TRUE(doc.stories().link(first.ref(), next.ref()));
+    addChainOfTwo(doc);
     addBox(doc, 0, rect(500, 100, 550, 200)).setName("Plain");
 
     // The earlier undoable change: the plain box scaled to 50 %.
@@ -70,6 +79,22 @@ TEST_P(DeclinedChainScale, NoLeavesTheDocumentAndTheEarlierUndoAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(Roads, DeclinedChainScale, ::testing::ValuesIn(kRoads),
     [](const ::testing::TestParamInfo<RoadCase>& param) { return std::string(param.param.name); });
+
+// Step and repeat scales copies, which hold no links, and leaves the chained box itself alone: nothing to ask.
+using ChainedBoxCopies = AmplexSessionTest;
+
+TEST_F(ChainedBoxCopies, AreMadeWithoutTheQuestion)
+{
+    addChainOfTwo(newDocument());
+    std::vector<std::string> lines{"select First", "dialog click 1", "dialog click 4"};
+    lines.insert(lines.end(), kHalf.begin(), kHalf.end());
+    lines.insert(lines.end(), {"dialog set 21 \"2\"", "dialog ok", "menu VORNE > Amplex...", "save copied.json"});
+    const SessionOutcome outcome = run("copies", lines);
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.printed;
+    EXPECT_EQ(outcome.printed.find("[message]"), std::string::npos) << outcome.printed;
+    EXPECT_EQ(outcome.document("copied.json")["layouts"][0]["items"].size(), 4u) << outcome.printed;
+}
 
 } // namespace
 } // namespace amplex::testing
