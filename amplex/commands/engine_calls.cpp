@@ -8,10 +8,13 @@
 #include "amplex/engine/fitting/fit_box.h"
 #include "amplex/engine/fitting/fit_picture.h"
 #include "amplex/engine/fitting/fit_text.h"
+#include "amplex/engine/selection/scale_selection.h"
 
 namespace amplex {
 
 void runSelectionScale() { StepAndRepeatScaled(); }
+
+bool selectionScaleReachesLinkedChain() { return StepAndRepeatScalesSelectionItself() && SelectionReachesLinkedChain(); }
 
 void runDocumentScale() { ScaleDocument(); }
 

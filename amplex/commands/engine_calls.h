@@ -7,6 +7,8 @@ namespace amplex {
 
 /// Scales the selection as step and repeat does (once, or once per copy).
 void runSelectionScale();
+/// Whether that scale would reach into a linked text chain (see SelectionReachesLinkedChain).
+bool selectionScaleReachesLinkedChain();
 /// Scales the document or the page range that the command state names.
 void runDocumentScale();
 enum class TextFit : uint8_t { TextToBox, BoxToText };

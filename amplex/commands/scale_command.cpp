@@ -18,6 +18,7 @@
 #include "amplex/resources/amplex_id.h"
 #include "amplex/settings/settings.h"
 #include "amplex/undo/undo_list.h"
+#include "foundation/binding/calls/cursor.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/pages.h"
 #include "foundation/binding/calls/undo.h"
@@ -86,6 +87,18 @@ bool makeFitToMove(int32_t box, xt::FixedPoint move)
     return true;
 }
 
+/// Asked before anything changes (the "Fit to" move, the undo step, the undo list), so a No leaves the
+/// document, and the Undo the Edit menu offers, as they were.
+bool linkedChainScaleConfirmed()
+{
+    if (currentSettings().ScaleWhat != ScaleSelectionOnly || !selectionScaleReachesLinkedChain())
+        return true;
+    if (ConfirmLinkedChainScale())
+        return true;
+    xt::calls::SetCursorKind(xt::kArrowCursor);
+    return false;
+}
+
 /// Step 10: one engine, inside a host undo step when the palette's command runs it.
 void runEngine(CommandKind kind, int16_t pageCount)
 {
@@ -134,7 +147,7 @@ void runScaleSteps(CommandKind kind, int32_t box)
     const xt::FixedPoint move = fitTo ? fitTo->move : xt::FixedPoint{};
     if (!staysOnPasteboard(movedBy(engineState().selectionBounds(), move), factors))
         return;
-    if (!makeFitToMove(box, move))
+    if (!linkedChainScaleConfirmed() || !makeFitToMove(box, move))
         return;
     runEngine(kind, facts.pageCount);
     if (currentSettings().ScaleWhat == ScaleSelectionOnly)

@@ -65,19 +65,43 @@ void stepFactors(Fixed step)
     settings.VerticalFactor = sum(settings.VerticalFactor, step);
 }
 
-/// The content tool edits inside a group's member; scaling wants the item tool there.
-int32_t toolForRun(int32_t box)
+/// The tool a run scales with: the content tool edits inside a group's member, so scaling wants the item
+/// tool there.
+int32_t toolForRunOf(int32_t box, int32_t tool)
 {
-    const int32_t tool = xt::calls::GetCurrentTool();
-    if (tool < 0)
-        foundation::noteHostFailure();
     if (tool != 1)
         return tool;
     const int32_t container = xt::calls::ItemTypeOp773(box);
     if (xt::calls::ItemTypeOp764(box) == 0 && (container == 0 || xt::calls::ItemTypeOp764(container) == 0))
         return tool;
-    xt::calls::SetCurrentTool(0);
     return 0;
+}
+
+int32_t currentTool()
+{
+    const int32_t tool = xt::calls::GetCurrentTool();
+    if (tool < 0)
+        foundation::noteHostFailure();
+    return tool;
+}
+
+int32_t toolForRun(int32_t box)
+{
+    const int32_t tool = currentTool();
+    const int32_t run = toolForRunOf(box, tool);
+    if (run != tool)
+        xt::calls::SetCurrentTool(run);
+    return run;
+}
+
+bool scalesOnce(int32_t copies, int32_t tool)
+{
+    return copies == 1 || tool != 0;
+}
+
+int32_t copiesOf(Fixed repeatCount)
+{
+    return foundation::FixedAbs(repeatCount) >> 16;
 }
 
 int32_t placePage(int32_t box)
@@ -171,6 +195,11 @@ int32_t makeCopies(const RunStart& start, int32_t copies, bool onNewPages)
 
 } // namespace
 
+bool StepAndRepeatScalesSelectionItself()
+{
+    return scalesOnce(copiesOf(documentRun().repeatCount()), toolForRunOf(currentItem(), currentTool()));
+}
+
 void StepAndRepeatScaled()
 {
     int16_t id = -1;
@@ -187,9 +216,9 @@ void StepAndRepeatScaled()
     start.factors = settingsFactors();
 
     const Fixed count = run.repeatCount();
-    const int32_t copies = foundation::FixedAbs(count) >> 16;
+    const int32_t copies = copiesOf(count);
     int32_t shownPage = start.page;
-    if (copies == 1 || start.tool != 0) {
+    if (scalesOnce(copies, start.tool)) {
         scaleOnce(start);
     } else if (const int32_t added = makeCopies(start, copies, count < 0); added != 0) {
         shownPage = added;

@@ -9,4 +9,8 @@ namespace amplex {
 /// for a count of -n, n pages added at the end, each holding a scaled copy and a label of its factor.
 void StepAndRepeatScaled();
 
+/// Whether StepAndRepeatScaled would scale the selected item itself rather than copies of it (copies
+/// hold no links). Changes nothing.
+bool StepAndRepeatScalesSelectionItself();
+
 } // namespace amplex

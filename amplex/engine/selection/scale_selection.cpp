@@ -1,4 +1,5 @@
-// ScaleSelection: the origin by the item's kind and shape, the linked-chain questions, the scaler.
+// ScaleSelection: the origin by the item's kind and shape, the scaler; and whether the item reaches into a
+// linked text chain.
 #include "amplex/engine/selection/scale_selection.h"
 
 #include <optional>
@@ -14,7 +15,6 @@
 #include "amplex/engine/scalers/line_scaler.h"
 #include "amplex/engine/text/group_stories.h"
 #include "amplex/engine/text/text_scale_range.h"
-#include "amplex/messages/scale_warning.h"
 #include "amplex/undo/record_item.h"
 #include "amplex/undo/undo_list.h"
 #include "foundation/binding/calls/cursor.h"
@@ -108,23 +108,25 @@ bool isLinked(int32_t box)
 
 void scaleSelectedTextBox(int32_t item)
 {
-    const int32_t box = currentItem();
-    if (scalingSelection() && isLinked(box) && !ConfirmLinkedChainScale())
-        return;
     resetTextScaleRange();
     ScaleTextBox(item);
 }
 
-void scaleSelectedGroup(int32_t item)
+/// Surveys the group's text boxes afresh; true when a chain leaves the group.
+bool surveyGroupStories(int32_t item)
 {
     GroupStories& stories = groupStories();
     stories.reset();
-    // A table's cells are no group members: its survey would find nothing to ask about.
+    // A table's cells are no group members: its survey would find nothing.
     if (!isTableItem(item))
         CollectGroupStories(item);
-    if (scalingSelection() && stories.chainLeavesGroup() && !ConfirmLinkedChainScale())
-        return;
-    stories.resetCursor();
+    return stories.chainLeavesGroup();
+}
+
+void scaleSelectedGroup(int32_t item)
+{
+    surveyGroupStories(item);
+    groupStories().resetCursor();
     ScaleGroup();
 }
 
@@ -141,6 +143,23 @@ void runSelectedScaler(ScalerId scaler, int32_t item, const std::optional<LineEn
 }
 
 } // namespace
+
+bool SelectionReachesLinkedChain()
+{
+    const int32_t item = currentItem();
+    if (item == 0 || !scalingSelection())
+        return false;
+    std::optional<Route> route;
+    {
+        const foundation::BoxRecordLease record = foundation::BoxRecordLease::ofCurrentItem();
+        if (!record)
+            return false;
+        route = selectionRoute(record->kind, record->shape);
+    }
+    if (route->scaler == ScalerId::TextBox)
+        return isLinked(item);
+    return route->scaler == ScalerId::Group && surveyGroupStories(item);
+}
 
 void ScaleSelection()
 {

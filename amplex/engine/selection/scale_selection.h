@@ -10,4 +10,8 @@ namespace amplex {
 /// current item.
 void ScaleSelection();
 
+/// Whether scaling the selection reaches into a linked text chain: the current item is a text box of a
+/// chain, or a group that a chain leaves. Changes nothing in the document.
+bool SelectionReachesLinkedChain();
+
 } // namespace amplex

@@ -17,6 +17,7 @@ struct EngineProbeApi {
 
     void (*scaleSelection)();
     void (*scaleSingleItem)(int32_t item);
+    bool (*selectionReachesLinkedChain)();
 
     xt::FixedPoint (*origin)();
     void (*setOrigin)(xt::FixedPoint origin);

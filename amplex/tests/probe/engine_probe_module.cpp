@@ -69,6 +69,7 @@ extern "C" XT_PLUGIN_EXPORT const amplex::probe::EngineProbeApi XTAmplexEnginePr
     .currentSettings = [] { return &amplex::currentSettings(); },
     .scaleSelection = &amplex::ScaleSelection,
     .scaleSingleItem = &amplex::ScaleSingleItem,
+    .selectionReachesLinkedChain = &amplex::SelectionReachesLinkedChain,
     .origin = [] { return amplex::engineState().origin(); },
     .setOrigin = [](xt::FixedPoint origin) { amplex::engineState().setOrigin(origin); },
     .measureSelection = &amplex::probe::measureSelection,

@@ -1,8 +1,8 @@
-// The linked-chain question of a Selection scale: asked for a chained text box and for a group whose
-// chain leaves it, never for a chain that stays inside the group; "No" leaves the item alone.
+// Whether a Selection scale reaches into a linked text chain (the command asks the user before it
+// changes anything): a chained text box does, a group does when a chain leaves it, never when the chain
+// stays inside the group, and no document scale does. The engine itself asks nothing and scales.
 #include "amplex/tests/engine_fixture.h"
 #include "testing/test_text.h"
-#include "win32/windows.h"
 
 namespace amplex::testing {
 namespace {
@@ -10,24 +10,15 @@ namespace {
 using ChainQuestionTest = EngineTest;
 using host::model::testdoc::addTextBox;
 
-constexpr const char* kQuestion =
-    "Scaling within a linked text chain can cause upredictable results. We suggest first unlinking "
-    "using VORNE Joinix. Would you like to continue scaling?";
-
-struct ChainCase {
-    const char* name;
-    bool groupBoth;  // else only the first box is in the group
-    host::ui::Button answer;
-    bool asked;
-    bool scaled;
-};
-
-TEST_F(ChainQuestionTest, GroupAsksOnlyWhenItsChainLeavesIt)
+TEST_F(ChainQuestionTest, GroupReachesAChainOnlyWhenTheChainLeavesIt)
 {
-    const ChainCase cases[] = {
-        {"chain inside the group", true, host::ui::Button::Yes, false, true},
-        {"chain leaves, user goes on", false, host::ui::Button::Yes, true, true},
-        {"chain leaves, user says no", false, host::ui::Button::No, true, false},
+    const struct {
+        const char* name;
+        bool groupBoth;  // else only the first box is in the group
+        bool reaches;
+    } cases[] = {
+        {"chain inside the group", true, false},
+        {"chain leaves the group", false, true},
     };
     setFactors(0.5, 0.5);
     for (const auto& c : cases) {
@@ -39,46 +30,38 @@ TEST_F(ChainQuestionTest, GroupAsksOnlyWhenItsChainLeavesIt)
         const std::vector<int32_t> members = c.groupBoth ? std::vector<int32_t>{first, second, plain}
                                                          : std::vector<int32_t>{first, plain};
         const int32_t group = host::model::testdoc::addGroup(layout(), members).ref();
+        host::model::testdoc::select(layout(), {group});
+        m_engine->measureSelection();
         const size_t shown = m_host->messageBoxes().size();
-        if (c.asked)
-            m_host->user().answer(c.answer);
-        scaleSelected({group});
-        const bool asked = m_host->messageBoxes().size() > shown;
-        EXPECT_EQ(asked, c.asked) << c.name;
-        if (asked) {
-            EXPECT_EQ(m_host->messageBoxes().back().text, kQuestion);
-        }
-        EXPECT_EQ(!sameRect(item(plain).rect(), rect(100, 20, 120, 60)), c.scaled) << c.name;
+        EXPECT_EQ(m_engine->selectionReachesLinkedChain(), c.reaches) << c.name;
+        EXPECT_TRUE(sameRect(item(plain).rect(), rect(100, 20, 120, 60))) << c.name << ": the survey changed the group";
+        m_engine->scaleSelection();
+        EXPECT_EQ(m_host->messageBoxes().size(), shown) << c.name;
+        EXPECT_FALSE(sameRect(item(plain).rect(), rect(100, 20, 120, 60))) << c.name;
     }
 }
 
-TEST_F(ChainQuestionTest, ChainedTextBoxIsAskedForAndLeftAloneOnNo)
+TEST_F(ChainQuestionTest, ChainedTextBoxReachesAChainInASelectionScaleOnly)
 {
-    struct ChainedBoxCase {
+    const struct {
         int16_t scaleWhat;
-        host::ui::Button answer;
-        bool asked;
+        bool reaches;
     } cases[] = {
-        {ScaleSelectionOnly, host::ui::Button::No, true},
-        {ScaleDocument, host::ui::Button::No, false},  // only a Selection scale asks
+        {ScaleSelectionOnly, true},
+        {ScaleDocument, false},
     };
     setFactors(0.5, 0.5);
     for (const auto& c : cases) {
         const int32_t first = addTextBox(layout(), 0, rect(10, 20, 30, 60)).ref();
         const int32_t second = addTextBox(layout(), 0, rect(50, 20, 70, 60)).ref();
+        const int32_t alone = addTextBox(layout(), 0, rect(90, 20, 110, 60)).ref();
         host::model::testdoc::setText(layout(), first, "Some text");
         ASSERT_TRUE(host::model::testdoc::linkChain(layout(), {first, second}));
         settings().ScaleWhat = c.scaleWhat;
-        const size_t shown = m_host->messageBoxes().size();
-        if (c.asked)
-            m_host->user().answer(c.answer);
-        host::model::testdoc::select(layout(), {first});
-        m_engine->setOrigin(point(0, 0));
-        m_engine->scaleSelection();
-        EXPECT_EQ(m_host->messageBoxes().size() > shown, c.asked);
-        if (c.asked) {
-            EXPECT_TRUE(sameRect(item(first).rect(), rect(10, 20, 30, 60))) << describe(item(first).rect());
-        }
+        host::model::testdoc::select(layout(), {second});
+        EXPECT_EQ(m_engine->selectionReachesLinkedChain(), c.reaches);
+        host::model::testdoc::select(layout(), {alone});
+        EXPECT_FALSE(m_engine->selectionReachesLinkedChain());
     }
 }
 
