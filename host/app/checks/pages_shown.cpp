@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/app/drawing/page_svg.h"
+#include "host/app/script/script_words.h"
 #include "host/host.h"
 #include "host/model/document_model.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 /// A line of a drawing cut short, so that a finding stays one readable line.
 constexpr size_t kShownLineLength = 160;
-
-std::string inQuotes(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
 
 /// The drawing's line that begins at `start`, or "(nothing)" past its end.
 std::string lineOf(const std::string& svg, size_t start)

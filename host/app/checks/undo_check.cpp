@@ -11,6 +11,7 @@
 
 #include "host/app/checks/documents_text.h"
 #include "host/app/checks/undo_roads.h"
+#include "host/app/script/script_words.h"
 #include "host/host.h"
 #include "host/ui/dialog_runner.h"
 
@@ -24,11 +25,6 @@ std::string verdict(bool refused, const std::string& differs, const std::string&
     if (!differs.empty())
         return "differs at " + differs;
     return showsOtherwise.empty() ? "same" : "shows otherwise: " + showsOtherwise;
-}
-
-std::string inQuotes(const std::string& text)
-{
-    return "\"" + text + "\"";
 }
 
 using Json = nlohmann::ordered_json;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/app/script/script_words.h"
 #include "host/host.h"
 
 namespace host::app {
@@ -56,11 +57,6 @@ void appendAll(std::vector<NamedRoad>& from, std::vector<NamedRoad>& into)
     into.insert(into.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
-std::string quotedText(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
-
 /// The first key of `object` that is not among `known`.
 std::optional<std::string> unknownKey(const RoadsJson& object, std::span<const std::string_view> known)
 {
@@ -76,18 +72,18 @@ std::variant<std::vector<NamedRoad>, std::string> readEntry(const RoadsJson& ent
 {
     constexpr std::string_view kKnown[] = {kRoadsKey, kWhyKey, kInBracketOnlyKey};
     if (!entry.is_object())
-        return "not an object with " + quotedText(kRoadsKey) + " and " + quotedText(kWhyKey);
+        return "not an object with " + inQuotes(kRoadsKey) + " and " + inQuotes(kWhyKey);
     if (const auto key = unknownKey(entry, std::span(kKnown).first(bracketAllowed ? 3 : 2)))
-        return "unknown key " + quotedText(*key);
+        return "unknown key " + inQuotes(*key);
     const auto roads = entry.find(kRoadsKey);
     if (roads == entry.end() || !roads->is_array() || roads->empty())
-        return quotedText(kRoadsKey) + " must be a list of one or more roads";
+        return inQuotes(kRoadsKey) + " must be a list of one or more roads";
     const auto why = entry.find(kWhyKey);
     if (why == entry.end() || !why->is_string() || why->get_ref<const std::string&>().empty())
-        return quotedText(kWhyKey) + " must give the reason in words";
+        return inQuotes(kWhyKey) + " must give the reason in words";
     const auto bracket = entry.find(kInBracketOnlyKey);
     if (bracket != entry.end() && !bracket->is_boolean())
-        return quotedText(kInBracketOnlyKey) + " must be true or false";
+        return inQuotes(kInBracketOnlyKey) + " must be true or false";
     std::vector<NamedRoad> named;
     for (const RoadsJson& road : *roads) {
         if (!road.is_string() || !isRoad(road.get_ref<const std::string&>()))
@@ -106,11 +102,11 @@ std::optional<std::string> readTable(const RoadsJson& file, std::string_view key
     if (table == file.end())
         return std::nullopt;
     if (!table->is_array())
-        return quotedText(key) + " must be a list of entries";
+        return inQuotes(key) + " must be a list of entries";
     for (size_t i = 0; i < table->size(); ++i) {
         auto entry = readEntry((*table)[i], bracketAllowed);
         if (const auto* wrong = std::get_if<std::string>(&entry))
-            return quotedText(key) + " entry " + std::to_string(i + 1) + ": " + *wrong;
+            return inQuotes(key) + " entry " + std::to_string(i + 1) + ": " + *wrong;
         appendAll(std::get<std::vector<NamedRoad>>(entry), into);
     }
     return std::nullopt;
@@ -173,9 +169,9 @@ std::variant<DeclaredRoads, std::string> parseUndoRoads(std::string_view text)
     }
     constexpr std::string_view kKnown[] = {kNotUndoableKey, kUndoKeepsAddedKey};
     if (!file.is_object())
-        return "not an object with " + quotedText(kNotUndoableKey) + " or " + quotedText(kUndoKeepsAddedKey);
+        return "not an object with " + inQuotes(kNotUndoableKey) + " or " + inQuotes(kUndoKeepsAddedKey);
     if (const auto key = unknownKey(file, kKnown))
-        return "unknown key " + quotedText(*key);
+        return "unknown key " + inQuotes(*key);
     DeclaredRoads declared;
     if (auto wrong = readTable(file, kNotUndoableKey, true, declared.notUndoable))
         return std::move(*wrong);
@@ -199,10 +195,10 @@ std::variant<DeclaredRoads, std::string> readUndoRoadsOf(const std::filesystem::
     std::ifstream in(file, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.is_open() || in.bad())
-        return "cannot read the undo roads file " + quotedText(file.string());
+        return "cannot read the undo roads file " + inQuotes(file.string());
     auto declared = parseUndoRoads(text);
     if (const auto* wrong = std::get_if<std::string>(&declared))
-        return "the undo roads file " + quotedText(file.string()) + ": " + *wrong;
+        return "the undo roads file " + inQuotes(file.string()) + ": " + *wrong;
     return declared;
 }
 
