@@ -202,6 +202,42 @@ TEST_F(PageMarksTest, ArrowsRunBesideTheTrimWithTheirLengthsAsLabels)
     EXPECT_EQ(angles, (std::vector<double>{0, 90}));
 }
 
+TEST_F(PageMarksTest, FoldsMoveTheTrimArrowsAMarkLengthOutOfTheFoldMarksWay)
+{
+    // Vertical folds put marks above the trim, so the arrow across it goes a mark length up; horizontal folds
+    // put marks beside it, so the arrow down it goes a mark length right.
+    struct Case {
+        const char* what;
+        uint8_t verticalFolds;
+        uint8_t horizontalFolds;
+        Lines arrows;
+    } cases[] = {
+        {"no folds", 0, 0, {{90, 49.5, 522, 49.5}, {544.5, 72, 544.5, 720}}},
+        {"one vertical fold", 1, 0, {{90, 31.5, 522, 31.5}, {544.5, 72, 544.5, 720}}},
+        {"one horizontal fold", 0, 1, {{90, 49.5, 522, 49.5}, {562.5, 72, 562.5, 720}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartWithDocument(1);
+        CropSet s = settings();
+        s.trimArrows = 1;
+        s.markLength = pt(18);
+        s.evenVerticalFolds = c.verticalFolds;
+        s.verticalFoldCount = c.verticalFolds;
+        s.evenHorizontalFolds = c.horizontalFolds;
+        s.horizontalFoldCount = c.horizontalFolds;
+        ASSERT_TRUE(apply(s));
+        Lines trimArrows;
+        for (const auto& line : lineEnds(MarkArrow)) {
+            const bool across = line[0] == 90 && line[2] == 522;
+            const bool down = line[1] == 72 && line[3] == 720;
+            if (across || down)
+                trimArrows.push_back(line);
+        }
+        EXPECT_EQ(trimArrows, c.arrows);
+    }
+}
+
 TEST_F(PageMarksTest, AScaledLabelShowsTheRealLengthInTheScaleUnit)
 {
     CropSet s = settings();

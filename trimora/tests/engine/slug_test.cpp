@@ -94,6 +94,41 @@ TEST_F(SlugTest, TheSlugDistanceFollowsTheBleed)
     }
 }
 
+TEST_F(SlugTest, VerticalFoldsPushTheSlugDownByTheMarkLength)
+{
+    // The fold marks stand below the trim, so the slug goes a mark length further down: for even folds of any
+    // count from one, and for a custom fold at any distance; not for even folds with a count of none.
+    struct Case {
+        const char* what;
+        uint8_t foldMode;
+        uint8_t evenFolds;
+        uint8_t count;
+        double customFirst;
+        bool pushed;
+    } cases[] = {
+        {"no folds", 0, 0, 0, 0, false},
+        {"one even fold", 0, 1, 1, 0, true},
+        {"three even folds", 0, 1, 3, 0, true},
+        {"even folds, none counted", 0, 1, 0, 0, false},
+        {"a custom fold", 1, 0, 0, 144, true},
+        {"custom folds, none given", 1, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartWithDocument(1);
+        CropSet s = settings();
+        s.slugDateTime = 1;
+        s.markLength = pt(18);
+        s.foldMode = c.foldMode;
+        s.evenVerticalFolds = c.evenFolds;
+        s.verticalFoldCount = c.count;
+        s.customVerticalFolds[0] = pt(c.customFirst);
+        ASSERT_TRUE(apply(s));
+        ASSERT_EQ(slugBoxes().size(), 1u);
+        EXPECT_EQ(slugBoxes()[0].rect.top, pt(733 + (c.pushed ? 18 : 0)));
+    }
+}
+
 TEST_F(SlugTest, TheDefaultsMakeNoEmptySlug)
 {
     // cmykLegend is on by default; without registration marks the legend is not shown, so nothing is.
