@@ -30,7 +30,7 @@ struct HostOptions {
     int16_t languageCode = 0;
     /// The version words the host writes into the RegistrationRecord; tests pass others.
     std::array<uint32_t, 3> registrationWords{xt::kBindingWords[0], xt::kBindingWords[1], xt::kBindingWords[2]};
-    /// When set, OfferXTension answers this to every plug-in (0x100: a refusal, its low byte being 0).
+    /// When set, OfferPlugin answers this to every plug-in (0x100: a refusal, its low byte being 0).
     std::optional<uint32_t> offerAnswer;
 };
 
@@ -49,7 +49,7 @@ enum class PluginState : uint8_t {
 
 struct PluginInfo {
     std::string file;
-    xt::XTensionId id = 0;
+    xt::PluginId id = 0;
     PluginState state = PluginState::Active;
     int32_t windowIdBase = 0;  // 0 when the plug-in reserved none
     int32_t windowIdCount = 0;

@@ -19,12 +19,12 @@ struct ActivationRecord {
     uint32_t size;
     uint32_t reserved;
     /// Only the low byte of the answer counts: 0 means the host refuses the plug-in.
-    uint32_t (*offerXTension)(XTensionId id, uint32_t w0, uint32_t w1, uint32_t w2, uint32_t w3);
+    uint32_t (*offerPlugin)(PluginId id, uint32_t w0, uint32_t w1, uint32_t w2, uint32_t w3);
     int32_t (*setActivationValue)(int32_t value);
     int32_t (*registerSetupCallback)(RegisterCallbacksFn callback, int32_t kind, int32_t level, int32_t flags);
     int32_t (*registerServiceSetupCallback)(RegisterServicesFn callback, int32_t kind, int32_t level, int32_t flags);
 };
-static_assert(offsetof(ActivationRecord, offerXTension) == 8);
+static_assert(offsetof(ActivationRecord, offerPlugin) == 8);
 
 inline constexpr uint32_t kOfferWords[4] = {0, 11, 0x40C70014, 0};
 inline constexpr uint32_t kBindingWords[3] = {11, 295, 0x40C70000};
@@ -34,12 +34,12 @@ inline constexpr int32_t kCallbackKind = 5;
 inline constexpr int32_t kLevelCallbacks = 200;
 inline constexpr int32_t kLevelServices = 300;
 
-/// `code` is a group code, a service code, or a reference from FindXTension.
+/// `code` is a group code, a service code, or a reference from FindPlugin.
 /// For a group code `list` is the version word followed by operation numbers and
 /// `length` counts them all; services and references take no list.
 using AcquireHostInterfaceFn = int32_t (*)(uint32_t code, void** out, const uint32_t* list, int32_t length);
 using RegisterMessageCallbackFn = int32_t (*)(int32_t number, MessageHandler handler, int32_t kind, int32_t level, int32_t flags);
-using FindXTensionFn = int32_t (*)(uint32_t id, uint32_t* reference);
+using FindPluginFn = int32_t (*)(uint32_t id, uint32_t* reference);
 using HostRecordSlot14Fn = int32_t (*)(uint32_t code, uint32_t* token);
 
 /// Passed to the level-200 set-up callback. The plug-in keeps a copy of its first 52 bytes
@@ -51,7 +51,7 @@ struct RegistrationRecord {
     uint32_t recordSize;
     AcquireHostInterfaceFn acquireHostInterface;
     RegisterMessageCallbackFn registerMessageCallback;
-    FindXTensionFn findXTension;
+    FindPluginFn findPlugin;
     HostRecordSlot14Fn hostRecordSlot14;
     uint32_t reserved;
 };

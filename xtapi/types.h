@@ -31,7 +31,7 @@ constexpr FourLetterCode fourCC(const char (&letters)[5])
         | static_cast<uint32_t>(static_cast<uint8_t>(letters[3])) << 24;
 }
 
-using XTensionId = FourLetterCode;
+using PluginId = FourLetterCode;
 
 /// A relocatable memory block: a pointer to a master pointer that the host may move
 /// while the block is unlocked.

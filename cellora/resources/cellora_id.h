@@ -1,4 +1,4 @@
-// Cellora's XTension id, also the creator of its ".prf" settings files.
+// Cellora's plug-in id, also the creator of its ".prf" settings files.
 #pragma once
 
 #include "xtapi/types.h"
@@ -6,7 +6,7 @@
 namespace cellora {
 
 /// The bytes "BBR3" in memory.
-inline constexpr xt::XTensionId kCelloraId = xt::fourCC("BBR3");
+inline constexpr xt::PluginId kCelloraId = xt::fourCC("BBR3");
 /// The host's table component "XPTA", which makes and fills table boxes.
 inline constexpr xt::FourLetterCode kTableComponent = xt::fourCC("XPTA");
 

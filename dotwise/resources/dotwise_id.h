@@ -1,4 +1,4 @@
-// Dotwise's XTension id: its name to the host, and the id of the settings block a document may carry.
+// Dotwise's plug-in id: its name to the host, and the id of the settings block a document may carry.
 #pragma once
 
 #include "xtapi/types.h"
@@ -6,6 +6,6 @@
 namespace dotwise {
 
 /// The bytes "BBR" then 0xFE in memory.
-inline constexpr xt::XTensionId kDotwiseId = 0xFE524242;
+inline constexpr xt::PluginId kDotwiseId = 0xFE524242;
 
 } // namespace dotwise

@@ -30,7 +30,7 @@ VendorMenuState& state()
     return instance;
 }
 
-xt::XTensionId ownId()
+xt::PluginId ownId()
 {
     const PluginDescription* description = pluginState().description();
     return description ? description->id : 0;
@@ -49,10 +49,10 @@ VendorMenuIdFn siblingOperation(void* published)
 }
 
 /// The sibling's answer, or 0 when it is not loaded, published nothing usable, or has no menu yet.
-int32_t askSibling(xt::RegistrationRecord& record, xt::XTensionId id)
+int32_t askSibling(xt::RegistrationRecord& record, xt::PluginId id)
 {
     uint32_t reference = 0;
-    if (record.findXTension(id, &reference) != xt::kStatusOk)
+    if (record.findPlugin(id, &reference) != xt::kStatusOk)
         return 0;
     void* published = nullptr;
     if (record.acquireHostInterface(reference, &published, nullptr, 0) != xt::kStatusOk)
@@ -101,11 +101,11 @@ bool FindVendorMenuOwner()
 {
     state().create = true;
     xt::RegistrationRecord* record = binding().record;
-    if (!record || !record->findXTension || !record->acquireHostInterface)
+    if (!record || !record->findPlugin || !record->acquireHostInterface)
         return false;
-    const xt::XTensionId self = ownId();
+    const xt::PluginId self = ownId();
     for (uint32_t k = 0; k <= kLastSiblingByte; ++k) {
-        const xt::XTensionId id = kSiblingIdStem | k << 24;
+        const xt::PluginId id = kSiblingIdStem | k << 24;
         if (id == self)
             continue;
         // A zero answer is a sibling that has not built its menus yet; it must not wipe a known id.

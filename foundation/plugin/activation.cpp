@@ -31,10 +31,10 @@ int32_t DllMainWithBitmap(xt::ModuleInstance instance, uint32_t reason, void*)
 
 int32_t activatePlugin(const PluginDescription& description, xt::ActivationRecord* record)
 {
-    if (!record || !record->offerXTension)
+    if (!record || !record->offerPlugin)
         return xt::kStatusRefused;
     pluginState().describe(description);
-    const uint32_t answer = record->offerXTension(
+    const uint32_t answer = record->offerPlugin(
         description.id, xt::kOfferWords[0], xt::kOfferWords[1], xt::kOfferWords[2], xt::kOfferWords[3]);
     // Only the low byte of the answer counts.
     if ((answer & 0xFFu) == 0)

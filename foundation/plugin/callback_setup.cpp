@@ -10,9 +10,9 @@ namespace {
 
 int32_t findComponent(xt::RegistrationRecord& record, ComponentBinding& bound)
 {
-    if (!record.findXTension)
+    if (!record.findPlugin)
         return xt::kStatusRefused;
-    return record.findXTension(bound.code, &bound.reference);
+    return record.findPlugin(bound.code, &bound.reference);
 }
 
 int32_t acquireComponentTables(xt::RegistrationRecord& record, const ComponentRequest& request, ComponentBinding& bound)

@@ -35,8 +35,8 @@ enum class LibraryEntry : uint8_t {
 
 /// The order of the calls that acquire a host component found by code.
 enum class ComponentOrder : uint8_t {
-    FindFirst,    // FindXTension, AcquireHostInterface, HostRecordSlot14
-    Slot14First,  // HostRecordSlot14, FindXTension, AcquireHostInterface (Trimora, Twinnel)
+    FindFirst,    // FindPlugin, AcquireHostInterface, HostRecordSlot14
+    Slot14First,  // HostRecordSlot14, FindPlugin, AcquireHostInterface (Trimora, Twinnel)
 };
 
 /// A host component that the plug-in finds by code and acquires at `references` consecutive references.
@@ -62,7 +62,7 @@ struct WindowEntry {
 /// Everything the skeleton needs to know about one plug-in. A plug-in's plugin.cpp defines one
 /// constant of this type and hands it to XT_DEFINE_PLUGIN.
 struct PluginDescription {
-    xt::XTensionId id = 0;
+    xt::PluginId id = 0;
     int32_t windowIdCount = 0;
     Reservation reservation = Reservation::OneBlock;
     ServiceOrder serviceOrder = ServiceOrder::ReserveFirst;

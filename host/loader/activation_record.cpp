@@ -8,7 +8,7 @@
 namespace host::loader {
 namespace {
 
-std::string idText(xt::XTensionId id)
+std::string idText(xt::PluginId id)
 {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", id);
@@ -16,7 +16,7 @@ std::string idText(xt::XTensionId id)
 }
 
 /// Why the host refuses an offer; empty when it accepts.
-std::string refusalOf(LoadedModule& module, xt::XTensionId id, const uint32_t (&words)[4])
+std::string refusalOf(LoadedModule& module, xt::PluginId id, const uint32_t (&words)[4])
 {
     auto& plugins = context().plugins();
     if (plugins.findActive(id) && plugins.findActive(id) != &module)
@@ -28,10 +28,10 @@ std::string refusalOf(LoadedModule& module, xt::XTensionId id, const uint32_t (&
     return {};
 }
 
-uint32_t offerXTension(xt::XTensionId id, uint32_t w0, uint32_t w1, uint32_t w2, uint32_t w3)
+uint32_t offerPlugin(xt::PluginId id, uint32_t w0, uint32_t w1, uint32_t w2, uint32_t w3)
 {
     LoadedModule* module = context().plugins().current();
-    if (!module || context().faults().shouldFail("OfferXTension"))
+    if (!module || context().faults().shouldFail("OfferPlugin"))
         return 0;
     const uint32_t words[4] = {w0, w1, w2, w3};
     module->offerRefusal = refusalOf(*module, id, words);
@@ -82,7 +82,7 @@ xt::ActivationRecord makeActivationRecord()
 {
     xt::ActivationRecord record{};
     record.size = sizeof record;
-    record.offerXTension = &offerXTension;
+    record.offerPlugin = &offerPlugin;
     record.setActivationValue = &setActivationValue;
     record.registerSetupCallback = &registerSetupCallback;
     record.registerServiceSetupCallback = &registerServiceSetupCallback;

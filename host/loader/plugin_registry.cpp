@@ -113,7 +113,7 @@ std::optional<PluginRegistry::ComponentPlace> PluginRegistry::componentPlace(uin
     return found->second;
 }
 
-LoadedModule* PluginRegistry::findActive(xt::XTensionId id) const
+LoadedModule* PluginRegistry::findActive(xt::PluginId id) const
 {
     for (const auto& module : m_modules) {
         if (module->offered && module->id == id && module->state == PluginState::Active)

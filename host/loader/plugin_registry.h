@@ -35,14 +35,14 @@ struct LoadedModule {
     const xt::ModuleImage* image = nullptr;
     xt::ActivateFn activate = nullptr;
 
-    xt::XTensionId id = 0;
+    xt::PluginId id = 0;
     bool offered = false;
     std::string offerRefusal; // why the host refused the offer, when it did
     std::vector<SetupCallback> setupCallbacks;
     PluginState state = PluginState::Active;
 
     std::vector<WindowIdRange> windowIds;
-    uint32_t reference = 0;             // what FindXTension answers when the plug-in published nothing
+    uint32_t reference = 0;             // what FindPlugin answers when the plug-in published nothing
     std::vector<uint32_t> serviceIds;   // references from NewServiceId
     int16_t resourceFile = 0;
 
@@ -123,7 +123,7 @@ public:
     };
     /// Which component a reference belongs to, or nullopt.
     std::optional<ComponentPlace> componentPlace(uint32_t reference) const;
-    LoadedModule* findActive(xt::XTensionId id) const;
+    LoadedModule* findActive(xt::PluginId id) const;
 
     /// Withdraws the module's handlers, window callbacks and services; the module stays loaded.
     void makeInert(LoadedModule& module);

@@ -61,12 +61,12 @@ int32_t registerMessageCallback(int32_t number, xt::MessageHandler handler, int3
     return 0;
 }
 
-int32_t findXTension(uint32_t id, uint32_t* reference)
+int32_t findPlugin(uint32_t id, uint32_t* reference)
 {
     if (!reference)
         return kRecordBadArgument;
     auto& plugins = context().plugins();
-    if (context().faults().shouldFail("FindXTension"))
+    if (context().faults().shouldFail("FindPlugin"))
         return kRecordInjectedFault;
     if (auto component = plugins.componentReference(id)) {
         *reference = *component;
@@ -104,7 +104,7 @@ xt::RegistrationRecord makeRegistrationRecord(const std::array<uint32_t, 3>& wor
     record.recordSize = sizeof record;
     record.acquireHostInterface = &acquireHostInterface;
     record.registerMessageCallback = &registerMessageCallback;
-    record.findXTension = &findXTension;
+    record.findPlugin = &findPlugin;
     record.hostRecordSlot14 = &hostRecordSlot14;
     return record;
 }

@@ -5,12 +5,12 @@
 
 namespace host::model {
 
-void UndoSteps::open(xt::XTensionId creator)
+void UndoSteps::open(xt::PluginId creator)
 {
     openKeepingText(creator, nullptr);
 }
 
-void UndoSteps::openKeepingText(xt::XTensionId creator, std::shared_ptr<KeptText> text)
+void UndoSteps::openKeepingText(xt::PluginId creator, std::shared_ptr<KeptText> text)
 {
     if (m_depth++ != 0)
         return;

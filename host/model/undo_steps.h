@@ -27,7 +27,7 @@ struct KeptText {
 };
 
 struct UndoStep {
-    xt::XTensionId creator = 0;
+    xt::PluginId creator = 0;
     /// Set for a step the host undoes itself.
     std::shared_ptr<KeptText> kept;
     bool operator==(const UndoStep&) const = default;
@@ -36,9 +36,9 @@ struct UndoStep {
 class UndoSteps {
 public:
     /// Opens a step, or a step inside the open one (which then owns it).
-    void open(xt::XTensionId creator);
+    void open(xt::PluginId creator);
     /// Opens a step as `open` does; an outermost one keeps `text` for the host to put back.
-    void openKeepingText(xt::XTensionId creator, std::shared_ptr<KeptText> text);
+    void openKeepingText(xt::PluginId creator, std::shared_ptr<KeptText> text);
     /// The text the open outermost step keeps, or null.
     KeptText* openText() const { return m_depth > 0 ? m_opening.kept.get() : nullptr; }
     /// Closes the innermost open step; closing the outermost commits it as the step Undo offers and

@@ -32,7 +32,7 @@ ToolBox::ToolBox()
     m_tools.push_back({kContentTool, "content", 0});
 }
 
-int32_t ToolBox::addIcon(xt::XTensionId owner, int32_t resourceId)
+int32_t ToolBox::addIcon(xt::PluginId owner, int32_t resourceId)
 {
     for (size_t i = 0; i < m_icons.size(); ++i) {
         if (m_icons[i].owner == owner && m_icons[i].resourceId == resourceId)
@@ -47,7 +47,7 @@ bool ToolBox::isIcon(int32_t icon) const
     return icon >= kFirstIcon && icon - kFirstIcon < static_cast<int32_t>(m_icons.size());
 }
 
-int32_t ToolBox::addTool(std::string name, xt::XTensionId owner, int32_t icon)
+int32_t ToolBox::addTool(std::string name, xt::PluginId owner, int32_t icon)
 {
     if (!isIcon(icon))
         return 0;

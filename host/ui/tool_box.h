@@ -17,7 +17,7 @@ inline constexpr int32_t kContentTool = 1;
 struct Tool {
     int32_t number = 0;
     std::string name;
-    xt::XTensionId owner = 0; // 0 for the host's own tools
+    xt::PluginId owner = 0; // 0 for the host's own tools
 };
 
 class ToolBox {
@@ -25,10 +25,10 @@ public:
     ToolBox();
 
     /// An icon the palette can show: a plug-in's group icon resource, by the plug-in and its id.
-    int32_t addIcon(xt::XTensionId owner, int32_t resourceId);
+    int32_t addIcon(xt::PluginId owner, int32_t resourceId);
     bool isIcon(int32_t icon) const;
     /// Adds a tool with this icon to the palette; a plug-in registering the same icon again gets the same tool.
-    int32_t addTool(std::string name, xt::XTensionId owner, int32_t icon);
+    int32_t addTool(std::string name, xt::PluginId owner, int32_t icon);
 
     /// The tool of this name ("item", "content", or a plug-in's tool), in any case; null when none.
     const Tool* find(std::string_view name) const;
@@ -40,7 +40,7 @@ public:
 
 private:
     struct Icon {
-        xt::XTensionId owner;
+        xt::PluginId owner;
         int32_t resourceId;
         int32_t tool; // 0 until a tool takes it
     };

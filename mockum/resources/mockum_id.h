@@ -1,4 +1,4 @@
-// Mockum's XTension id, the creator of its undo steps, and its one window.
+// Mockum's plug-in id, the creator of its undo steps, and its one window.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 namespace mockum {
 
-inline constexpr xt::XTensionId kMockumId = xt::fourCC("BBR0");
+inline constexpr xt::PluginId kMockumId = xt::fourCC("BBR0");
 
 /// The kind of the text steps Mockum opens around its changes (UndoOp2953).
 inline constexpr int32_t kUndoKindText = 24;

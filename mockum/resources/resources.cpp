@@ -18,7 +18,7 @@ constexpr char kVersionText[8] = {'9', '.', '0', '.', '0', 0, 0, 0};
 /// The host's undo and redo menu texts for a Mockum step, then the pair a fill would name.
 constexpr char kUndoTexts[] = "Undo Mockum\0Redo Mockum\0Undo Placeholder Text\0Redo Placeholder Text";
 constexpr char kMenuTitle[] = "VORNE";
-constexpr char kXtensionQuery[] = "Mockum";
+constexpr char kPluginQuery[] = "Mockum";
 
 } // namespace
 
@@ -29,7 +29,7 @@ const std::array<xt::Resource, kResourceCount> kMockumResources = {{
     {xt::kResourceVersion, 1, kVersionText, sizeof kVersionText},
     {xt::fourCC("STRQ"), 20000, kUndoTexts, sizeof kUndoTexts},
     {kFillerTextType, kFillerTextId, kFillerText, static_cast<uint32_t>(kFillerTextSize)},
-    {xt::fourCC("XTQQ"), 100, kXtensionQuery, sizeof kXtensionQuery},
+    {xt::fourCC("XTQQ"), 100, kPluginQuery, sizeof kPluginQuery},
     {xt::kResourceMenu, 103, kMenuTitle, sizeof kMenuTitle},
     dialogEntry(kSettingsDialogResource, kSettingsDialogTemplate),
     bitmapEntry(kBannerBitmap),

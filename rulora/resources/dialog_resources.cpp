@@ -198,7 +198,7 @@ constexpr xt::DialogItemTemplate kPrintGuidesItems[] = {
     item(1, Kind::Button, "Print Guides"),
     item(2, Kind::Button, "Cancel"),
     item(3, Kind::CheckBox, "Master Guides"),
-    item(4, Kind::CheckBox, "Quark Guides"),
+    item(4, Kind::CheckBox, "Host Guides"),
     item(5, Kind::CheckBox, "VORNE Grids"),
     item(6, Kind::Button, "Convert grid/guides to rules"),
     item(7, Kind::CheckBox, "Baseline Grid"),

@@ -1,4 +1,4 @@
-// Rulora's XTension id, also the creator of its grid settings files.
+// Rulora's plug-in id, also the creator of its grid settings files.
 #pragma once
 
 #include "xtapi/types.h"
@@ -6,6 +6,6 @@
 namespace rulora {
 
 /// The bytes "BBRz" in memory (0x7A524242).
-inline constexpr xt::XTensionId kRuloraId = xt::fourCC("BBRz");
+inline constexpr xt::PluginId kRuloraId = xt::fourCC("BBRz");
 
 } // namespace rulora

@@ -1,4 +1,4 @@
-// Sipette's XTension id.
+// Sipette's plug-in id.
 #pragma once
 
 #include "xtapi/types.h"
@@ -6,6 +6,6 @@
 namespace sipette {
 
 /// The bytes "BBR" then 0xE8 in memory.
-inline constexpr xt::XTensionId kSipetteId = 0xE8524242;
+inline constexpr xt::PluginId kSipetteId = 0xE8524242;
 
 } // namespace sipette

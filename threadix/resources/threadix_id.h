@@ -1,4 +1,4 @@
-// Threadix's XTension id and its three windows.
+// Threadix's plug-in id and its three windows.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 namespace threadix {
 
-inline constexpr xt::XTensionId kThreadixId = xt::fourCC("BBRF");
+inline constexpr xt::PluginId kThreadixId = xt::fourCC("BBRF");
 
 /// Offsets into the window ids Threadix reserves.
 enum ThreadixWindow : int32_t {

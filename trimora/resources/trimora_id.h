@@ -1,4 +1,4 @@
-// Trimora's XTension id and the four-letter codes it keeps in documents, resources and guides.
+// Trimora's plug-in id and the four-letter codes it keeps in documents, resources and guides.
 #pragma once
 
 #include "xtapi/types.h"
@@ -6,7 +6,7 @@
 namespace trimora {
 
 /// The bytes "BBRN" in memory.
-inline constexpr xt::XTensionId kTrimoraId = 0x4E524242;
+inline constexpr xt::PluginId kTrimoraId = 0x4E524242;
 /// The host's layer component ("QLY\0"), which Trimora acquires at set-up.
 inline constexpr xt::FourLetterCode kLayerComponent = 0x00594C51;
 

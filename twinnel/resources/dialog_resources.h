@@ -46,7 +46,7 @@ enum InsertPagesItem : int32_t {
 };
 
 inline constexpr char kDestinationEntries[] =
-    "Current Layout\0Quark File...\0New Project\0New Layout\0Split to single pages\0Split Layouts to Projects\0All Open Layouts";
+    "Current Layout\0Project File...\0New Project\0New Layout\0Split to single pages\0Split Layouts to Projects\0All Open Layouts";
 inline constexpr char kInsertPagesQuestion[] = "Not enough pages in destination layout. OK to insert pages?";
 
 inline constexpr size_t kCloneItemCount = 22;

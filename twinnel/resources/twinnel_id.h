@@ -1,4 +1,4 @@
-// Twinnel's XTension id and its two windows.
+// Twinnel's plug-in id and its two windows.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 namespace twinnel {
 
-inline constexpr xt::XTensionId kTwinnelId = xt::fourCC("BBR%");
+inline constexpr xt::PluginId kTwinnelId = xt::fourCC("BBR%");
 
 /// The clone dialog and the page-insert confirmation, at offsets 0 and 1 of the ids Twinnel reserves.
 inline constexpr int32_t kCloneDialogWindow = 0;

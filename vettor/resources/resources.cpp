@@ -13,7 +13,7 @@ using foundation::resources::dialogEntry;
 using foundation::resources::text;
 
 constexpr char kVersionText[8] = {'1', '.', '0', 0, 0, 0, 0, 0};
-constexpr char kXtensionQuery[] = "Vettor";
+constexpr char kPluginQuery[] = "Vettor";
 
 } // namespace
 
@@ -21,7 +21,7 @@ const std::array<xt::Resource, kResourceCount> kVettorResources = {{
     text(StringShowPalette, "Show Vettor"),
     text(StringHidePalette, "Hide Vettor"),
     {xt::kResourceVersion, 1, kVersionText, sizeof kVersionText},
-    {xt::fourCC("XTQQ"), 100, kXtensionQuery, sizeof kXtensionQuery},
+    {xt::fourCC("XTQQ"), 100, kPluginQuery, sizeof kPluginQuery},
     dialogEntry(PaletteDialog, kPaletteTemplate),
     dialogEntry(HelpDialog, kHelpTemplate),
     bitmapEntry(ProcessIcon), bitmapEntry(SpotIcon), bitmapEntry(NotConvertibleMark), bitmapEntry(NotSpotGroupMark),

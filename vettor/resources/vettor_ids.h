@@ -8,7 +8,7 @@
 namespace vettor {
 
 /// The bytes "BBRs" in memory.
-inline constexpr xt::XTensionId kVettorId = 0x73524242;
+inline constexpr xt::PluginId kVettorId = 0x73524242;
 
 enum WindowOffset : int32_t {
     PaletteWindow = 0,

@@ -32,7 +32,7 @@
 namespace amplex {
 namespace {
 
-constexpr xt::XTensionId kAmplexCreator = 0x4F524242;
+constexpr xt::PluginId kAmplexCreator = 0x4F524242;
 
 struct Offsets {
     Fixed horizontal = 0;

@@ -17,7 +17,7 @@ using SkeletonTest = ModuleTest;
 constexpr int32_t kAllTables = 120;
 constexpr int32_t kAllServices = 20;
 
-const host::PluginInfo* pluginWithId(const std::vector<host::PluginInfo>& plugins, xt::XTensionId id)
+const host::PluginInfo* pluginWithId(const std::vector<host::PluginInfo>& plugins, xt::PluginId id)
 {
     auto found = std::find_if(plugins.begin(), plugins.end(), [id](const host::PluginInfo& p) { return p.id == id; });
     return found == plugins.end() ? nullptr : &*found;
@@ -60,7 +60,7 @@ TEST_F(SkeletonTest, AComponentIsAcquiredAtEachOfItsReferences)
     const auto results = load({kLowSibling});
     ASSERT_TRUE(results[0].loaded) << results[0].message;
     EXPECT_EQ(host().faults().callCount("AcquireHostInterface"), kAllTables + kAllServices + 5);
-    EXPECT_EQ(host().faults().callCount("FindXTension"), 1);
+    EXPECT_EQ(host().faults().callCount("FindPlugin"), 1);
     EXPECT_EQ(host().faults().callCount("HostRecordSlot14"), 1);
 
     makeHost();
@@ -125,7 +125,7 @@ TEST_F(SkeletonTest, AFailedAcquisitionStopsTheSetUpWithNothingRegistered)
 
 TEST_F(SkeletonTest, AMissingComponentRefusesTheSetUp)
 {
-    for (const char* call : {"FindXTension", "HostRecordSlot14"}) {
+    for (const char* call : {"FindPlugin", "HostRecordSlot14"}) {
         makeHost();
         host().faults().failNth(call, 1);
         const auto results = load({kCellora});

@@ -19,7 +19,7 @@ std::string toolNameOf(const loader::LoadedModule& module)
 }
 
 /// The tool number for the icon; a plug-in without an icon registers no tool and gets 0.
-int32_t resourceFileOp1843(xt::XTensionId id, int32_t, int32_t icon)
+int32_t resourceFileOp1843(xt::PluginId id, int32_t, int32_t icon)
 {
     HostContext& host = context();
     const loader::LoadedModule* module = host.plugins().findActive(id);

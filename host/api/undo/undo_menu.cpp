@@ -15,7 +15,7 @@ namespace {
 constexpr xt::FourLetterCode kUndoTextType = xt::fourCC("STRQ");
 constexpr int32_t kUndoTextId = 20000;
 
-const loader::LoadedModule* moduleOf(xt::XTensionId creator)
+const loader::LoadedModule* moduleOf(xt::PluginId creator)
 {
     for (const auto& module : context().plugins().modules()) {
         if (module->id == creator)
@@ -25,7 +25,7 @@ const loader::LoadedModule* moduleOf(xt::XTensionId creator)
 }
 
 /// Text `which` (0 undo, 1 redo) of the creator's "STRQ" 20000: two zero-terminated texts in a row.
-std::optional<std::string> creatorText(xt::XTensionId creator, int which)
+std::optional<std::string> creatorText(xt::PluginId creator, int which)
 {
     const loader::LoadedModule* module = moduleOf(creator);
     const xt::Resource* resource = module ? win32::findResource(module->image, kUndoTextType, kUndoTextId) : nullptr;
@@ -40,7 +40,7 @@ std::optional<std::string> creatorText(xt::XTensionId creator, int which)
     return std::string(text + offset, strnlen(text + offset, resource->size - offset));
 }
 
-bool tellCreator(xt::XTensionId creator, int32_t message)
+bool tellCreator(xt::PluginId creator, int32_t message)
 {
     auto& plugins = context().plugins();
     for (const auto& handler : plugins.handlersFor(message)) {

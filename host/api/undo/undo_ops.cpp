@@ -14,7 +14,7 @@ model::UndoSteps& steps()
     return context().documents().undoSteps();
 }
 
-int32_t UndoOp2951(int32_t, xt::XTensionId creator, int32_t)
+int32_t UndoOp2951(int32_t, xt::PluginId creator, int32_t)
 {
     steps().open(creator);
     return 0;
@@ -30,7 +30,7 @@ int32_t UndoOp2952()
 int32_t UndoOp2953(int32_t, int32_t)
 {
     const loader::LoadedModule* module = context().plugins().current();
-    const xt::XTensionId creator = module ? module->id : 0;
+    const xt::PluginId creator = module ? module->id : 0;
     model::Layout* layout = context().documents().current();
     if (steps().depth() > 0 || !layout) {
         steps().open(creator);

@@ -120,7 +120,7 @@ TEST_F(RegistryTest, ComponentsAreFoundAndAcquirableAtEachReference)
     const Case cases[] = {{0x41545058, 1}, {0x55414651, 1}, {0x506B5251, 5}, {0x00594C51, 2}};
     for (const auto& c : cases) {
         uint32_t reference = 0;
-        ASSERT_EQ(record.findXTension(c.code, &reference), 0) << std::hex << c.code;
+        ASSERT_EQ(record.findPlugin(c.code, &reference), 0) << std::hex << c.code;
         for (uint32_t k = 0; k < c.references; ++k) {
             void* table = nullptr;
             EXPECT_EQ(record.acquireHostInterface(reference + k, &table, nullptr, 0), 0) << std::hex << c.code << " +" << k;
@@ -131,7 +131,7 @@ TEST_F(RegistryTest, ComponentsAreFoundAndAcquirableAtEachReference)
         EXPECT_NE(token, 0u);
     }
     uint32_t reference = 0;
-    EXPECT_NE(record.findXTension(0x4F524242, &reference), 0) << "no plug-in BBRO is loaded";
+    EXPECT_NE(record.findPlugin(0x4F524242, &reference), 0) << "no plug-in BBRO is loaded";
     EXPECT_NE(record.hostRecordSlot14(0x4F524242, &reference), 0);
 }
 

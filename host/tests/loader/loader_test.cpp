@@ -13,8 +13,8 @@
 namespace host_tests {
 namespace {
 
-constexpr xt::XTensionId kRawA = 0x61574152; // "RAWa"
-constexpr xt::XTensionId kRawB = 0x62574152; // "RAWb"
+constexpr xt::PluginId kRawA = 0x61574152; // "RAWa"
+constexpr xt::PluginId kRawB = 0x62574152; // "RAWb"
 
 std::filesystem::path module(const std::string& name)
 {
@@ -128,7 +128,7 @@ TEST_F(LoaderTest, FailedSetUpAfterRegistrationLeavesAnInertModule)
     EXPECT_FALSE(host().hasWindowCallback(plugins[0].windowIdBase));
     xt::RegistrationRecord record = host::loader::makeRegistrationRecord({11, 295, 0x40C70000});
     uint32_t reference = 0;
-    EXPECT_NE(record.findXTension(plugins[0].id, &reference), 0) << "its service is unpublished";
+    EXPECT_NE(record.findPlugin(plugins[0].id, &reference), 0) << "its service is unpublished";
     host().startSession();
     EXPECT_TRUE(host().menuLines().empty());
 }

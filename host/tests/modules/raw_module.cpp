@@ -25,9 +25,9 @@ enum Variant : int {
     kFailsLevel200 = 4,
 };
 
-constexpr xt::XTensionId kId = RAW_ID;
+constexpr xt::PluginId kId = RAW_ID;
 // A sibling whose published service this module's level-200 set-up requires (0: none).
-constexpr xt::XTensionId kSibling = RAW_SIBLING;
+constexpr xt::PluginId kSibling = RAW_SIBLING;
 
 HINSTANCE g_instance = nullptr;
 xt::RegistrationRecord* g_record = nullptr;
@@ -114,7 +114,7 @@ int32_t checkSibling(xt::RegistrationRecord* record)
         return 0;
     uint32_t reference = 0;
     void* service = nullptr;
-    if (record->findXTension(kSibling, &reference) != 0 || record->acquireHostInterface(reference, &service, nullptr, 0) != 0)
+    if (record->findPlugin(kSibling, &reference) != 0 || record->acquireHostInterface(reference, &service, nullptr, 0) != 0)
         return xt::kStatusRefused;
     auto* block = *static_cast<xt::SharedMenuServiceBlock**>(service);
     return block && block->getVendorMenuId ? 0 : xt::kStatusRefused;
@@ -177,7 +177,7 @@ RAW_EXPORT const xt::ModuleImage XTResourceTable = {
 
 RAW_EXPORT int32_t RAW_ACTIVATE(xt::ActivationRecord* record)
 {
-    if ((record->offerXTension(kId, xt::kOfferWords[0], xt::kOfferWords[1], xt::kOfferWords[2], xt::kOfferWords[3]) & 0xFF) == 0)
+    if ((record->offerPlugin(kId, xt::kOfferWords[0], xt::kOfferWords[1], xt::kOfferWords[2], xt::kOfferWords[3]) & 0xFF) == 0)
         return xt::kStatusRefused;
     if (RAW_MODE == kRefuses)
         return xt::kStatusRefused;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr xt::XTensionId kId = 0x6C6F6F54;
+constexpr xt::PluginId kId = 0x6C6F6F54;
 constexpr int32_t kToolIcon = 20000;
 
 HINSTANCE g_instance = nullptr;
@@ -191,7 +191,7 @@ PROBE_EXPORT const xt::ModuleImage XTResourceTable = {
 
 PROBE_EXPORT int32_t XTActivateCallback(xt::ActivationRecord* record)
 {
-    if ((record->offerXTension(kId, xt::kOfferWords[0], xt::kOfferWords[1], xt::kOfferWords[2], xt::kOfferWords[3]) & 0xFF) == 0)
+    if ((record->offerPlugin(kId, xt::kOfferWords[0], xt::kOfferWords[1], xt::kOfferWords[2], xt::kOfferWords[3]) & 0xFF) == 0)
         return xt::kStatusRefused;
     record->setActivationValue(xt::kActivationValue);
     record->registerSetupCallback(&registerCallbacks, xt::kCallbackKind, xt::kLevelCallbacks, 0);

@@ -391,7 +391,7 @@ PROBE_EXPORT const xt::ModuleImage XTResourceTable = {
 
 PROBE_EXPORT int32_t XTActivateCallback(xt::ActivationRecord* record)
 {
-    if ((record->offerXTension(0x6E495750, xt::kOfferWords[0], xt::kOfferWords[1], xt::kOfferWords[2], xt::kOfferWords[3]) & 0xFF) == 0)
+    if ((record->offerPlugin(0x6E495750, xt::kOfferWords[0], xt::kOfferWords[1], xt::kOfferWords[2], xt::kOfferWords[3]) & 0xFF) == 0)
         return xt::kStatusRefused;
     record->setActivationValue(xt::kActivationValue);
     record->registerSetupCallback(&registerCallbacks, xt::kCallbackKind, xt::kLevelCallbacks, 0);

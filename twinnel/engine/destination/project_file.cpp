@@ -13,7 +13,7 @@ namespace twinnel {
 namespace {
 
 constexpr char kPrompt[] = "File to copy to...";
-constexpr char kTypeName[] = "QuarkXPress Projects";
+constexpr char kTypeName[] = "Layout Projects";
 constexpr char kExtension[] = "json";
 constexpr int32_t kOpenFlags = 0x1A;
 

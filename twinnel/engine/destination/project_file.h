@@ -1,4 +1,4 @@
-// "Quark File...": a project file the user picks, opened as the destination.
+// "Project File...": a project file the user picks, opened as the destination.
 #pragma once
 
 #include <optional>

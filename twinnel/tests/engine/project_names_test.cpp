@@ -11,15 +11,15 @@ TEST(ProjectNamesTest, ClonesAndSplitsAreNamedAfterTheProject)
     const std::string thirty = "Thirty characters of a name xy";
     ASSERT_EQ(thirty.size(), 30u);
     EXPECT_EQ(cloneName(thirty), thirty.substr(0, 23) + "_clone");
-    EXPECT_EQ(cloneName("Brochure.qxp"), "Brochure_clone");      // the extension goes first
+    EXPECT_EQ(cloneName("Brochure.json"), "Brochure_clone");      // the extension goes first
     EXPECT_EQ(pageProjectName(thirty, "iv"), thirty.substr(0, 26) + "_iv");
-    EXPECT_EQ(pageProjectName("Brochure.qxp", "A-3"), "Brochure_A-3");
+    EXPECT_EQ(pageProjectName("Brochure.json", "A-3"), "Brochure_A-3");
 }
 
 TEST(ProjectNamesTest, SplitExtensionCutsAtTheLastDot)
 {
-    EXPECT_EQ(SplitExtension("a.b.qxp").stem, "a.b");
-    EXPECT_EQ(SplitExtension("a.b.qxp").extension, "qxp");
+    EXPECT_EQ(SplitExtension("a.b.json").stem, "a.b");
+    EXPECT_EQ(SplitExtension("a.b.json").extension, "json");
     EXPECT_EQ(SplitExtension("plain").stem, "plain");
     EXPECT_EQ(SplitExtension("plain").extension, "");
 }

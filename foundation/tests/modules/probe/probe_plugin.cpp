@@ -23,12 +23,12 @@ namespace {
 
 #ifdef PROBE_SHORT_VERSION
 // The short probe: a two-byte version text, and window ids reserved one at a time.
-constexpr xt::XTensionId kProbeId = 0x02524242;
+constexpr xt::PluginId kProbeId = 0x02524242;
 constexpr char kVersion[] = "2.";
 constexpr auto kReservation = foundation::Reservation::OneIdAtATime;
 constexpr int32_t kRunNumber = kShortRunMessage;
 #else
-constexpr xt::XTensionId kProbeId = 0x01524242;
+constexpr xt::PluginId kProbeId = 0x01524242;
 constexpr char kVersion[] = "9.1.2b7 (extra bytes past the eighth)";
 constexpr auto kReservation = foundation::Reservation::OneBlock;
 constexpr int32_t kRunNumber = kRunMessage;

@@ -28,7 +28,7 @@ namespace {
 
 using namespace host::model::testdoc;
 
-constexpr xt::XTensionId kCreator = 0x4F524242;
+constexpr xt::PluginId kCreator = 0x4F524242;
 constexpr xt::FixedRect kBefore = rect(100, 100, 200, 300);
 constexpr xt::FixedRect kAfter = rect(100, 100, 150, 200);
 /// Where a command that moves the box before it opens its step ("Fit to" does) first puts it.

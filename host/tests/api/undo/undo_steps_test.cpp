@@ -24,7 +24,7 @@
 namespace host_tests {
 namespace {
 
-constexpr xt::XTensionId kCreator = 0x4F524242; // "BBRO"
+constexpr xt::PluginId kCreator = 0x4F524242; // "BBRO"
 
 /// What the stand-in plug-in's handlers saw.
 struct Seen {
