@@ -48,6 +48,17 @@ if [ "$fence_lines" -eq 0 ]; then
   exit 1
 fi
 
+# Every document lands in one work folder by its file name, so two of one name would overwrite each other.
+clashes=$( { printf '%s\n' "$root/examples/example-document.json" "$root"/examples/*/*.json
+             find "$documents" -maxdepth 1 -name '*.json' -printf 'the README shows %f\n'; } |
+           awk '{ name = $0; sub(/^.*[\/ ]/, "", name); seen[name] = seen[name] ? seen[name] " and " $0 : $0; count[name]++ }
+                END { for (name in count) if (count[name] > 1) print name ": " seen[name] }' | sort)
+if [ -n "$clashes" ]; then
+  echo "documents of one name would overwrite each other in the sessions' work folders; rename one of each:" >&2
+  sed 's/^/    /' <<<"$clashes" >&2
+  exit 1
+fi
+
 failed=0
 # Each example of the session-script table (its last column) is a line of one of the sessions, so that it runs.
 while IFS= read -r example; do
