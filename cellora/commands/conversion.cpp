@@ -59,6 +59,9 @@ std::vector<int32_t> chainBoxes(int32_t last, int32_t first)
 /// gives way to its table, its part of the text going with it.
 void tableBoxPerChainBox(const std::vector<int32_t>& boxes, int32_t story, int32_t start, int32_t end)
 {
+    // The whole selection is looked at before the first box gives way to its table.
+    if (TableBoxRefusesColumnsOf(story, start, end))
+        return;
     for (const int32_t box : boxes) {
         const std::optional<int32_t> first = foundation::firstOffsetOf(box);
         const std::optional<foundation::BoxText> text = foundation::boxText(box);

@@ -140,7 +140,24 @@ void growEveryRow(TableGrid& grid, xt::Fixed step)
     }
 }
 
+/// Tells the user, and says so, when a row of `cells` has more cells than a table takes: the cells past
+/// the last column would have nowhere to go.
+bool refusedForItsColumns(const std::u16string& cells)
+{
+    const int32_t widest = engine::countRowsAndColumns(cells + u'\r').widestRow;
+    if (widest <= kMaxColumns)
+        return false;
+    foundation::WarningBox(tableBoxTooManyColumns(widest, kMaxColumns).c_str());
+    return true;
+}
+
 } // namespace
+
+bool TableBoxRefusesColumnsOf(int32_t story, int32_t start, int32_t end)
+{
+    const std::optional<std::u16string> text = readStoryText(story, start, end);
+    return text && refusedForItsColumns(engine::convertDelimiters(*text, static_cast<char16_t>(tableSettings().delimiter)));
+}
 
 bool BuildTableBox(int32_t box, TableRun run)
 {
@@ -163,6 +180,8 @@ bool BuildTableBox(int32_t box, TableRun run)
         foundation::WarningBox(kNoTabsDetected);
         return false;
     }
+    if (refusedForItsColumns(cells))
+        return false;
     plan.rows = rowsOf(cells);
     const xt::Fixed boxWidth = source->bounds.right - source->bounds.left;
     plan.widths = columnWidths(place, cells, s, plan.columns, boxWidth - source->insets);

@@ -15,4 +15,8 @@ inline constexpr int32_t kDeleteItem = 1;
 /// chain run the text the table was made of goes (the text box with it when that was all it held).
 bool BuildTableBox(int32_t box, TableRun run = TableRun::OneBox);
 
+/// Whether the text [start, end) of `story` has a row of more cells than a table box takes; the user is
+/// told so, and nothing is to be made of it.
+bool TableBoxRefusesColumnsOf(int32_t story, int32_t start, int32_t end);
+
 } // namespace cellora

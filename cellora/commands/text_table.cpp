@@ -179,6 +179,17 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
         foundation::WarningBox(kNoTextSelected);
         return false;
     }
+    // What the table draws beside its text replaces what an earlier run drew there; a box grouped with
+    // other items cannot be grouped with its rules and stripes, and is refused before anything changes.
+    const bool verticalStripes = s.backgroundStripes != 0 && s.stripeDirection != 0;
+    const xt::Fixed verticalWeight = s.addRules != 0 && s.verticalRules != 0 ? s.verticalRuleWidth : 0;
+    const std::optional<EarlierDrawing> earlier = FindEarlierDrawing(box);
+    if (!earlier)
+        return false;
+    if (earlier->othersGrouped && (verticalStripes || verticalWeight > 0 || !earlier->drawn.empty())) {
+        foundation::WarningBox(kGroupedWithOthers);
+        return false;
+    }
     Place place{box, selected->story, selected->start, selected->end, std::move(selected->text)};
     ConversionStep step;
     // Custom columns read the same cells as the measured ones: the chosen delimiter, now TABs. Only the
@@ -260,11 +271,8 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     if (run == TableRun::OneBox)
         frame.bottom = rowsFrame(place, *geometry, run).bottom;
     frame.right = right;
-    const bool verticalStripes = striped && s.stripeDirection != 0;
-    const xt::Fixed verticalWeight = s.addRules != 0 && s.verticalRules != 0 ? s.verticalRuleWidth : 0;
     // The columns' edges count from where the tab stops do: the box's left edge inside its inset.
-    if (verticalStripes || verticalWeight > 0)
-        DrawVerticalLines(box, frame, columns, s, verticalWeight, verticalStripes);
+    DrawVerticalLines(box, frame, columns, s, verticalWeight, verticalStripes, *earlier);
     return true;
 }
 

@@ -37,6 +37,7 @@ TableShape countRowsAndColumns(std::u16string_view text)
     }
     shape.rows = static_cast<int16_t>(std::min<int32_t>(rows, INT16_MAX));
     shape.columns = static_cast<int16_t>(std::min(columns, kMaxColumns));
+    shape.widestRow = columns;
     return shape;
 }
 

@@ -42,6 +42,7 @@ constexpr bool isMeasured(char16_t c)
 struct TableShape {
     int16_t rows = 0;
     int16_t columns = 0;  // at most kMaxColumns
+    int32_t widestRow = 0;  // the cells of the widest row, however many
 };
 
 /// Rows are counted at their row end (a last row without one is not a row); columns are the most

@@ -36,6 +36,12 @@ std::string tableBoxTooFarAcross(int32_t columns, int64_t right)
         + " across, and the application places nothing past 32767 pt. Make its columns narrower.";
 }
 
+std::string tableBoxTooManyColumns(int32_t columns, int32_t most)
+{
+    return "Cellora made no table box: the text has " + std::to_string(columns) + " columns, more than a table takes ("
+        + std::to_string(most) + "). Nothing was changed.";
+}
+
 std::string presetNotBackedUp(const std::string& name)
 {
     return "Cellora could not copy the preset \"" + name

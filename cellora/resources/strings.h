@@ -26,6 +26,10 @@ inline constexpr char kHostRefused[] = "Cellora could not finish the table as as
 inline constexpr char kTableRefused[] =
     "Cellora\x99 encountered a problem while creating the table. Try adjusting the Table and Column settings.";
 
+inline constexpr char kGroupedWithOthers[] = "Cellora changed nothing: the text box is grouped with other items, and a "
+                                             "table's rules and stripes are grouped with its text box alone. Ungroup the "
+                                             "box, then run Cellora again.";
+
 inline constexpr char kRowsHeldAtReach[] = "Cellora made the table box, but a row could not grow to hold its text: the "
                                            "table would reach past 32767 pt, where the application places nothing.";
 
@@ -34,6 +38,8 @@ inline constexpr char kRowsHeldAtReach[] = "Cellora made the table box, but a ro
 std::string tableBoxTooFarDown(int32_t rows, int64_t bottom);
 /// The same for `columns` columns ending at `right`.
 std::string tableBoxTooFarAcross(int32_t columns, int64_t right);
+/// The refusal of a table box of `columns` columns, more than the `most` a table takes.
+std::string tableBoxTooManyColumns(int32_t columns, int32_t most);
 
 /// The preset `name` could not be copied into the backup folder, so "Revert All" is not offered.
 std::string presetNotBackedUp(const std::string& name);

@@ -151,7 +151,7 @@ void enableTablePageItems()
     setEnabled(SizeTypeRadio, s.adjustText != 0);
     for (const int32_t item : {15, 16, 17, 18, 20, 21, 23, 24})
         setEnabled(item, s.addRules != 0);
-    for (const int32_t item : {26, 27, 28, 29, 30, 31, 34, 39, 40})
+    for (const int32_t item : {26, 27, 28, 29, 30, 31, 34, 35, 39, 40})
         setEnabled(item, s.backgroundStripes != 0);
     const bool tableBox = s.tableType == TableTypeTableBox;
     setEnabled(VerticalAlignLabel, tableBox);

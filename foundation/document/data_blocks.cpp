@@ -1,10 +1,13 @@
 // Finding the holder of a block by its level.
 #include "foundation/document/data_blocks.h"
 
+#include <cstring>
+
 #include "foundation/binding/calls/commands.h"
 #include "foundation/binding/calls/data_blocks.h"
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"
+#include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/pages.h"
 #include "foundation/binding/host_failures.h"
 
@@ -90,6 +93,30 @@ int32_t SetXtData(int32_t object, int16_t level, xt::FourLetterCode id, xt::Hand
     if (holder != 0)
         xt::calls::SetXtDataBlock(holder, id, data);
     return 0;
+}
+
+std::optional<std::vector<uint8_t>> loadXtData(int32_t object, int16_t level, xt::FourLetterCode id, ZeroObject zero)
+{
+    xt::Handle handle = GetXtData(object, level, id, zero);
+    if (!handle)
+        return std::nullopt;
+    const int32_t size = xt::calls::GetHandleSize(handle);
+    std::optional<std::vector<uint8_t>> bytes;
+    if (size >= 0 && *handle)
+        bytes.emplace(reinterpret_cast<const uint8_t*>(*handle), reinterpret_cast<const uint8_t*>(*handle) + size);
+    xt::calls::DisposeHandle(handle);
+    return bytes;
+}
+
+void storeXtData(int32_t object, int16_t level, xt::FourLetterCode id, std::span<const uint8_t> bytes, ZeroObject zero)
+{
+    xt::Handle handle = xt::calls::NewHandle(static_cast<int32_t>(bytes.size()));
+    if (!handle)
+        return;
+    if (*handle && !bytes.empty())
+        std::memcpy(*handle, bytes.data(), bytes.size());
+    SetXtData(object, level, id, handle, zero);
+    xt::calls::DisposeHandle(handle);
 }
 
 } // namespace foundation

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "xtapi/types.h"
 
@@ -34,6 +37,15 @@ xt::Handle GetXtData(int32_t object, int16_t level, xt::FourLetterCode id, ZeroO
 /// Stores a copy of `data` under `id`, replacing a block that is there; a null `data` removes it.
 /// The caller keeps `data`. Always 0: a holder that cannot be found takes nothing.
 int32_t SetXtData(int32_t object, int16_t level, xt::FourLetterCode id, xt::Handle data,
+    ZeroObject zero = ZeroObject::CurrentBox);
+
+/// The bytes of the block under `id`; empty when there is none or no holder.
+std::optional<std::vector<uint8_t>> loadXtData(int32_t object, int16_t level, xt::FourLetterCode id,
+    ZeroObject zero = ZeroObject::CurrentBox);
+
+/// Stores `bytes` under `id` through a host handle of their own; nothing when the host has no memory for
+/// them.
+void storeXtData(int32_t object, int16_t level, xt::FourLetterCode id, std::span<const uint8_t> bytes,
     ZeroObject zero = ZeroObject::CurrentBox);
 
 } // namespace foundation

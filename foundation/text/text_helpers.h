@@ -50,6 +50,11 @@ void TerminateAt(char* buffer, int16_t index);
 /// character: a cut that would fall on a continuation byte moves back to the character's first byte.
 size_t characterBoundary(std::string_view text, size_t limit);
 
+/// UTF-8 text as the 16-bit characters a story holds (a character past the basic plane as its two
+/// surrogates). A byte that begins no well-formed character stands for the character of its own value,
+/// as 8-bit text written before it was UTF-8 reads.
+std::u16string storyCharacters(std::string_view text);
+
 /// True when `part` occurs in `text` (case-sensitive); an empty part is only in an empty text.
 bool ContainsString(const char* text, const char* part);
 

@@ -135,11 +135,6 @@ void lockRowsToBaseline(GridSettings& s, Fixed length)
     s.HRepeat = std::clamp(rows, kFewestRepeats, kMostRepeats);
 }
 
-bool fitsByMode(int16_t mode)
-{
-    return mode == FitMarginToMargin || mode == FitEdgeToEdge;
-}
-
 struct Block {
     int32_t columns;
     int32_t rows;
@@ -198,6 +193,11 @@ void ApplyBlockPreset(GridSettings& s, PageSize page, int16_t row)
     const bool margins = s.AutoFit == FitMarginToMargin;
     fillShare({s.HSpacing, s.HGutter, s.HRepeat}, usableHeight(s, page, margins), block.rows);
     fillShare({s.VSpacing, s.VGutter, s.VRepeat}, usableWidth(s, page, margins), block.columns);
+}
+
+bool fitsByMode(int16_t mode)
+{
+    return mode == FitMarginToMargin || mode == FitEdgeToEdge;
 }
 
 } // namespace rulora

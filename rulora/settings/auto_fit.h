@@ -25,6 +25,9 @@ enum GridField : int32_t {
 Fixed usableHeight(const GridSettings& settings, PageSize page, bool betweenMargins);
 Fixed usableWidth(const GridSettings& settings, PageSize page, bool betweenMargins);
 
+/// Whether auto fit works in the "Auto fit:" mode `mode`: "Margin to Margin" and "Edge to Edge" do.
+bool fitsByMode(int16_t mode);
+
 /// Works the rows and then the columns out again so that they fill their length, keeping what the keep
 /// switches and the field edited last ask to keep, then locks the rows to the baseline grid when asked.
 /// Only "Margin to Margin" and "Edge to Edge" fit; a grid that cannot fit (a divisor of 0, fewer than two

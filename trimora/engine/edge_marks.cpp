@@ -9,6 +9,7 @@
 #include "foundation/binding/calls/guides.h"
 #include "foundation/binding/calls/pages.h"
 #include "foundation/text/measurement_text.h"
+#include "foundation/text/text_helpers.h"
 #include "trimora/bookkeeping/fit_text_box.h"
 #include "trimora/bookkeeping/mark_tags.h"
 #include "trimora/engine/folds.h"
@@ -84,16 +85,13 @@ std::string lengthText(const MarkRun& run, Fixed length, bool vertical)
 
 void ClampToSpread(const MarkRun& run, xt::FixedPoint& first, xt::FixedPoint& second)
 {
-    // A mark is shortened where it would reach past the spread, but never moved off its edge's line: the
-    // mark of an edge beyond the page (a box bleeding off it) stays beside that edge, on the pasteboard.
-    const bool horizontal = first.v == second.v;
+    // A mark off the spread would stand on the pasteboard, where nothing prints: it is brought onto the
+    // spread's edge instead. Only the line moves; the edge it marks keeps its place for the guides.
     const Fixed right = run.spread.right - kSpreadEdgeGap;
     const Fixed bottom = run.spread.bottom - kSpreadEdgeGap;
     for (xt::FixedPoint* point : {&first, &second}) {
-        if (horizontal)
-            point->h = std::min(std::max(point->h, run.spread.left), right);
-        else
-            point->v = std::min(std::max(point->v, run.spread.top), bottom);
+        point->h = std::min(std::max(point->h, run.spread.left), right);
+        point->v = std::min(std::max(point->v, run.spread.top), bottom);
     }
 }
 
@@ -180,7 +178,8 @@ void AddDimensionArrow(MarkRun& run, Fixed x1, Fixed y1, Fixed x2, Fixed y2, boo
     addMarkLine(run, x1, y1, x2, y2, look, MarkArrow);
 
     const std::string text = lengthText(run, vertical ? y2 - y1 : x2 - x1, vertical);
-    const Fixed halfWidth = static_cast<Fixed>(text.size()) * kLabelCharacterHalfWidth + kLabelSpare;
+    const auto characters = static_cast<Fixed>(foundation::storyCharacters(text).size());
+    const Fixed halfWidth = characters * kLabelCharacterHalfWidth + kLabelSpare;
     const Fixed midX = x1 + (x2 - x1) / 2;
     const Fixed midY = y1 + (y2 - y1) / 2;
     const xt::FixedRect rect{midY - kLabelHalfHeight, midX - halfWidth, midY + kLabelHalfHeight, midX + halfWidth};

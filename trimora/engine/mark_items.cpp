@@ -87,19 +87,22 @@ void fillText(int32_t box, const std::vector<TextPiece>& pieces, bool centred)
     int32_t story = 0;
     if (GetBoxTextInfo(box, &story, nullptr, nullptr, nullptr) != 0 || story == 0)
         return;
+    // The texts are UTF-8 (a document's name, notes and labels as typed); the story holds characters.
     std::vector<uint16_t> characters;
-    for (const TextPiece& piece : pieces)
-        for (const char c : piece.text)
-            characters.push_back(static_cast<uint8_t>(c));
+    std::vector<int32_t> ends;
+    for (const TextPiece& piece : pieces) {
+        for (const char16_t c : foundation::storyCharacters(piece.text))
+            characters.push_back(c);
+        ends.push_back(static_cast<int32_t>(characters.size()));
+    }
     if (characters.empty())
         return;
     if (InsertTextChars(story, 0, static_cast<int32_t>(characters.size()), characters.data(), 0) != 0)
         return;
     int32_t start = 0;
-    for (const TextPiece& piece : pieces) {
-        const int32_t end = start + static_cast<int32_t>(piece.text.size());
-        styleText(story, start, end, piece);
-        start = end;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        styleText(story, start, ends[i], pieces[i]);
+        start = ends[i];
     }
     if (centred)
         SetTextRunAttribute(story, 0, start, xt::kParaAlignment, kCentred, 0);

@@ -7,7 +7,7 @@ namespace trimora {
 
 /// The scale unit popup's entries: "Inches", "Centimeters", "Feet", "Meters".
 inline constexpr int32_t ScaleUnitMenu = 20100;
-inline constexpr char kScaleUnitEntries[] = "Inches\0Centimeters\0Feet\0Meters\0";
+inline constexpr char kScaleUnitEntries[] = "Inches\0Centimeters\0Feet\0Meters";
 
 extern const xt::DialogResource<6> kMainDialogTemplate;
 extern const xt::DialogResource<44> kCropsTemplate;

@@ -13,35 +13,14 @@
 namespace trimora {
 namespace {
 
-/// A host handle holding `bytes`, which the caller disposes of; null when the host has no memory.
-xt::Handle handleOf(std::span<const uint8_t> bytes)
-{
-    xt::Handle handle = xt::calls::NewHandle(static_cast<int32_t>(bytes.size()));
-    if (handle && *handle)
-        std::memcpy(*handle, bytes.data(), bytes.size());
-    return handle;
-}
-
 void store(int32_t object, int16_t level, xt::FourLetterCode id, std::span<const uint8_t> bytes)
 {
-    xt::Handle handle = handleOf(bytes);
-    if (!handle)
-        return;
-    foundation::SetXtData(object, level, id, handle, foundation::ZeroObject::NoBox);
-    xt::calls::DisposeHandle(handle);
+    foundation::storeXtData(object, level, id, bytes, foundation::ZeroObject::NoBox);
 }
 
 std::optional<std::vector<uint8_t>> load(int32_t object, int16_t level, xt::FourLetterCode id)
 {
-    xt::Handle handle = foundation::GetXtData(object, level, id, foundation::ZeroObject::NoBox);
-    if (!handle)
-        return std::nullopt;
-    const int32_t size = xt::calls::GetHandleSize(handle);
-    std::optional<std::vector<uint8_t>> bytes;
-    if (size >= 0 && *handle)
-        bytes.emplace(reinterpret_cast<const uint8_t*>(*handle), reinterpret_cast<const uint8_t*>(*handle) + size);
-    xt::calls::DisposeHandle(handle);
-    return bytes;
+    return foundation::loadXtData(object, level, id, foundation::ZeroObject::NoBox);
 }
 
 StoredBlock readBlock(int32_t object, int16_t level, xt::FourLetterCode id)

@@ -175,4 +175,10 @@ std::string TrimoraTest::textOf(int32_t box)
     return text;
 }
 
+std::u16string TrimoraTest::storyText(int32_t box)
+{
+    const host::model::Story* story = host::model::storyOfTextBox(layout(), box);
+    return story ? story->text() : std::u16string();
+}
+
 } // namespace trimora::testing

@@ -80,6 +80,8 @@ protected:
     std::optional<CropSetBlock> boxBlock(int32_t box);
     /// The text a text box holds, "\r" ending paragraphs.
     std::string textOf(int32_t box);
+    /// The same, every character as the story holds it.
+    std::u16string storyText(int32_t box);
 
     const probe::ProbeApi* m_probe = nullptr;
 };

@@ -151,6 +151,19 @@ TEST_F(TabbedTableTest, RefusalsTellTheUserAndLeaveTheTextAsItWas)
     EXPECT_EQ(messageTexts().back(), "No text selected.");
 }
 
+TEST_F(TabbedTableTest, CellsPastTheHundredthColumnKeepTheirText)
+{
+    std::string cells;
+    for (int c = 1; c <= 120; ++c)
+        cells += (c > 1 ? "\t" : "") + ("c" + std::to_string(c));
+    textBox((cells + "\r" + cells + "\r").c_str());
+    const std::u16string before = story().text();
+    convert();
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+    EXPECT_EQ(story().text(), before) << "every cell's text, the 20 past the hundredth column too";
+    EXPECT_EQ(row(0).tabs.size(), 100u) << "a tab stop for each column a table takes";
+}
+
 TEST_F(TabbedTableTest, ANewTableIsAGridOfTheFillText)
 {
     settings().newTableRows = 2;

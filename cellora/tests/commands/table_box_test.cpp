@@ -179,6 +179,35 @@ TEST_F(TableBoxTest, TextWithoutTabsMakesNoTable)
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"No TABS detected. Check your Delimiter setting."});
 }
 
+/// One row of `count` cells, "c1" to "cN", and a second row like it.
+std::string rowsOfCells(int count)
+{
+    std::string row;
+    for (int c = 1; c <= count; ++c)
+        row += (c > 1 ? "\t" : "") + ("c" + std::to_string(c));
+    return row + "\r" + row + "\r";
+}
+
+TEST_F(TableBoxTest, TextOfMoreColumnsThanATableTakesIsRefusedAndStays)
+{
+    textBox(rowsOfCells(120).c_str());
+    const std::string before = saved();
+    convert();
+    EXPECT_TRUE(saved() == before) << "the text box and its text as they were";
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Cellora made no table box: the text has 120 columns, more than "
+                                                        "a table takes (100). Nothing was changed."});
+}
+
+TEST_F(TableBoxTest, TextOfAHundredColumnsMakesATableOfThemAll)
+{
+    textBox(rowsOfCells(100).c_str(), rect(36, 36, 300, 2036));
+    convert();
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(grid().columnCount(), 100);
+    EXPECT_EQ(cellText(99, 1), u"c100");
+}
+
 class VerticalLinesTest : public CelloraHostTest {
 protected:
     void convert() { m_probe->formatTextAsTable(m_box); }
@@ -231,6 +260,64 @@ TEST_F(VerticalLinesTest, StripesStandBehindTheColumnsInTurn)
         EXPECT_LT(std::find(members.begin(), members.end(), stripe->ref()), textAt) << "behind the text";
     EXPECT_TRUE(items().find(m_box)->record().reserved0[4] & 1) << "the box lets the stripes show";
     EXPECT_TRUE(story().paragraphAttributesAt(0).ruleAbove.on == false) << "no row bands with vertical stripes";
+}
+
+TEST_F(VerticalLinesTest, ASecondRunReplacesTheFirstRunsRulesWithItsOwnStripesAndRules)
+{
+    settings().backgroundStripes = 0;
+    textBox("a\tb\tc\rd\te\tf\r");
+    convert();
+    ASSERT_EQ(itemsOf(xt::BoxKind::Plain, xt::shape::kLineDown).size(), 2u);
+    // The user runs it again on the same text, now with vertical stripes.
+    settings().backgroundStripes = 1;
+    settings().stripeDirection = 1;
+    story().select(0, story().length());
+    convert();
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+    const auto lines = itemsOf(xt::BoxKind::Plain, xt::shape::kLineDown);
+    const auto stripes = itemsOf(xt::BoxKind::Plain, xt::shape::kRectangle);
+    EXPECT_EQ(lines.size(), 2u) << "the first run's rules gave way to the second's";
+    EXPECT_EQ(stripes.size(), 3u);
+    const int32_t group = items().find(m_box)->parent();
+    ASSERT_NE(group, 0);
+    EXPECT_EQ(items().find(group)->members().size(), 6u) << "three stripes, the text, two rules";
+    for (const auto* made : {&lines, &stripes}) {
+        for (const host::model::Item* item : *made)
+            EXPECT_EQ(item->parent(), group) << "no item left outside the table's group";
+    }
+}
+
+TEST_F(VerticalLinesTest, ASecondRunWithoutVerticalLinesTakesTheFirstRunsAwayAndUngroupsTheBox)
+{
+    settings().backgroundStripes = 1;
+    settings().stripeDirection = 1;
+    textBox("a\tb\tc\rd\te\tf\r");
+    convert();
+    ASSERT_NE(items().find(m_box)->parent(), 0);
+    settings().backgroundStripes = 0;
+    settings().verticalRules = 0;
+    story().select(0, story().length());
+    convert();
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+    EXPECT_TRUE(itemsOf(xt::BoxKind::Plain, xt::shape::kLineDown).empty());
+    EXPECT_TRUE(itemsOf(xt::BoxKind::Plain, xt::shape::kRectangle).empty());
+    EXPECT_EQ(items().find(m_box)->parent(), 0) << "the box stands alone, as after one run";
+    EXPECT_FALSE(items().find(m_box)->record().reserved0[4] & 1) << "its own background shows again";
+    EXPECT_EQ(items().size(), 1u);
+}
+
+TEST_F(VerticalLinesTest, ABoxGroupedWithTheUsersItemsIsRefusedBeforeAnythingChanges)
+{
+    textBox("a\tb\tc\rd\te\tf\r");
+    const int32_t picture = host::model::testdoc::addBox(layout(), 0, rect(400, 36, 500, 136)).ref();
+    ASSERT_NE(items().addGroup({m_box, picture}), nullptr);
+    story().select(0, story().length());
+    const std::string before = saved();
+    convert();
+    EXPECT_TRUE(saved() == before) << "no rule, no change to the text";
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Cellora changed nothing: the text box is grouped with other items, "
+                                                        "and a table's rules and stripes are grouped with its text box alone. "
+                                                        "Ungroup the box, then run Cellora again."});
 }
 
 } // namespace

@@ -89,6 +89,29 @@ TEST_F(MainDialogTest, TheShadesChosenInThePopupsAreTheShadesOfTheRulesAndStripe
     EXPECT_EQ(story().paragraphAttributesAt(4).ruleAbove.shade, xt::kFixedOne) << "the second row's band in stripe 2";
 }
 
+TEST_F(MainDialogTest, TheStripeDirectionIsGreyedWhileStripesAreOff)
+{
+    enum : int32_t { StripesBox = 25, AcrossRadio = 34, DownRadio = 35 };
+    textBox("a\tb\tc\rd\te\tf\r");
+    // Stripes off, as the defaults have them: neither direction can be chosen.
+    for (const int32_t radio : {AcrossRadio, DownRadio}) {
+        SCOPED_TRACE(radio);
+        const size_t shown = dialogs().size();
+        user().click(radio);
+        user().cancel();
+        choose();
+        ASSERT_EQ(dialogs().size(), shown + 1);
+        ASSERT_EQ(dialogs().back().problems.size(), 1u);
+        EXPECT_NE(dialogs().back().problems[0].find("disabled"), std::string::npos) << dialogs().back().problems[0];
+    }
+    user().check(StripesBox, true);
+    user().click(DownRadio);
+    user().ok();
+    choose();
+    EXPECT_TRUE(dialogs().back().problems.empty()) << ::testing::PrintToString(dialogs().back().problems);
+    EXPECT_EQ(settings().stripeDirection, 1) << "with stripes on, Vertical is chosen";
+}
+
 TEST_F(MainDialogTest, AConversionIsOneStepOfUndo)
 {
     textBox("a,b,c\rd,e,f\r");
@@ -226,6 +249,30 @@ size_t fillsOf(COLORREF colour)
             count += shape.kind == win32::DrawnShape::Kind::Fill && shape.colour == colour ? 1 : 0;
     }
     return count;
+}
+
+TEST_F(MainDialogTest, AChainWhoseFirstRowHasMoreColumnsThanATableTakesIsRefusedWhole)
+{
+    // The long row fills the first box and ends it (character 12 sends the text on to the next box); the
+    // later boxes hold rows a table takes, and would have given way to their tables before the first
+    // box's turn came.
+    settings().tableType = TableTypeTableBox;
+    std::string text;
+    for (int c = 1; c <= 120; ++c)
+        text += (c > 1 ? "\t" : "") + std::to_string(c);
+    text += "\x0c" "a\tb\tc\rd\te\tf\rg\th\ti\rj\tk\tl\r";
+    textBox(text.c_str(), rect(36, 36, 336, 300));
+    const int32_t first = m_box;
+    const int32_t second = host::model::testdoc::addTextBox(layout(), 0, rect(100, 36, 130, 300)).ref();
+    const int32_t third = host::model::testdoc::addTextBox(layout(), 0, rect(160, 36, 190, 300)).ref();
+    ASSERT_TRUE(host::model::testdoc::linkChain(layout(), {first, second, third}));
+    story().select(0, story().length());
+    const std::string before = saved();
+    user().ok();
+    choose();
+    EXPECT_TRUE(saved() == before) << "no box gave way to a table";
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Cellora made no table box: the text has 120 columns, more than "
+                                                        "a table takes (100). Nothing was changed."});
 }
 
 TEST_F(MainDialogTest, ARemainingWidthBelowNothingStandsOnRed)

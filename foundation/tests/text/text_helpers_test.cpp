@@ -170,6 +170,29 @@ TEST_F(TextHelpersTest, ACutNeverSplitsAUtf8Character)
         EXPECT_EQ(foundation::characterBoundary(c.text, c.limit), c.boundary) << '"' << c.text << "\" at " << c.limit;
 }
 
+struct StoryCharactersCase {
+    const char* text;
+    std::u16string characters;
+};
+
+const StoryCharactersCase kStoryCharactersCases[] = {
+    {"Plain", u"Plain"},
+    {"\xC3\x89preuve \xE2\x84\x96 5 \xE2\x80\x94 caf\xC3\xA9", u"Épreuve № 5 — café"},
+    {"\xF0\x9F\x98\x80!", u"\U0001F600!"},      // past the basic plane: two surrogates
+    {"caf\xE9", u"caf\u00E9"},                  // an 8-bit text of before: each byte its own character
+    {"\xE2\x84", u"\u00E2\u0084"},              // a character cut short
+    {"\xC0\xAF", u"\u00C0\u00AF"},              // an overlong form of '/'
+    {"\xED\xA0\x80", u"\u00ED\u00A0\u0080"},    // a surrogate written as a character
+    {"\xF4\x90\x80\x80", u"\u00F4\u0090\u0080\u0080"},  // past U+10FFFF
+    {"", u""},
+};
+
+TEST_F(TextHelpersTest, StoryCharactersReadUtf8AndKeepEveryOtherByte)
+{
+    for (const StoryCharactersCase& c : kStoryCharactersCases)
+        EXPECT_EQ(foundation::storyCharacters(c.text), c.characters) << '"' << c.text << '"';
+}
+
 TEST_F(TextHelpersTest, ReadVersionTextCopiesExactlyEightBytes)
 {
     auto buffer = untouchedBuffer(12);

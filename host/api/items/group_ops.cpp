@@ -84,6 +84,12 @@ int32_t XgsOp3971(int32_t group)
     return items && items->ungroupToSelection(group) ? 0 : -1;
 }
 
+int32_t UngroupItems(int32_t group)
+{
+    model::ItemStore* items = currentItems();
+    return items && items->ungroup(group) ? 0 : -1;
+}
+
 /// Adds `item` to the selection being built; `last` nonzero finishes it. Returns the current item.
 int32_t GetGroupItem(int32_t, int32_t item, int32_t last)
 {
@@ -112,6 +118,7 @@ void registerGroupOps(OperationRegistry& registry)
     registry.add<xt::op::XgsOp712, &XgsOp712>();
     registry.add<xt::op::XgsOp3970, &XgsOp3970>();
     registry.add<xt::op::XgsOp3971, &XgsOp3971>();
+    registry.add<xt::op::UngroupItems, &UngroupItems>();
     registry.add<xt::op::PlatformOp1175, &PlatformOp1175>();
     registry.add<xt::op::GetGroupItem, &GetGroupItem>();
     registry.add<xt::op::GetGroupItemCount, &GetGroupItemCount>();

@@ -139,6 +139,9 @@ public:
     int32_t groupSelection(int32_t requested);
     /// XgsOp3971: opens a real group and selects its members as a pseudo-group.
     bool ungroupToSelection(int32_t group);
+    /// UngroupItems: the group goes and its members stay, each an item of its own; false for no real
+    /// group or one inside another.
+    bool ungroup(int32_t group);
     /// XgsOp712: closes a group and selects it, or selects the latest pseudo-group again.
     bool closeAndSelect(int32_t group);
 

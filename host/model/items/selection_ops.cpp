@@ -116,6 +116,20 @@ bool ItemStore::ungroupToSelection(int32_t group)
     return true;
 }
 
+bool ItemStore::ungroup(int32_t group)
+{
+    Item* item = find(group);
+    if (!isRealGroup(item) || item->parent() != 0)
+        return false;
+    for (const int32_t member : std::vector<int32_t>(item->members())) {
+        if (Item* held = find(member))
+            held->setParent(0);
+    }
+    // Without members the group takes none with it as it goes.
+    item->setGroupRole(GroupRole::Group, {});
+    return remove(group);
+}
+
 bool ItemStore::closeAndSelect(int32_t group)
 {
     Item* item = find(group);

@@ -16,6 +16,7 @@
 #include "rulora/engine/grids/grid_labels.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/resources/colour_tables.h"
+#include "rulora/settings/auto_fit.h"
 #include "rulora/settings/grid_math.h"
 #include "xtapi/box_record.h"
 
@@ -82,7 +83,8 @@ private:
     int64_t m_count = 0;
 };
 
-/// One grid along its axis: from `from` to `to` (spread coordinates), start, spacing, gutter, count.
+/// One grid along its axis: from `from` to `to` (spread coordinates), start, spacing, gutter, count;
+/// `fitted` when auto fit made it fill that length.
 struct GridRun1D {
     int64_t from;
     int64_t to;
@@ -90,14 +92,18 @@ struct GridRun1D {
     Fixed spacing;
     Fixed gutter;
     int32_t repeat;
+    bool fitted;
 };
 
 /// How far before the far margin or edge a guide counts as standing on it. Auto fit makes the grid fill
 /// its length, but its spacing and gutter come back from the window's fields rounded, and the roundings
 /// add up over the grid: the far edge of the last row can lie that much short of the margin. The
-/// allowance stays under half the smallest step, so that no guide truly short of the margin is lost.
+/// allowance stays under half the smallest step, so that no guide truly short of the margin is lost. A
+/// grid typed by hand was never meant to end on the margin: a guide just short of it is one of its own.
 int64_t endAllowance(const GridRun1D& run)
 {
+    if (!run.fitted)
+        return kEndAllowance;
     const int64_t summed = 2 * int64_t{std::max(run.repeat, 0)} + 1;
     int64_t allowance = kEndAllowance + summed * kFieldRounding;
     for (const int64_t step : {int64_t{run.spacing}, int64_t{run.gutter}}) {
@@ -131,12 +137,13 @@ bool betweenMargins(const GridSettings& s)
     return s.AutoFit == FitMarginToMargin;
 }
 
+
 GridRun1D rowsOf(const GridSettings& s, const GridPage& page, Fixed height)
 {
     const bool margins = betweenMargins(s);
     const int64_t from = int64_t{page.top} + (margins ? s.MarginTop : 0);
     const int64_t to = int64_t{page.top} + height - (margins ? s.MarginBottom : 0);
-    return {from, to, s.HStart, s.HSpacing, s.HGutter, s.HRepeat};
+    return {from, to, s.HStart, s.HSpacing, s.HGutter, s.HRepeat, fitsByMode(s.AutoFit)};
 }
 
 GridRun1D columnsOf(const GridSettings& s, const GridPage& page, Fixed width)
@@ -144,7 +151,7 @@ GridRun1D columnsOf(const GridSettings& s, const GridPage& page, Fixed width)
     const bool margins = betweenMargins(s);
     const int64_t from = int64_t{page.left} + (margins ? page.leftMargin : 0);
     const int64_t to = int64_t{page.left} + width - (margins ? page.rightMargin : 0);
-    return {from, to, s.VStart, s.VSpacing, s.VGutter, s.VRepeat};
+    return {from, to, s.VStart, s.VSpacing, s.VGutter, s.VRepeat, fitsByMode(s.AutoFit)};
 }
 
 void addRows(const GridSettings& s, const GridPage& page, Fixed height)

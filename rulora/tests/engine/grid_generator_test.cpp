@@ -141,6 +141,47 @@ TEST_F(GridGeneratorTest, TheRoundingAllowanceNeverReachesAGuideHalfAStepBeforeT
     EXPECT_EQ(at.back(), 791.5);
 }
 
+TEST_F(GridGeneratorTest, AManualGridKeepsItsLastGuideJustShortOfTheEdge)
+{
+    // Typed by hand, the grid was never fitted: a guide a fraction of a point short of the edge is its own.
+    struct ManualCase {
+        const char* name;
+        double width, height;
+        Fixed start, spacing, gutter;
+        int32_t repeat;
+        size_t guides;
+        double last;
+    };
+    const ManualCase cases[] = {
+        {"0.6 pt above the edge", 612, 792, 39322, 11 * kPt, kPt, 1000, 132, 791.6},
+        {"0.074 pt above the edge", 400, 600, 36 * kPt, 36 * kPt, 112001, 16383, 30, 599.926},
+    };
+    for (const ManualCase& grid : cases) {
+        SCOPED_TRACE(grid.name);
+        newDocument(1);
+        // The rows down the page and the columns across it, the page turned for them.
+        layout().page(0).resize({static_cast<Fixed>(grid.width * kPt), static_cast<Fixed>(grid.height * kPt)});
+        SetGridDefaults(settings());
+        settings().AutoFit = FitManual;
+        settings().HStart = settings().VStart = grid.start;
+        settings().HSpacing = settings().VSpacing = grid.spacing;
+        settings().HGutter = settings().VGutter = grid.gutter;
+        settings().HRepeat = settings().VRepeat = grid.repeat;
+        ASSERT_EQ(runGrid(1, 1).run, GridRun::Completed);
+        const std::vector<double> at = rows(1);
+        EXPECT_EQ(at.size(), grid.guides);
+        ASSERT_FALSE(at.empty());
+        EXPECT_NEAR(at.back(), grid.last, 0.001);
+        newDocument(1);
+        layout().page(0).resize({static_cast<Fixed>(grid.height * kPt), static_cast<Fixed>(grid.width * kPt)});
+        ASSERT_EQ(runGrid(1, 1).run, GridRun::Completed);
+        const std::vector<double> across = columns(1);
+        EXPECT_EQ(across.size(), grid.guides);
+        ASSERT_FALSE(across.empty());
+        EXPECT_NEAR(across.back(), grid.last, 0.001);
+    }
+}
+
 TEST_F(GridGeneratorTest, GuidesTakeTheGridColourAndAreLockedUnlessMovable)
 {
     newDocument(1);

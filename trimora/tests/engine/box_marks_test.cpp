@@ -52,8 +52,9 @@ TEST_F(BoxMarksTest, ABoxOverhangingTheTopOfItsPageIsMarkedWhereItIsWithItsFolds
         }
     }
     const Lines crops = lineEnds(MarkCrop + kBoxModeKind);
-    // Beside the top edge, on the pasteboard above the page, and beside the bottom edge.
-    for (const std::vector<double>& line : Lines{{64, -20, 91, -20}, {309, -20, 336, -20}, {64, 80, 91, 80},
+    // Beside the top edge, brought down from the pasteboard onto the spread where it prints, and beside
+    // the bottom edge.
+    for (const std::vector<double>& line : Lines{{64, 0, 91, 0}, {309, 0, 336, 0}, {64, 80, 91, 80},
              {309, 80, 336, 80}, {100, 89, 100, 116}, {300, 89, 300, 116}}) {
         EXPECT_NE(std::find(crops.begin(), crops.end(), line), crops.end()) << ::testing::PrintToString(line);
     }

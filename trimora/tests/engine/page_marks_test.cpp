@@ -104,6 +104,23 @@ TEST_F(PageMarksTest, ACropMarkPastTheSpreadStopsAtItsEdgeAndOneLeftWithNoLength
         EXPECT_FALSE(line[0] == line[2] && line[1] == line[3]);
 }
 
+TEST_F(PageMarksTest, AMarkOfAnEdgeBeyondTheSpreadIsBroughtOntoItWhereItPrints)
+{
+    // A 900 pt trim centred on a 792 pt page: its top edge at -54, its bottom edge at 846.
+    CropSet s = settings(432, 900);
+    s.verticalCenter = 1;
+    ASSERT_TRUE(apply(s));
+    const Lines lines = lineEnds(MarkCrop);
+    for (const std::vector<double>& line : Lines{{54, 0, 81, 0}, {531, 0, 558, 0}, {54, 789, 81, 789}, {531, 789, 558, 789}})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << ::testing::PrintToString(line);
+    for (const auto& line : lines) {
+        for (const double y : {line[1], line[3]})
+            EXPECT_TRUE(y >= 0 && y <= 789) << ::testing::PrintToString(line);
+    }
+    // The guides stand on the trim's own edges, off the page.
+    EXPECT_EQ(positionsOf(guides(), kGuideKindTrim, 2), (std::vector<double>{-54, 846}));
+}
+
 TEST_F(PageMarksTest, FoldsSplitTheTrimAndCustomFoldsCountFromTheTrimEdgeOrFromEachOther)
 {
     struct Case {

@@ -71,6 +71,30 @@ TEST_F(SlugTest, TheLinesComeInOrderWithTheLegendFirstInItsOwnColours)
     EXPECT_EQ(boxes[0].rect.top, pt(745));
 }
 
+TEST_F(SlugTest, TheNameNotesAndLabelsReadAsTypedBeyondAscii)
+{
+    m_host->documents().project(0).rename("Épreuve № 5 — café");
+    CropSet s = settings();
+    s.slugDocumentName = 1;
+    s.slugNotes = 1;
+    setText(s.notes, "Café crème – 50 % ✓ naïve");
+    s.trimArrows = 1;
+    setText(s.trimLabel, "Coupe à vif");
+    ASSERT_TRUE(apply(s));
+    const auto boxes = slugBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(storyText(boxes[0].ref), u"Épreuve № 5 — café\r\rCafé crème – 50 % ✓ naïve");
+    std::vector<std::u16string> labels;
+    for (const Mark& m : marksOfKind(MarkArrow)) {
+        if (m.kind != xt::BoxKind::Text)
+            continue;
+        labels.push_back(storyText(m.ref));
+        // 2.625 pt either side for each of its 19 characters, and a point more.
+        EXPECT_EQ(m.rect.right - m.rect.left, pt(101.75));
+    }
+    EXPECT_EQ(labels, (std::vector<std::u16string>{u"Coupe à vif: 432 pt", u"Coupe à vif: 648 pt"}));
+}
+
 TEST_F(SlugTest, TheSlugDistanceFollowsTheBleed)
 {
     struct Case {

@@ -225,6 +225,24 @@ TEST_F(ItemGroupTest, MovingAGroupMovesEveryMember)
     EXPECT_EQ(items().bounds(*items().find(outer)).top, pt(0));
 }
 
+TEST_F(ItemGroupTest, UngroupingTakesTheGroupAwayAndLeavesItsMembersWhereTheyStand)
+{
+    const int32_t group = addGroup(layout(), {m_a, m_b}).ref();
+    EXPECT_EQ(hostOp<xt::op::UngroupItems>()(group), 0);
+    EXPECT_EQ(items().find(group), nullptr);
+    for (const int32_t member : {m_a, m_b}) {
+        ASSERT_NE(items().find(member), nullptr);
+        EXPECT_EQ(items().find(member)->parent(), 0);
+    }
+    EXPECT_EQ(items().find(m_a)->rect().left, pt(20));
+    // Only a real group that stands alone is taken apart.
+    const int32_t inner = addGroup(layout(), {m_a, m_b}).ref();
+    addGroup(layout(), {inner, m_c});
+    EXPECT_NE(hostOp<xt::op::UngroupItems>()(inner), 0) << "a group inside another";
+    EXPECT_NE(hostOp<xt::op::UngroupItems>()(m_c), 0) << "a line is no group";
+    EXPECT_EQ(items().find(m_a)->parent(), inner);
+}
+
 TEST_F(ItemGroupTest, RemovingAnItemTakesItOutOfItsGroupAndTheSelection)
 {
     const int32_t group = addGroup(layout(), {m_a, m_b}).ref();
