@@ -161,6 +161,22 @@ TEST_F(ForcedOfferTest, AZeroLowByteIsARefusal)
     EXPECT_TRUE(host().plugins().empty());
 }
 
+TEST_F(LoaderTest, AModuleThatGoesOnAfterTheHostRefusedItsSetUpIsNamed)
+{
+    // RawA does not look at what its set-up registrations answer.
+    for (const char* call : {"RegisterSetupCallback", "RegisterServiceSetupCallback"}) {
+        m_host.reset();
+        m_host = std::make_unique<host::Host>(options());
+        host().faults().failNth(call, 1);
+        const auto result = loadOne("RawA");
+        EXPECT_FALSE(result.loaded) << call;
+        const std::string level = std::string(call) == "RegisterSetupCallback" ? "200" : "300";
+        EXPECT_EQ(result.message, "plug-in \"RawA.xnt\" went on after the host refused its level-" + level + " set-up callback");
+        EXPECT_EQ(result.status, xt::kStatusRefused);
+        EXPECT_TRUE(host().plugins().empty()) << call;
+    }
+}
+
 TEST_F(LoaderTest, ATableRequestFailingPartWayFailsTheSetUp)
 {
     host().faults().failNth("AcquireHostInterface", 50);
