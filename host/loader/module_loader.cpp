@@ -182,8 +182,10 @@ std::vector<std::filesystem::path> modulesIn(const std::filesystem::path& folder
 {
     std::vector<std::filesystem::path> files;
     std::error_code error;
+    // Whatever bears a module's name is tried, so that a folder or a broken link of that name is named
+    // with the reason rather than passed over.
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".xnt" && entry.is_regular_file(error))
+        if (entry.path().extension() == ".xnt")
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());

@@ -118,6 +118,22 @@ TEST_F(LoaderTest, AModuleCutShortAtAnyLengthIsNamedWithWhyAndTheOthersLoad)
     EXPECT_EQ(host().handlerCount(xt::MenuCommandMessage), 2u) << "the whole modules run";
 }
 
+TEST_F(LoaderTest, WhatInThePlugInFolderIsNoModuleFileIsNamedAndTheModulesLoad)
+{
+    const auto folder = sys("plugins");
+    std::filesystem::create_directories(folder / "Folder.xnt");
+    std::filesystem::create_symlink(folder / "nowhere", folder / "Gone.xnt");
+    std::filesystem::copy_file(module("RawA"), folder / "RawA.xnt");
+    std::filesystem::create_directories(folder / "Notes"); // no module's name: not looked at
+
+    const auto results = host().loadPlugins(folder);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].message, "plug-in \"Folder.xnt\" is a folder, not a module");
+    EXPECT_EQ(results[1].message.rfind("plug-in \"Gone.xnt\" cannot be loaded: ", 0), 0u) << results[1].message;
+    EXPECT_NE(results[1].message.find("No such file or directory"), std::string::npos) << results[1].message;
+    EXPECT_TRUE(results[2].loaded) << results[2].message;
+}
+
 TEST_F(LoaderTest, FailedSetUpAfterRegistrationLeavesAnInertModule)
 {
     ASSERT_FALSE(loadOne("RawFailsSetup").loaded);
