@@ -100,6 +100,10 @@ std::variant<DynamicEntries, std::string> readDynamicEntries(const Image& image)
             return "is damaged: its dynamic section has no end marker";
         if (entry->d_tag == DT_NULL)
             break;
+        // The loader files some tags by their low 32 bits only: a tag past them would stand in for another.
+        if (entry->d_tag < 0 || entry->d_tag > INT32_MAX)
+            return "is damaged: its dynamic section holds an entry of tag " + hex(static_cast<uint64_t>(entry->d_tag))
+                + ", which no linker writes";
         entries.values[entry->d_tag] = entry->d_un.d_val;
         if (entry->d_tag == DT_NEEDED)
             entries.needed.push_back(entry->d_un.d_val);

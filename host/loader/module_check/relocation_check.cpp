@@ -96,7 +96,7 @@ public:
 
 private:
     std::optional<std::string> applyAt(uint64_t target, uint64_t width, const char* table, uint64_t index);
-    std::optional<std::string> explicitTable(int64_t tag, int64_t sizeTag, const char* table, uint64_t& relativeLeft);
+    std::optional<std::string> explicitTable(int64_t tag, int64_t sizeTag, const char* table, uint64_t relative);
     std::optional<std::string> explicitEntry(const Elf64_Rela& relocation, bool relative, const char* table, uint64_t index);
     void note(uint64_t target, Fill fill);
     std::optional<std::string> slotProblem(const FunctionTable& table, uint64_t slot, uint64_t index);
@@ -205,7 +205,7 @@ std::optional<std::string> RelocationWalk::explicitEntry(const Elf64_Rela& reloc
     const uint32_t type = ELF64_R_TYPE(relocation.r_info);
     const uint64_t symbol = ELF64_R_SYM(relocation.r_info);
     // The loader asserts that each of the relocations DT_RELACOUNT counts is relative, ending the process.
-    if (relative && type != R_X86_64_RELATIVE)
+    if (relative && type != R_X86_64_RELATIVE && type != R_X86_64_RELATIVE64)
         return "is damaged: entry " + std::to_string(index) + " of its " + table + " is counted as relative (DT_RELACOUNT) but is of type "
             + std::to_string(type);
     // The loader reads the version of the symbol every other relocation names, whatever its type.
@@ -227,7 +227,7 @@ std::optional<std::string> RelocationWalk::explicitEntry(const Elf64_Rela& reloc
             return "is damaged: entry " + std::to_string(index) + " of its " + table + " calls a resolver at "
                 + hex(addend) + ", outside its code";
     }
-    if (type == R_X86_64_RELATIVE)
+    if (type == R_X86_64_RELATIVE || type == R_X86_64_RELATIVE64)
         note(relocation.r_offset, {Fill::Relative, addend});
     else if (isSymbolic(type))
         note(relocation.r_offset, {Fill::Symbolic, symbol, relocation.r_addend});
@@ -236,32 +236,32 @@ std::optional<std::string> RelocationWalk::explicitEntry(const Elf64_Rela& reloc
     return std::nullopt;
 }
 
-/// The loader takes the first DT_RELACOUNT entries as relative relocations whatever their type says, and
-/// runs on into the PLT relocations when they follow the others directly.
-std::optional<std::string> RelocationWalk::explicitTable(int64_t tag, int64_t sizeTag, const char* table, uint64_t& relativeLeft)
+std::optional<std::string> RelocationWalk::explicitTable(int64_t tag, int64_t sizeTag, const char* table, uint64_t relative)
 {
     const auto bytes = m_image.loaded(m_entries[tag], m_entries[sizeTag]);
     for (uint64_t at = 0; at + sizeof(Elf64_Rela) <= bytes->size(); at += sizeof(Elf64_Rela)) {
-        const bool relative = relativeLeft > 0;
-        relativeLeft -= relative;
-        if (auto problem = explicitEntry(*recordAt<Elf64_Rela>(*bytes, at), relative, table, at / sizeof(Elf64_Rela)))
+        const uint64_t index = at / sizeof(Elf64_Rela);
+        if (auto problem = explicitEntry(*recordAt<Elf64_Rela>(*bytes, at), index < relative, table, index))
             return problem;
     }
     return std::nullopt;
 }
 
+/// The loader applies the first DT_RELACOUNT entries of the relocation table as relative ones, reading
+/// that many from its start whatever its size says.
 std::optional<std::string> RelocationWalk::explicitTables()
 {
-    uint64_t relativeLeft = m_entries[DT_RELACOUNT];
+    const uint64_t relative = m_entries[DT_RELACOUNT];
+    const uint64_t entries = m_entries[DT_RELASZ] / sizeof(Elf64_Rela);
+    if (m_entries.has(DT_RELA) && relative > entries)
+        return "is damaged: its relocation table counts " + std::to_string(relative)
+            + " relative relocations (DT_RELACOUNT) but holds " + std::to_string(entries);
     if (m_entries.has(DT_RELA)) {
-        if (auto problem = explicitTable(DT_RELA, DT_RELASZ, "relocation table", relativeLeft))
+        if (auto problem = explicitTable(DT_RELA, DT_RELASZ, "relocation table", relative))
             return problem;
     }
-    const bool adjoining = m_entries.has(DT_RELA) && m_entries[DT_RELA] + m_entries[DT_RELASZ] == m_entries[DT_JMPREL];
-    if (!adjoining)
-        relativeLeft = 0;
     if (m_entries.has(DT_JMPREL))
-        return explicitTable(DT_JMPREL, DT_PLTRELSZ, "PLT relocation table", relativeLeft);
+        return explicitTable(DT_JMPREL, DT_PLTRELSZ, "PLT relocation table", 0);
     return std::nullopt;
 }
 

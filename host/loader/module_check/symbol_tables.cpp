@@ -16,15 +16,26 @@ std::string outside(const char* what, int64_t tag, uint64_t address)
         + ") lies outside what its segments load from the file";
 }
 
+/// Entries that name a library the loader loads with the module.
+constexpr int64_t kLibraryTags[] = {DT_AUXILIARY, DT_FILTER};
+
 std::optional<std::string> dynamicStringsProblem(const Image& image, const DynamicEntries& entries, const SymbolTables& tables)
 {
+    // The loader takes an empty name for the program itself, which it must never load as a library.
     for (const uint64_t offset : entries.needed) {
-        if (!tables.string(image, offset))
+        const auto name = tables.string(image, offset);
+        if (!name)
             return "is damaged: the name of a library it needs (DT_NEEDED " + hex(offset) + ") does not end inside its string table";
+        if (name->empty())
+            return "is damaged: it needs a library with no name (DT_NEEDED " + hex(offset) + ")";
     }
     for (const int64_t tag : kStringTags) {
         if (entries.has(tag) && !tables.string(image, entries[tag]))
             return "is damaged: its " + tagName(tag) + " text does not end inside its string table";
+    }
+    for (const int64_t tag : kLibraryTags) {
+        if (entries.has(tag) && tables.string(image, entries[tag])->empty())
+            return "is damaged: its " + tagName(tag) + " names a library with no name";
     }
     return std::nullopt;
 }

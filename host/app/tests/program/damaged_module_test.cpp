@@ -82,6 +82,25 @@ public:
         return 0;
     }
 
+    /// The highest version index among the versions the module needs (it defines none).
+    uint16_t highestNeededVersion() const
+    {
+        uint16_t highest = 0;
+        for (uint64_t need = fileOffsetOf(value(DT_VERNEED));;) {
+            const auto library = at<Elf64_Verneed>(need);
+            for (uint64_t version = need + library.vn_aux;;) {
+                const auto needed = at<Elf64_Vernaux>(version);
+                highest = std::max<uint16_t>(highest, needed.vna_other & 0x7fff);
+                if (needed.vna_next == 0)
+                    break;
+                version += needed.vna_next;
+            }
+            if (library.vn_next == 0)
+                return highest;
+            need += library.vn_next;
+        }
+    }
+
     std::string& bytes() { return m_bytes; }
 
 private:
@@ -105,6 +124,12 @@ const Damage kDamages[] = {
     {"DynamicOverwritten", [](ModuleFile& m) {
          const Elf64_Phdr dynamic = m.segment(PT_DYNAMIC);
          std::memset(m.bytes().data() + dynamic.p_offset, 0xA5, dynamic.p_filesz);
+         return std::string("is damaged: its dynamic section holds an entry of tag 0xa5a5a5a5a5a5a5a5, which no linker writes");
+     }},
+    {"DynamicWithoutEnd", [](ModuleFile& m) {
+         const Elf64_Phdr dynamic = m.segment(PT_DYNAMIC);
+         for (uint64_t offset = m.dynamicEntry(DT_NULL); offset < dynamic.p_offset + dynamic.p_filesz; offset += sizeof(Elf64_Dyn))
+             m.put<int64_t>(offset, DT_DEBUG);
          return std::string("is damaged: its dynamic section has no end marker");
      }},
     {"RandomAfterTheHeader", [](ModuleFile& m) {
@@ -112,6 +137,32 @@ const Damage kDamages[] = {
          for (size_t i = sizeof(Elf64_Ehdr); i < m.bytes().size(); ++i)
              m.bytes()[i] = static_cast<char>(random());
          return std::string("is damaged: its headers place parts of it past any file's end");
+     }},
+    {"SegmentsOverlap", [](ModuleFile& m) {
+         // The code segment moved onto the first one's pages, keeping its place within a page.
+         const uint64_t code = m.header().e_phoff + 2 * sizeof(Elf64_Phdr);
+         const uint64_t address = m.at<Elf64_Phdr>(code).p_offset % 0x1000;
+         m.put<uint64_t>(code + offsetof(Elf64_Phdr, p_vaddr), address);
+         return "is damaged: its segment 3 at " + hex(address)
+             + " is out of address order with the segments before it or shares their memory";
+     }},
+    {"RelroOutsideItsSegment", [](ModuleFile& m) {
+         const uint64_t relro = m.programHeader(PT_GNU_RELRO);
+         m.put<uint64_t>(relro + offsetof(Elf64_Phdr, p_vaddr), 0);
+         m.put<uint64_t>(relro + offsetof(Elf64_Phdr, p_memsz), 0x2000);
+         return std::string("is damaged: its read-only-after-relocation segment at 0x0 does not lie in the pages of one writable segment");
+     }},
+    {"NoteLargerThanItsSegment", [](ModuleFile& m) {
+         const Elf64_Phdr notes = m.segment(PT_NOTE);
+         m.put<uint32_t>(notes.p_offset + offsetof(Elf64_Nhdr, n_descsz), 0x1000);
+         return "is damaged: its notes at " + hex(notes.p_vaddr) + " hold a note larger than the segment";
+     }},
+    {"NeedsALibraryWithNoName", [](ModuleFile& m) {
+         // Named by the end of its own name: the loader takes an empty name for the program itself.
+         const uint64_t name = m.value(DT_NEEDED);
+         const uint64_t end = name + std::strlen(m.bytes().data() + m.fileOffsetOf(m.value(DT_STRTAB) + name));
+         m.setValue(DT_NEEDED, end);
+         return "is damaged: it needs a library with no name (DT_NEEDED " + hex(end) + ")";
      }},
     {"StringTableOutside", [](ModuleFile& m) {
          m.setValue(DT_STRTAB, 0x7fff0000);
@@ -129,6 +180,16 @@ const Damage kDamages[] = {
     {"RelocationOutside", [](ModuleFile& m) {
          m.put<uint64_t>(m.fileOffsetOf(m.value(DT_RELA)), 0x7fff0000);
          return std::string("is damaged: entry 0 of its relocation table writes at 0x7fff0000, outside its writable memory");
+     }},
+    {"RelocationIntoTheCode", [](ModuleFile& m) {
+         const uint64_t code = m.at<Elf64_Phdr>(m.header().e_phoff + 2 * sizeof(Elf64_Phdr)).p_vaddr;
+         m.put<uint64_t>(m.fileOffsetOf(m.value(DT_RELA)), code);
+         return "is damaged: entry 0 of its relocation table writes at " + hex(code) + ", outside its writable memory";
+     }},
+    {"SymbolVersionPastTheVersions", [](ModuleFile& m) {
+         // The loader indexes its table of versions with it unchecked.
+         m.put<uint16_t>(m.fileOffsetOf(m.value(DT_VERSYM)) + 2, 0x7000);
+         return "is damaged: its symbol 1 has version 28672 of " + std::to_string(m.highestNeededVersion());
      }},
     {"RelocationIntoTheDynamicSection", [](ModuleFile& m) {
          const uint64_t dynamic = m.segment(PT_DYNAMIC).p_vaddr;
@@ -148,6 +209,17 @@ const Damage kDamages[] = {
          const auto entry = m.at<Elf64_Rela>(m.fileOffsetOf(m.value(DT_RELA) + first * sizeof(Elf64_Rela)));
          return "is damaged: entry " + std::to_string(first) + " of its relocation table is counted as relative (DT_RELACOUNT) but is of type "
              + std::to_string(ELF64_R_TYPE(entry.r_info));
+     }},
+    {"RelativeCountPastTheTable", [](ModuleFile& m) {
+         // The loader reads that many from the table's start, whatever its size.
+         const uint64_t entries = m.value(DT_RELASZ) / sizeof(Elf64_Rela);
+         m.setValue(DT_RELACOUNT, entries + 1);
+         return "is damaged: its relocation table counts " + std::to_string(entries + 1)
+             + " relative relocations (DT_RELACOUNT) but holds " + std::to_string(entries);
+     }},
+    {"TagPastThirtyTwoBits", [](ModuleFile& m) {
+         m.put<int64_t>(m.dynamicEntry(DT_VERNEEDNUM), int64_t{1} << 32 | DT_FILTER);
+         return std::string("is damaged: its dynamic section holds an entry of tag 0x17fffffff, which no linker writes");
      }},
     {"VersionsWithoutSymbolVersions", [](ModuleFile& m) {
          m.put<int64_t>(m.dynamicEntry(DT_VERSYM), 0x6fbffff0);
