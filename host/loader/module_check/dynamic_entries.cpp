@@ -86,6 +86,12 @@ std::string tagName(int64_t tag)
     return "tag " + hex(static_cast<uint64_t>(tag));
 }
 
+std::string tableOutside(const std::string& table, int64_t tag, uint64_t address)
+{
+    return "is damaged: its " + table + " (" + tagName(tag) + " " + hex(address)
+        + ") lies outside what its segments load from the file";
+}
+
 std::variant<DynamicEntries, std::string> readDynamicEntries(const Image& image)
 {
     Bytes section;

@@ -29,4 +29,7 @@ std::variant<DynamicEntries, std::string> readDynamicEntries(const Image& image)
 /// A tag as a message names it: "DT_RELA".
 std::string tagName(int64_t tag);
 
+/// "is damaged: its string table (DT_STRTAB 0x2e4) lies outside what its segments load from the file".
+std::string tableOutside(const std::string& table, int64_t tag, uint64_t address);
+
 } // namespace host::loader::elf

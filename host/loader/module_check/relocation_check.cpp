@@ -97,7 +97,8 @@ public:
 private:
     std::optional<std::string> applyAt(uint64_t target, uint64_t width, const char* table, uint64_t index);
     std::optional<std::string> explicitTable(int64_t tag, int64_t sizeTag, const char* table, uint64_t relative);
-    std::optional<std::string> explicitEntry(const Elf64_Rela& relocation, bool relative, const char* table, uint64_t index);
+    std::optional<std::string> explicitEntry(
+        const Elf64_Rela& relocation, bool relative, const char* table, uint64_t index);
     void note(uint64_t target, Fill fill);
     std::optional<std::string> slotProblem(const FunctionTable& table, uint64_t slot, uint64_t index);
 
@@ -122,20 +123,16 @@ private:
     bool m_resolvers = false;
 };
 
-std::string tableOutside(const char* table, int64_t tag, uint64_t address)
-{
-    return "is damaged: its " + std::string(table) + " (" + tagName(tag) + " " + hex(address)
-        + ") lies outside what its segments load from the file";
-}
-
 std::optional<std::string> RelocationWalk::applyAt(uint64_t target, uint64_t width, const char* table, uint64_t index)
 {
-    const std::string entry = "is damaged: entry " + std::to_string(index) + " of its " + table + " writes at " + hex(target);
+    const auto writes = [&] {
+        return "is damaged: entry " + std::to_string(index) + " of its " + table + " writes at " + hex(target);
+    };
     if (!m_image.inLoad(target, width, m_writable))
-        return entry + ", outside its writable memory";
+        return writes() + ", outside its writable memory";
     for (const LoaderTable& read : m_loaderTables) {
         if (target < read.start + read.size && read.start < target + width)
-            return entry + ", into its " + read.name + ", which the loader reads";
+            return writes() + ", into its " + read.name + ", which the loader reads";
     }
     return std::nullopt;
 }
@@ -200,14 +197,15 @@ std::optional<std::string> RelocationWalk::packedTable()
     return std::nullopt;
 }
 
-std::optional<std::string> RelocationWalk::explicitEntry(const Elf64_Rela& relocation, bool relative, const char* table, uint64_t index)
+std::optional<std::string> RelocationWalk::explicitEntry(
+    const Elf64_Rela& relocation, bool relative, const char* table, uint64_t index)
 {
     const uint32_t type = ELF64_R_TYPE(relocation.r_info);
     const uint64_t symbol = ELF64_R_SYM(relocation.r_info);
     // The loader asserts that each of the relocations DT_RELACOUNT counts is relative, ending the process.
     if (relative && type != R_X86_64_RELATIVE && type != R_X86_64_RELATIVE64)
-        return "is damaged: entry " + std::to_string(index) + " of its " + table + " is counted as relative (DT_RELACOUNT) but is of type "
-            + std::to_string(type);
+        return "is damaged: entry " + std::to_string(index) + " of its " + table
+            + " is counted as relative (DT_RELACOUNT) but is of type " + std::to_string(type);
     // The loader reads the version of the symbol every other relocation names, whatever its type.
     if (!relative && symbol >= m_tables.count) {
         if (auto problem = symbolProblem(m_image, m_tables, symbol))
@@ -309,7 +307,8 @@ std::optional<std::string> RelocationWalk::functionProblem()
         const uint64_t start = m_entries[table.tag];
         const uint64_t count = m_entries[table.sizeTag] / sizeof(uint64_t);
         if (!m_image.inLoad(start, count * sizeof(uint64_t), PF_R))
-            return tableOutside(table.name, table.tag, start);
+            return "is damaged: its " + std::string(table.name) + " (" + tagName(table.tag) + " " + hex(start)
+                + ") lies outside its readable segments";
         for (uint64_t index = 0; index < count; ++index) {
             if (auto problem = slotProblem(table, start + index * sizeof(uint64_t), index))
                 return problem;

@@ -10,12 +10,6 @@ namespace {
 /// Entries of the dynamic section whose value is an offset into the string table.
 constexpr int64_t kStringTags[] = {DT_SONAME, DT_RPATH, DT_RUNPATH, DT_AUXILIARY, DT_FILTER};
 
-std::string outside(const char* what, int64_t tag, uint64_t address)
-{
-    return "is damaged: its " + std::string(what) + " (" + tagName(tag) + " " + hex(address)
-        + ") lies outside what its segments load from the file";
-}
-
 /// Entries that name a library the loader loads with the module.
 constexpr int64_t kLibraryTags[] = {DT_AUXILIARY, DT_FILTER};
 
@@ -25,7 +19,8 @@ std::optional<std::string> dynamicStringsProblem(const Image& image, const Dynam
     for (const uint64_t offset : entries.needed) {
         const auto name = tables.string(image, offset);
         if (!name)
-            return "is damaged: the name of a library it needs (DT_NEEDED " + hex(offset) + ") does not end inside its string table";
+            return "is damaged: the name of a library it needs (DT_NEEDED " + hex(offset)
+                + ") does not end inside its string table";
         if (name->empty())
             return "is damaged: it needs a library with no name (DT_NEEDED " + hex(offset) + ")";
     }
@@ -52,12 +47,12 @@ std::variant<HashReach, std::string> countByHash(const Image& image, uint64_t ad
 {
     const auto sizes = image.loadedArray(address, 2, sizeof(uint32_t));
     if (!sizes)
-        return outside("symbol hash table", DT_HASH, address);
+        return tableOutside("symbol hash table", DT_HASH, address);
     const uint32_t buckets = *recordAt<uint32_t>(*sizes, 0);
     const uint32_t chains = *recordAt<uint32_t>(*sizes, 4);
     const auto words = image.loadedArray(address, 2 + uint64_t{buckets} + chains, sizeof(uint32_t));
     if (!words)
-        return outside("symbol hash table", DT_HASH, address);
+        return tableOutside("symbol hash table", DT_HASH, address);
     if (buckets == 0)
         return "is damaged: its symbol hash table has no buckets";
     const auto word = [&](uint64_t index) { return *recordAt<uint32_t>(*words, 4 * index); };
@@ -82,7 +77,7 @@ std::variant<HashReach, std::string> countByGnuHash(const Image& image, uint64_t
 {
     const auto header = image.loadedArray(address, 4, sizeof(uint32_t));
     if (!header)
-        return outside("GNU symbol hash table", DT_GNU_HASH, address);
+        return tableOutside("GNU symbol hash table", DT_GNU_HASH, address);
     const uint32_t buckets = *recordAt<uint32_t>(*header, 0);
     const uint32_t firstHashed = *recordAt<uint32_t>(*header, 4);
     const uint32_t bloomWords = *recordAt<uint32_t>(*header, 8);
@@ -96,7 +91,7 @@ std::variant<HashReach, std::string> countByGnuHash(const Image& image, uint64_t
     const auto chainsAt = bucketsAt ? endOf(*bucketsAt, uint64_t{buckets} * sizeof(uint32_t)) : std::nullopt;
     const auto bucketWords = bucketsAt ? image.loadedArray(*bucketsAt, buckets, sizeof(uint32_t)) : std::nullopt;
     if (!chainsAt || !bucketWords || !image.loadedArray(address + 16, bloomWords, sizeof(uint64_t)))
-        return outside("GNU symbol hash table", DT_GNU_HASH, address);
+        return tableOutside("GNU symbol hash table", DT_GNU_HASH, address);
     uint32_t lastStart = 0;
     for (uint32_t bucket = 0; bucket < buckets; ++bucket) {
         const uint32_t start = *recordAt<uint32_t>(*bucketWords, 4 * uint64_t{bucket});
@@ -113,7 +108,7 @@ std::variant<HashReach, std::string> countByGnuHash(const Image& image, uint64_t
             continue;
         const uint64_t count = uint64_t{lastStart} + at / 4 + 1;
         if (!image.loadedArray(*chainsAt, count - firstHashed, sizeof(uint32_t)))
-            return outside("GNU symbol hash table", DT_GNU_HASH, address);
+            return tableOutside("GNU symbol hash table", DT_GNU_HASH, address);
         return HashReach{count, *chainsAt + 4 * (count - firstHashed) - address};
     }
     return "is damaged: a chain of its GNU symbol hash table has no end";
@@ -151,7 +146,7 @@ std::variant<SymbolTables, std::string> readSymbolTables(const Image& image, con
     if (entries.has(DT_VERSYM))
         tables.versions = entries[DT_VERSYM];
     if (!image.loaded(tables.strings, tables.stringsSize))
-        return outside("string table", DT_STRTAB, tables.strings);
+        return tableOutside("string table", DT_STRTAB, tables.strings);
     if (auto problem = dynamicStringsProblem(image, entries, tables))
         return *problem;
     // The loader looks symbols up through the GNU table when there is one, and then never reads the other.

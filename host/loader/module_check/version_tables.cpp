@@ -7,11 +7,8 @@
 namespace host::loader::elf {
 namespace {
 
-std::string versionsOutside(const char* what, int64_t tag, uint64_t address)
-{
-    return "is damaged: its " + std::string(what) + " (" + tagName(tag) + " at " + hex(address)
-        + ") lie outside what its segments load from the file";
-}
+constexpr char kNeeds[] = "table of versions it needs";
+constexpr char kDefines[] = "table of versions it defines";
 
 std::string nameDoesNotEnd(const char* what)
 {
@@ -35,9 +32,9 @@ std::variant<uint16_t, std::string> walkVersionList(const Image& image, WalkBudg
     for (;;) {
         const auto record = image.loadedRecord<Record>(address);
         if (!record)
-            return versionsOutside(what, tag, address);
+            return tableOutside(what, tag, address);
         if (budget.left == 0)
-            return "is damaged: its " + std::string(what) + " (" + tagName(tag) + ") overlap or loop";
+            return "is damaged: its " + std::string(what) + " (" + tagName(tag) + ") overlaps itself or loops";
         --budget.left;
         auto index = visit(*record, address);
         if (auto* problem = std::get_if<std::string>(&index))
@@ -47,7 +44,7 @@ std::variant<uint16_t, std::string> walkVersionList(const Image& image, WalkBudg
         if ((*record).*next == 0)
             return highest;
         if (!following)
-            return versionsOutside(what, tag, address);
+            return tableOutside(what, tag, address);
         address = *following;
     }
 }
@@ -63,7 +60,7 @@ bool isNeeded(const Image& image, const DynamicEntries& entries, const SymbolTab
 std::variant<uint16_t, std::string> highestNeededVersion(const Image& image, WalkBudget& budget,
     const DynamicEntries& entries, const SymbolTables& tables)
 {
-    return walkVersionList(image, budget, entries[DT_VERNEED], &Elf64_Verneed::vn_next, "version needs", DT_VERNEED,
+    return walkVersionList(image, budget, entries[DT_VERNEED], &Elf64_Verneed::vn_next, kNeeds, DT_VERNEED,
         [&](const Elf64_Verneed& need, uint64_t at) -> std::variant<uint16_t, std::string> {
             const auto file = tables.string(image, need.vn_file);
             if (!file)
@@ -72,8 +69,8 @@ std::variant<uint16_t, std::string> highestNeededVersion(const Image& image, Wal
                 return "is damaged: it needs versions of \"" + std::string(*file) + "\", a library it does not need";
             const auto first = endOf(at, need.vn_aux);
             if (!first)
-                return versionsOutside("version needs", DT_VERNEED, at);
-            return walkVersionList(image, budget, *first, &Elf64_Vernaux::vna_next, "version needs", DT_VERNEED,
+                return tableOutside(kNeeds, DT_VERNEED, at);
+            return walkVersionList(image, budget, *first, &Elf64_Vernaux::vna_next, kNeeds, DT_VERNEED,
                 [&](const Elf64_Vernaux& version, uint64_t) -> std::variant<uint16_t, std::string> {
                     if (!tables.string(image, version.vna_name))
                         return nameDoesNotEnd("a version it needs");
@@ -86,12 +83,12 @@ std::variant<uint16_t, std::string> highestNeededVersion(const Image& image, Wal
 std::variant<uint16_t, std::string> highestDefinedVersion(const Image& image, WalkBudget& budget,
     const DynamicEntries& entries, const SymbolTables& tables)
 {
-    return walkVersionList(image, budget, entries[DT_VERDEF], &Elf64_Verdef::vd_next, "version definitions", DT_VERDEF,
+    return walkVersionList(image, budget, entries[DT_VERDEF], &Elf64_Verdef::vd_next, kDefines, DT_VERDEF,
         [&](const Elf64_Verdef& definition, uint64_t at) -> std::variant<uint16_t, std::string> {
             const auto first = endOf(at, definition.vd_aux);
             const auto name = first ? image.loadedRecord<Elf64_Verdaux>(*first) : std::nullopt;
             if (!name)
-                return versionsOutside("version definitions", DT_VERDEF, at);
+                return tableOutside(kDefines, DT_VERDEF, at);
             if (!tables.string(image, name->vda_name))
                 return nameDoesNotEnd("a version it defines");
             return static_cast<uint16_t>(definition.vd_ndx & 0x7fff);

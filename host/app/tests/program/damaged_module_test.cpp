@@ -128,7 +128,8 @@ const Damage kDamages[] = {
      }},
     {"DynamicWithoutEnd", [](ModuleFile& m) {
          const Elf64_Phdr dynamic = m.segment(PT_DYNAMIC);
-         for (uint64_t offset = m.dynamicEntry(DT_NULL); offset < dynamic.p_offset + dynamic.p_filesz; offset += sizeof(Elf64_Dyn))
+         const uint64_t end = dynamic.p_offset + dynamic.p_filesz;
+         for (uint64_t offset = m.dynamicEntry(DT_NULL); offset < end; offset += sizeof(Elf64_Dyn))
              m.put<int64_t>(offset, DT_DEBUG);
          return std::string("is damaged: its dynamic section has no end marker");
      }},
@@ -150,7 +151,8 @@ const Damage kDamages[] = {
          const uint64_t relro = m.programHeader(PT_GNU_RELRO);
          m.put<uint64_t>(relro + offsetof(Elf64_Phdr, p_vaddr), 0);
          m.put<uint64_t>(relro + offsetof(Elf64_Phdr, p_memsz), 0x2000);
-         return std::string("is damaged: its read-only-after-relocation segment at 0x0 does not lie in the pages of one writable segment");
+         return std::string("is damaged: its read-only-after-relocation segment at 0x0 does not lie in the pages of one "
+                            "writable segment");
      }},
     {"NoteLargerThanItsSegment", [](ModuleFile& m) {
          const Elf64_Phdr notes = m.segment(PT_NOTE);
@@ -207,7 +209,8 @@ const Damage kDamages[] = {
          const uint64_t first = m.value(DT_RELACOUNT);
          m.setValue(DT_RELACOUNT, m.value(DT_RELASZ) / sizeof(Elf64_Rela));
          const auto entry = m.at<Elf64_Rela>(m.fileOffsetOf(m.value(DT_RELA) + first * sizeof(Elf64_Rela)));
-         return "is damaged: entry " + std::to_string(first) + " of its relocation table is counted as relative (DT_RELACOUNT) but is of type "
+         return "is damaged: entry " + std::to_string(first)
+             + " of its relocation table is counted as relative (DT_RELACOUNT) but is of type "
              + std::to_string(ELF64_R_TYPE(entry.r_info));
      }},
     {"RelativeCountPastTheTable", [](ModuleFile& m) {
@@ -231,7 +234,8 @@ const Damage kDamages[] = {
      }},
     {"SegmentUnreadable", [](ModuleFile& m) {
          m.put<uint32_t>(m.programHeader(PT_LOAD) + offsetof(Elf64_Phdr, p_flags), 0);
-         return "is damaged: its program header segment at " + hex(m.segment(PT_PHDR).p_vaddr) + " does not load the program headers";
+         return "is damaged: its program header segment at " + hex(m.segment(PT_PHDR).p_vaddr)
+             + " does not load the program headers";
      }},
     {"ThirtyTwoBit", [](ModuleFile& m) {
          m.bytes()[EI_CLASS] = ELFCLASS32;
