@@ -4,12 +4,7 @@
 namespace host::loader::elf {
 namespace {
 
-struct TagText {
-    int64_t tag;
-    const char* name;
-};
-
-constexpr TagText kTagNames[] = {
+constexpr CodeName kTagNames[] = {
     {DT_NEEDED, "DT_NEEDED"}, {DT_PLTRELSZ, "DT_PLTRELSZ"}, {DT_HASH, "DT_HASH"}, {DT_STRTAB, "DT_STRTAB"},
     {DT_SYMTAB, "DT_SYMTAB"}, {DT_RELA, "DT_RELA"}, {DT_RELASZ, "DT_RELASZ"}, {DT_RELAENT, "DT_RELAENT"},
     {DT_STRSZ, "DT_STRSZ"}, {DT_SYMENT, "DT_SYMENT"}, {DT_INIT, "DT_INIT"}, {DT_FINI, "DT_FINI"},
@@ -79,11 +74,8 @@ uint64_t DynamicEntries::operator[](int64_t tag) const
 
 std::string tagName(int64_t tag)
 {
-    for (const TagText& text : kTagNames) {
-        if (text.tag == tag)
-            return text.name;
-    }
-    return "tag " + hex(static_cast<uint64_t>(tag));
+    const char* name = nameOf(kTagNames, tag);
+    return name ? name : "tag " + hex(static_cast<uint64_t>(tag));
 }
 
 std::string tableOutside(const std::string& table, int64_t tag, uint64_t address)

@@ -27,6 +27,15 @@ std::string hex(uint64_t value)
     return text;
 }
 
+const char* nameOf(std::span<const CodeName> rows, int64_t code)
+{
+    for (const CodeName& row : rows) {
+        if (row.code == code)
+            return row.name;
+    }
+    return nullptr;
+}
+
 Image::Image(Bytes file, const Header& header, std::vector<Segment> segments)
     : m_file(file), m_header(header), m_segments(std::move(segments))
 {

@@ -37,6 +37,15 @@ std::optional<uint64_t> productOf(uint64_t count, uint64_t size);
 /// An address or offset as a message shows it: "0x1f40".
 std::string hex(uint64_t value);
 
+/// A row of a table that names the codes of one field: machines, dynamic tags, segment types.
+struct CodeName {
+    int64_t code;
+    const char* name;
+};
+
+/// The name `rows` give `code`, or null.
+const char* nameOf(std::span<const CodeName> rows, int64_t code);
+
 class Image {
 public:
     /// `segments` are the file's program headers, each segment's file range checked to lie in `file`.

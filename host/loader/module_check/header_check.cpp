@@ -7,12 +7,7 @@
 namespace host::loader::elf {
 namespace {
 
-struct MachineName {
-    uint16_t machine;
-    const char* name;
-};
-
-constexpr MachineName kMachineNames[] = {
+constexpr CodeName kMachineNames[] = {
     {EM_X86_64, "x86-64"},
     {EM_386, "32-bit x86"},
     {EM_AARCH64, "64-bit ARM"},
@@ -32,11 +27,8 @@ constexpr uint16_t kHostMachine = EM_X86_64;
 
 std::string machineName(uint16_t machine)
 {
-    for (const MachineName& known : kMachineNames) {
-        if (known.machine == machine)
-            return known.name;
-    }
-    return "machine " + std::to_string(machine);
+    const char* name = nameOf(kMachineNames, machine);
+    return name ? name : "machine " + std::to_string(machine);
 }
 
 const char* typeName(uint16_t type)

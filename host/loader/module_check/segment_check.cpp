@@ -109,12 +109,7 @@ bool relroInWritablePages(const Image& image, const Segment& relro)
     return false;
 }
 
-struct SpecialSegment {
-    uint32_t type;
-    const char* name;
-};
-
-constexpr SpecialSegment kSpecialSegments[] = {
+constexpr CodeName kSpecialSegments[] = {
     {PT_DYNAMIC, "dynamic section"},
     {PT_PHDR, "program header segment"},
     {PT_GNU_RELRO, "read-only-after-relocation segment"},
@@ -124,19 +119,13 @@ constexpr SpecialSegment kSpecialSegments[] = {
     {PT_GNU_EH_FRAME, "unwind table"},
 };
 
-const char* specialName(uint32_t type)
-{
-    for (const SpecialSegment& special : kSpecialSegments) {
-        if (special.type == type)
-            return special.name;
-    }
-    return "segment";
-}
-
 /// Why a segment the loader reads in the mapped module is not where the load segments put it.
 std::optional<std::string> placementProblem(const Image& image, const Segment& segment)
 {
-    const std::string where = "is damaged: its " + std::string(specialName(segment.p_type)) + " at " + hex(segment.p_vaddr);
+    const char* name = nameOf(kSpecialSegments, segment.p_type);
+    if (!name)
+        return std::nullopt;
+    const std::string where = "is damaged: its " + std::string(name) + " at " + hex(segment.p_vaddr);
     switch (segment.p_type) {
     case PT_DYNAMIC:
         if (!image.loaded(segment.p_vaddr, segment.p_filesz))
