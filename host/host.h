@@ -32,6 +32,9 @@ struct HostOptions {
     std::array<uint32_t, 3> registrationWords{xt::kBindingWords[0], xt::kBindingWords[1], xt::kBindingWords[2]};
     /// When set, OfferPlugin answers this to every plug-in (0x100: a refusal, its low byte being 0).
     std::optional<uint32_t> offerAnswer;
+    /// Operations of the contract this host leaves out, as an application that predates them: their
+    /// slots in the tables it hands out are empty, which a plug-in can ask about before it calls.
+    std::vector<uint32_t> withoutOperations;
 };
 
 /// The outcome of loading one module; `message` says why a load failed and names the file.

@@ -11,7 +11,7 @@ HostContext::HostContext(HostOptions options) : m_options(std::move(options))
 {
     api::OperationRegistry registry;
     api::registerAllOperations(registry);
-    m_tables = std::make_unique<api::InterfaceTables>(registry);
+    m_tables = std::make_unique<api::InterfaceTables>(registry, m_options.withoutOperations);
 }
 
 HostContext& context()

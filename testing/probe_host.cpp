@@ -25,7 +25,7 @@ void ProbeHostTest::startHost(int16_t languageCode, const std::function<void(hos
 {
     m_layout = nullptr;
     m_host.reset();
-    host::HostOptions options;
+    host::HostOptions options = m_hostOptions;
     options.systemDirectory = systemFolder();
     options.languageCode = languageCode;
     m_host = std::make_unique<host::Host>(options);

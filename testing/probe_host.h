@@ -68,6 +68,8 @@ protected:
     std::filesystem::path realPath(const std::string& name) const { return systemFolder() / name; }
 
     std::unique_ptr<host::Host> m_host;
+    /// What `startHost` builds each host with; it sets the system folder and the language code itself.
+    host::HostOptions m_hostOptions;
     /// The document the fixture opened, once it has opened one.
     host::model::Layout* m_layout = nullptr;
 

@@ -41,10 +41,14 @@ int32_t activatePlugin(const PluginDescription& description, xt::ActivationRecor
         return xt::kStatusRefused;
     if (record->setActivationValue)
         record->setActivationValue(xt::kActivationValue);
-    if (record->registerSetupCallback)
-        record->registerSetupCallback(&RegisterCallbacks, xt::kCallbackKind, xt::kLevelCallbacks, 0);
-    if (record->registerServiceSetupCallback)
-        record->registerServiceSetupCallback(&RegisterServices, xt::kCallbackKind, xt::kLevelServices, 0);
+    // Without both set-up callbacks the plug-in would register nothing and vanish in silence; refusing
+    // lets the host name it.
+    if (!record->registerSetupCallback || !record->registerServiceSetupCallback)
+        return xt::kStatusRefused;
+    if (record->registerSetupCallback(&RegisterCallbacks, xt::kCallbackKind, xt::kLevelCallbacks, 0) != 0)
+        return xt::kStatusRefused;
+    if (record->registerServiceSetupCallback(&RegisterServices, xt::kCallbackKind, xt::kLevelServices, 0) != 0)
+        return xt::kStatusRefused;
     return xt::kStatusOk;
 }
 

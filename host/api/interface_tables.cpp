@@ -1,6 +1,8 @@
 // Builds the request and service tables from the contract's rows.
 #include "host/api/interface_tables.h"
 
+#include <algorithm>
+
 #include "host/loader/components.h"
 #include "xtapi/operation_tables.h"
 
@@ -12,9 +14,9 @@ void* word(uint32_t value)
     return reinterpret_cast<void*>(static_cast<uintptr_t>(value));
 }
 
-void* slotFor(const OperationRegistry& registry, uint32_t number)
+void* slotFor(const OperationRegistry& registry, const std::vector<uint32_t>& without, uint32_t number)
 {
-    if (number == 0)
+    if (number == 0 || std::find(without.begin(), without.end(), number) != without.end())
         return nullptr;
     if (void* entry = registry.entry(number))
         return entry;
@@ -30,7 +32,7 @@ void* componentSlotFor(const OperationRegistry& registry, OperationRegistry::Com
 
 } // namespace
 
-InterfaceTables::InterfaceTables(const OperationRegistry& registry)
+InterfaceTables::InterfaceTables(const OperationRegistry& registry, const std::vector<uint32_t>& without)
 {
     for (const auto& component : loader::kComponents) {
         for (int32_t reference = 0; reference < component.referenceCount; ++reference) {
@@ -46,14 +48,14 @@ InterfaceTables::InterfaceTables(const OperationRegistry& registry)
         std::vector<void*> table(static_cast<size_t>(row.length));
         table[0] = word(xt::kRequestListVersion);
         for (int32_t k = 1; k < row.length; ++k)
-            table[static_cast<size_t>(k)] = slotFor(registry, xt::kRequestTable.words[row.offset + static_cast<uint32_t>(k)]);
+            table[static_cast<size_t>(k)] = slotFor(registry, without, xt::kRequestTable.words[row.offset + static_cast<uint32_t>(k)]);
         m_requests.push_back(std::move(table));
     }
     for (const auto& service : xt::kServiceTable.rows) {
         std::vector<void*> table(static_cast<size_t>(service.count) + 1);
         table[0] = word(static_cast<uint32_t>(service.count));
         for (int32_t k = 1; k <= service.count; ++k)
-            table[static_cast<size_t>(k)] = slotFor(registry, xt::kServiceTable.words[service.offset + static_cast<uint32_t>(k)]);
+            table[static_cast<size_t>(k)] = slotFor(registry, without, xt::kServiceTable.words[service.offset + static_cast<uint32_t>(k)]);
         m_services.push_back(std::move(table));
     }
 }

@@ -14,9 +14,10 @@ namespace host::api {
 class InterfaceTables {
 public:
     /// Slot 0 of a request table holds the version word, slot k the entry of the row's k-th
-    /// operation (null for the row's empty slots, a trap for an operation the host lacks).
+    /// operation: null for the row's empty slots and for the operations `without` names (a host that
+    /// lacks them), a trap for an operation this stand-in does not implement.
     /// Slot 0 of a service table holds its operation count.
-    explicit InterfaceTables(const OperationRegistry& registry);
+    explicit InterfaceTables(const OperationRegistry& registry, const std::vector<uint32_t>& without = {});
 
     /// The row index of a group code, or nullopt.
     static std::optional<size_t> requestRowOf(xt::FourLetterCode code);

@@ -58,10 +58,15 @@ int32_t addSetupCallback(SetupKind kind, void* function, int32_t level, const ch
     LoadedModule* module = context().plugins().current();
     if (!module)
         return kRecordNoModule;
-    if (!function)
+    const std::string refused = "the host refused its level-" + std::to_string(level) + " set-up callback";
+    if (!function) {
+        module->setupRefusal = refused;
         return kRecordBadArgument;
-    if (context().faults().shouldFail(name))
+    }
+    if (context().faults().shouldFail(name)) {
+        module->setupRefusal = refused;
         return kRecordInjectedFault;
+    }
     module->setupCallbacks.push_back({kind, function, level});
     return 0;
 }

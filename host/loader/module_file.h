@@ -1,5 +1,6 @@
-// What a module file must hold before the host maps it: a file cut short (a copy that did not finish)
-// would otherwise be mapped past its end, and the host would die on the first page it touches there.
+// What a module file must hold before the host hands it to the system's loader: a file cut short, damaged
+// or built for another machine would otherwise end the host inside the loader, or be refused with a
+// reason that is not the real one.
 #pragma once
 
 #include <filesystem>
@@ -8,10 +9,9 @@
 
 namespace host::loader {
 
-/// Why the file cannot be loaded whole: it is shorter than a module's header, or shorter than what its
-/// headers say it holds (its program headers, every segment, its section headers and sections). Nullopt
-/// when it holds all of that, and for a file that is no module of this host's kind or cannot be read,
-/// which the system's loader then names itself.
+/// Why the file cannot be loaded (host/loader/module_check/module_image_check.h says what is checked), to
+/// follow the module's name. Nullopt when it can, and for a file that cannot be read, which the system's
+/// loader then names itself.
 std::optional<std::string> moduleFileProblem(const std::filesystem::path& file);
 
 } // namespace host::loader

@@ -63,14 +63,14 @@ std::optional<std::string> activate(PluginRegistry& plugins, LoadedModule& modul
         return "failed in its library entry";
     module.activationRecord = makeActivationRecord();
     status = module.activate(&module.activationRecord);
-    if (status != 0) {
-        std::string reason = "refused at activation (status " + statusText(status) + ")";
-        if (!module.offerRefusal.empty())
-            reason += ": " + module.offerRefusal;
-        return reason;
-    }
+    const std::string& refusal = module.offerRefusal.empty() ? module.setupRefusal : module.offerRefusal;
+    if (status != 0)
+        return "refused at activation (status " + statusText(status) + ")" + (refusal.empty() ? "" : ": " + refusal);
     if (!module.offered || !module.offerRefusal.empty())
         return "went on after the host refused its offer" + (module.offerRefusal.empty() ? "" : ": " + module.offerRefusal);
+    // Without the set-up callback the plug-in would register nothing: its menus would be missing in silence.
+    if (!module.setupRefusal.empty())
+        return "went on after " + module.setupRefusal;
     return std::nullopt;
 }
 
@@ -182,8 +182,10 @@ std::vector<std::filesystem::path> modulesIn(const std::filesystem::path& folder
 {
     std::vector<std::filesystem::path> files;
     std::error_code error;
+    // Whatever bears a module's name is tried, so that a folder or a broken link of that name is named
+    // with the reason rather than passed over.
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".xnt" && entry.is_regular_file(error))
+        if (entry.path().extension() == ".xnt")
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());

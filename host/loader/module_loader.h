@@ -10,7 +10,8 @@ namespace host::loader {
 
 /// Loads the files in order and runs their set-up; one result per file.
 std::vector<LoadResult> loadModules(HostContext& host, const std::vector<std::filesystem::path>& files);
-/// The "*.xnt" files of a folder, in name order.
+/// What in a folder bears a module's name ("*.xnt"), in name order: files, and folders or links by that
+/// name, which the loader then names as no module.
 std::vector<std::filesystem::path> modulesIn(const std::filesystem::path& folder);
 /// Unloads every module, last loaded first.
 void unloadAll(HostContext& host);

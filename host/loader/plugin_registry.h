@@ -39,6 +39,7 @@ struct LoadedModule {
     bool offered = false;
     std::string offerRefusal; // why the host refused the offer, when it did
     std::vector<SetupCallback> setupCallbacks;
+    std::string setupRefusal; // which set-up callback the host refused to register, when it did
     PluginState state = PluginState::Active;
 
     std::vector<WindowIdRange> windowIds;

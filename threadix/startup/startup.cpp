@@ -20,8 +20,10 @@ int32_t threadixStartUp()
 {
     xt::calls::GetOwnResourceFile(&g_resourceFile);
     SetDefaultLinkSettings();
-    // The box a chain record names is then the copied box in a copy of its page: without it, a copy's record
-    // would name a box of the source.
+    // The box a chain record names is then the copied box in a copy of its page. A host that predates the
+    // declaration copies a record as it is, naming the source's box, and Threadix still links and unlinks.
+    if (!xt::calls::DeclareXtDataItemReference.offered())
+        return 0;
     if (xt::calls::DeclareXtDataItemReference(kChainRecordId, sizeof(ChainRecord), offsetof(ChainRecord, relatedBox)) != 0)
         return xt::kStatusRefused;
     return 0;

@@ -95,6 +95,29 @@ TEST_F(SkeletonTest, OnlyTheLowByteOfTheOffersAnswerCounts)
     }
 }
 
+TEST_F(SkeletonTest, ASetUpCallbackTheHostRefusesIsNamedAndTheOthersLoad)
+{
+    struct Case {
+        const char* call;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"RegisterSetupCallback", "the host refused its level-200 set-up callback"},
+        {"RegisterServiceSetupCallback", "the host refused its level-300 set-up callback"},
+    };
+    for (const Case& c : cases) {
+        makeHost();
+        host().faults().failNth(c.call, 1);
+        const auto results = load({kCellora, kLowSibling});
+        EXPECT_FALSE(results[0].loaded) << c.call;
+        EXPECT_EQ(results[0].message, std::string("plug-in \"TestCellora.xnt\" refused at activation (status 0x51000401): ") + c.reason);
+        EXPECT_TRUE(results[1].loaded) << results[1].message;
+        EXPECT_EQ(host().plugins().size(), 1u) << c.call;
+        host().startSession();
+        EXPECT_EQ(host().menuLines(), (std::vector<std::string>{"VORNE > Low Sibling..."})) << c.call;
+    }
+}
+
 TEST_F(SkeletonTest, ABadRegistrationRecordIsRefusedWithNothingRegistered)
 {
     host::HostOptions options;

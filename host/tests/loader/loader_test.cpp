@@ -118,6 +118,22 @@ TEST_F(LoaderTest, AModuleCutShortAtAnyLengthIsNamedWithWhyAndTheOthersLoad)
     EXPECT_EQ(host().handlerCount(xt::MenuCommandMessage), 2u) << "the whole modules run";
 }
 
+TEST_F(LoaderTest, WhatInThePlugInFolderIsNoModuleFileIsNamedAndTheModulesLoad)
+{
+    const auto folder = sys("plugins");
+    std::filesystem::create_directories(folder / "Folder.xnt");
+    std::filesystem::create_symlink(folder / "nowhere", folder / "Gone.xnt");
+    std::filesystem::copy_file(module("RawA"), folder / "RawA.xnt");
+    std::filesystem::create_directories(folder / "Notes"); // no module's name: not looked at
+
+    const auto results = host().loadPlugins(folder);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].message, "plug-in \"Folder.xnt\" is a folder, not a module");
+    EXPECT_EQ(results[1].message.rfind("plug-in \"Gone.xnt\" cannot be loaded: ", 0), 0u) << results[1].message;
+    EXPECT_NE(results[1].message.find("No such file or directory"), std::string::npos) << results[1].message;
+    EXPECT_TRUE(results[2].loaded) << results[2].message;
+}
+
 TEST_F(LoaderTest, FailedSetUpAfterRegistrationLeavesAnInertModule)
 {
     ASSERT_FALSE(loadOne("RawFailsSetup").loaded);
@@ -159,6 +175,22 @@ TEST_F(ForcedOfferTest, AZeroLowByteIsARefusal)
     EXPECT_FALSE(result.loaded);
     EXPECT_EQ(result.message, "plug-in \"RawA.xnt\" refused at activation (status 0x51000401): the host answered the offer with 0x00000100");
     EXPECT_TRUE(host().plugins().empty());
+}
+
+TEST_F(LoaderTest, AModuleThatGoesOnAfterTheHostRefusedItsSetUpIsNamed)
+{
+    // RawA does not look at what its set-up registrations answer.
+    for (const char* call : {"RegisterSetupCallback", "RegisterServiceSetupCallback"}) {
+        m_host.reset();
+        m_host = std::make_unique<host::Host>(options());
+        host().faults().failNth(call, 1);
+        const auto result = loadOne("RawA");
+        EXPECT_FALSE(result.loaded) << call;
+        const std::string level = std::string(call) == "RegisterSetupCallback" ? "200" : "300";
+        EXPECT_EQ(result.message, "plug-in \"RawA.xnt\" went on after the host refused its level-" + level + " set-up callback");
+        EXPECT_EQ(result.status, xt::kStatusRefused);
+        EXPECT_TRUE(host().plugins().empty()) << call;
+    }
 }
 
 TEST_F(LoaderTest, ATableRequestFailingPartWayFailsTheSetUp)
