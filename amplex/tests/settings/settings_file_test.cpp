@@ -1,6 +1,7 @@
 // Amplex settings files through the host: the 192-byte layout, refusals and their messages.
 #include <array>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "amplex/settings/settings_file.h"
@@ -90,25 +91,44 @@ TEST_F(SettingsFileTest, ShortOrLongFileIsRefusedAndTheSettingsStay)
     }
 }
 
-TEST_F(SettingsFileTest, FieldsOutOfRangeComeBackAsDefaultsOneByOne)
+/// A preset of the right size whose bytes are random, as a damaged disk leaves one.
+ScaleSettings randomRecord(uint32_t seed)
 {
-    ScaleSettings damaged = userSettings();
-    damaged.FitCommand = 9;
-    damaged.ScaleGuides = 3;
-    damaged.ScaleFrom = -2;
-    damaged.reserved144[10] = 0x55;
-    writeBytes(realPath("odd.prf"), &damaged, sizeof damaged);
+    std::mt19937 random(seed);
+    ScaleSettings record{};
+    auto* bytes = reinterpret_cast<unsigned char*>(&record);
+    for (size_t i = 0; i < sizeof record; ++i)
+        bytes[i] = static_cast<unsigned char>(random());
+    return record;
+}
 
-    ScaleSettings read{};
-    ASSERT_EQ(m_probe->readSettingsFile(&read, windowsPath("odd.prf").c_str()), 0);
-    EXPECT_EQ(read.FitCommand, FitSelectionToBox);
-    EXPECT_EQ(read.ScaleGuides, 1);
-    EXPECT_EQ(read.ScaleFrom, FromUpperLeftOfSelection);
-    EXPECT_EQ(read.reserved144[10], 0);
-    EXPECT_EQ(read.HorizontalFactor, 0x12345);  // the fields in range are the file's
-    EXPECT_EQ(read.ScaleWhat, ScalePageRange);
-    EXPECT_EQ(read.KeepAllProportional, 1);
-    EXPECT_TRUE(m_host->messageBoxes().empty());
+TEST_F(SettingsFileTest, ARecordOfTheRightSizeHoldingWhatNoDialogWritesIsRefusedAndNamed)
+{
+    const struct {
+        const char* what;
+        void (*damage)(ScaleSettings&);
+    } cases[] = {
+        {"a fit command past the list", [](ScaleSettings& s) { s.FitCommand = 9; }},
+        {"a flag of 3", [](ScaleSettings& s) { s.ScaleGuides = 3; }},
+        {"an origin below the list", [](ScaleSettings& s) { s.ScaleFrom = -2; }},
+        {"a reserved byte set", [](ScaleSettings& s) { s.reserved144[10] = 0x55; }},
+        {"random bytes", [](ScaleSettings& s) { s = randomRecord(1); }},
+        {"other random bytes", [](ScaleSettings& s) { s = randomRecord(2); }},
+    };
+    const ScaleSettings live = userSettings();
+    for (const auto& c : cases) {
+        ScaleSettings damaged = userSettings();
+        c.damage(damaged);
+        writeBytes(realPath("odd.prf"), &damaged, sizeof damaged);
+        *m_probe->currentSettings() = live;
+        const size_t shown = m_host->messageBoxes().size();
+
+        EXPECT_NE(m_probe->readSettingsFile(nullptr, windowsPath("odd.prf").c_str()), 0) << c.what;
+        EXPECT_EQ(std::memcmp(m_probe->currentSettings(), &live, kScaleSettingsSize), 0) << c.what;
+        ASSERT_EQ(m_host->messageBoxes().size(), shown + 1) << c.what;
+        EXPECT_EQ(m_host->messageBoxes().back().text, loadFailed("odd.prf")) << c.what;
+        EXPECT_EQ(std::memcmp(readFile(realPath("odd.prf")).data(), &damaged, sizeof damaged), 0) << "the file is left as it is";
+    }
 }
 
 TEST_F(SettingsFileTest, MissingFileIsQuietOnlyForTheDefaultPreset)
