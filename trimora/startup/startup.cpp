@@ -15,10 +15,10 @@ namespace {
 
 void tellPreferencesRead(PreferencesRead read)
 {
-    if (read == PreferencesRead::Unreadable)
-        foundation::WarningBox(kPreferencesUnreadable);
-    else if (read == PreferencesRead::ColoursDamaged)
-        foundation::WarningBox(kGuideColoursDamaged);
+    if (read == PreferencesRead::Read)
+        return;
+    const char* told = read == PreferencesRead::Unreadable ? kPreferencesUnreadable : kGuideColoursDamaged;
+    foundation::WarningBox(preferencesKeptMessage(told).c_str());
 }
 
 } // namespace
