@@ -31,6 +31,20 @@ std::optional<int32_t> decodeChainRecord(const void* bytes, size_t size)
     return record.relatedBox;
 }
 
+ChainRecordRead interpretChainRecord(const void* bytes, size_t size, int32_t box)
+{
+    if (!bytes || size != sizeof(ChainRecord))
+        return {ChainRecordRead::Kind::Damaged, 0};
+    ChainRecord record{};
+    std::memcpy(&record, bytes, sizeof record);
+    if (record.namesBox == 0 || record.relatedBox == 0)
+        return {ChainRecordRead::Kind::NamesNoBox, 0};
+    // A record naming its own box would link the box to itself: no chain Threadix ever took apart.
+    if (record.relatedBox < 0 || record.relatedBox == box)
+        return {ChainRecordRead::Kind::Damaged, 0};
+    return {ChainRecordRead::Kind::Names, record.relatedBox};
+}
+
 bool StoreChainRecord(int32_t box, int32_t relatedBox)
 {
     const auto bytes = encodeChainRecord(relatedBox);
@@ -58,15 +72,9 @@ ChainRecordRead readChainRecord(int32_t box)
     if (foundation::watched(xt::calls::GetXtDataBlock(holder, kChainRecordId, &block)) != 0 || !block)
         return {};
     const int32_t size = xt::calls::GetHandleSize(block);
-    const std::optional<int32_t> related =
-        size > 0 && *block ? decodeChainRecord(*block, static_cast<size_t>(size)) : std::nullopt;
+    const ChainRecordRead read = size >= 0 ? interpretChainRecord(*block, static_cast<size_t>(size), box) : ChainRecordRead{};
     xt::calls::DisposeHandle(block);
-    if (size < 0)
-        return {};
-    // A record naming its own box would link the box to itself: no chain Threadix ever took apart.
-    if (!related || *related == box)
-        return {ChainRecordRead::Kind::Damaged, 0};
-    return {ChainRecordRead::Kind::Names, *related};
+    return read;
 }
 
 } // namespace threadix

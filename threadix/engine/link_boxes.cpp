@@ -179,8 +179,9 @@ LinkOutcome RelinkBox(const WorkPlace& place, int32_t box, bool keepText, Relink
     const ChainRecordRead record = readChainRecord(box);
     // A damaged record, or one naming a box that was deleted, cannot give the chain back, and the nearest
     // box of the width would make a chain the user never had.
-    if (record.kind == ChainRecordRead::Kind::Damaged) {
+    if (record.kind == ChainRecordRead::Kind::Damaged)
         ++notes.damagedRecords;
+    if (record.kind == ChainRecordRead::Kind::Damaged || record.kind == ChainRecordRead::Kind::NamesNoBox) {
         makeCurrent(box);
         return LinkOutcome::Done;
     }

@@ -133,11 +133,6 @@ TEST_F(SavedChainTest, ADamagedRecordLinksNothingAndIsNamedAsTheCause)
              return bytes;
          }},
         {"a negative reference", [](int32_t, int32_t) { return std::vector<uint8_t>{1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}; }},
-        {"a flag that names no box", [](int32_t, int32_t named) {
-             auto whole = encodeChainRecord(named);
-             whole[0] = 0;
-             return std::vector<uint8_t>(whole.begin(), whole.end());
-         }},
         {"its own box", [](int32_t self, int32_t) {
              const auto whole = encodeChainRecord(self);
              return std::vector<uint8_t>(whole.begin(), whole.end());
