@@ -1,11 +1,11 @@
 // Amplex settings files through the host: the 192-byte layout, refusals and their messages.
 #include <array>
 #include <cstring>
-#include <random>
 #include <string>
 
 #include "amplex/settings/settings_file.h"
 #include "amplex/tests/amplex_host_fixture.h"
+#include "testing/random_bytes.h"
 
 namespace amplex::testing {
 namespace {
@@ -91,17 +91,6 @@ TEST_F(SettingsFileTest, ShortOrLongFileIsRefusedAndTheSettingsStay)
     }
 }
 
-/// A preset of the right size whose bytes are random, as a damaged disk leaves one.
-ScaleSettings randomRecord(uint32_t seed)
-{
-    std::mt19937 random(seed);
-    ScaleSettings record{};
-    auto* bytes = reinterpret_cast<unsigned char*>(&record);
-    for (size_t i = 0; i < sizeof record; ++i)
-        bytes[i] = static_cast<unsigned char>(random());
-    return record;
-}
-
 TEST_F(SettingsFileTest, ARecordOfTheRightSizeHoldingWhatNoDialogWritesIsRefusedAndNamed)
 {
     const struct {
@@ -112,8 +101,8 @@ TEST_F(SettingsFileTest, ARecordOfTheRightSizeHoldingWhatNoDialogWritesIsRefused
         {"a flag of 3", [](ScaleSettings& s) { s.ScaleGuides = 3; }},
         {"an origin below the list", [](ScaleSettings& s) { s.ScaleFrom = -2; }},
         {"a reserved byte set", [](ScaleSettings& s) { s.reserved144[10] = 0x55; }},
-        {"random bytes", [](ScaleSettings& s) { s = randomRecord(1); }},
-        {"other random bytes", [](ScaleSettings& s) { s = randomRecord(2); }},
+        {"random bytes", [](ScaleSettings& s) { s = xt_testing::randomRecord<ScaleSettings>(1); }},
+        {"other random bytes", [](ScaleSettings& s) { s = xt_testing::randomRecord<ScaleSettings>(2); }},
     };
     const ScaleSettings live = userSettings();
     for (const auto& c : cases) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "amplex/resources/window_ids.h"
 #include "amplex/tests/ui_fixture.h"
+#include "testing/random_bytes.h"
 
 namespace amplex::testing {
 namespace {
@@ -196,10 +196,6 @@ TEST_F(PresetsPageTest, ADamagedPresetIsListedButNeverRewritten)
 
 TEST_F(PresetsPageTest, ADamagedPresetIsNamedWhenUsedAndTheSettingsInUseStay)
 {
-    std::mt19937 random(50);
-    std::string randomBytes(sizeof(ScaleSettings), '\0');
-    for (char& byte : randomBytes)
-        byte = static_cast<char>(random());
     ScaleSettings twoFlag = defaultSettings();
     twoFlag.ScaleGuides = 2;
     const struct {
@@ -207,7 +203,7 @@ TEST_F(PresetsPageTest, ADamagedPresetIsNamedWhenUsedAndTheSettingsInUseStay)
         std::string bytes;
     } cases[] = {
         {"cut short", std::string(10, 'x')},
-        {"random bytes of a preset's size", randomBytes},
+        {"random bytes of a preset's size", xt_testing::randomBytes(sizeof(ScaleSettings), 50)},
         {"a check box holding 2", std::string(reinterpret_cast<const char*>(&twoFlag), sizeof twoFlag)},
     };
     const std::string named = "Sorry, problems loading settings! \"Broken.prf\" cannot be read; the settings in use stay as they are.";

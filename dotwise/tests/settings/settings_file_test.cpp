@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "dotwise/resources/dotwise_id.h"
 #include "dotwise/tests/dotwise_host_fixture.h"
 #include "host/model/data_blocks.h"
+#include "testing/random_bytes.h"
 
 namespace dotwise::testing {
 namespace {
@@ -138,17 +138,6 @@ TEST_F(SettingsFileTest, ALongerFileGivesItsFirstRecordAndAMissingOneSaysNothing
     EXPECT_EQ(messageTexts().size(), shown);
 }
 
-/// A record of the right size whose bytes are random, as a damaged disk leaves one.
-ListSettings randomSettings(uint32_t seed)
-{
-    std::mt19937 random(seed);
-    ListSettings settings{};
-    auto* bytes = reinterpret_cast<unsigned char*>(&settings);
-    for (size_t i = 0; i < sizeof settings; ++i)
-        bytes[i] = static_cast<unsigned char>(random());
-    return settings;
-}
-
 struct DamagedRecord {
     const char* what;
     void (*damage)(ListSettings&);
@@ -168,7 +157,7 @@ const DamagedRecord kDamagedRecords[] = {
     {"a style override below none", [](ListSettings& s) { s.levelStyleId[2] = -2; }},
     {"a font name without its end", [](ListSettings& s) { std::memset(s.bulletFont, 'x', kNameSize); }},
     {"an option of 2", [](ListSettings& s) { s.hangIndents = 2; }},
-    {"random bytes", [](ListSettings& s) { s = randomSettings(3); }},
+    {"random bytes", [](ListSettings& s) { s = xt_testing::randomRecord<ListSettings>(3); }},
 };
 
 TEST_F(SettingsFileTest, AFileHoldingWhatTheDialogWouldRefuseIsNamedAndNotUsed)
@@ -199,7 +188,7 @@ TEST_F(SettingsFileTest, ADamagedFileAtStartUpGivesTheDefaults)
         ListSettings stored;
     } cases[] = {
         {"cut short", 463, defaultListSettings()},
-        {"random bytes", sizeof(ListSettings), randomSettings(7)},
+        {"random bytes", sizeof(ListSettings), xt_testing::randomRecord<ListSettings>(7)},
         {"a gap of 27,000 pt", sizeof(ListSettings), [] {
              ListSettings s = defaultListSettings();
              s.gapAmount = 27000 * xt::kFixedOne;
