@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cassert>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,8 @@ inline std::string startAndQuitOver(const PreferenceFileTarget& target, const ui
         options.systemDirectory = root;
         host::Host host(options);
         const auto results = host.loadModules({target.module});
+        if (!(results.size() == 1 && results[0].loaded))
+            std::fprintf(stderr, "%s\n", results.empty() ? "no result" : results[0].message.c_str());
         assert(results.size() == 1 && results[0].loaded && "the plug-in refused a preference file it could open");
         host.startSession();
         host.quit();
