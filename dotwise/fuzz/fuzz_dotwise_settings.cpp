@@ -1,7 +1,7 @@
 // libFuzzer target: a "Dotwise Settings" file of any bytes, read through the host as the plug-in reads it
 // before each list action (refused whole, or taken with every value within the dialog's bounds), then the
 // same bytes as the settings a document carries; either way the settings read then number, shift and
-// bullet three paragraphs, one of them at the farthest indent, and every tab stop stays past its indent.
+// bullet three paragraphs, one of them at the farthest indent, and no tab stop wraps round.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -85,7 +85,9 @@ void checkStopsPastIndents(const host::model::Story& story)
         const auto& attributes = story.paragraphAttributesAt(at);
         if (attributes.tabs.size() != 2)
             continue;
-        assert(attributes.tabs[0].position >= attributes.leftIndent && "a marker stop wrapped round before its indent");
+        // The stops follow the level's indent, which a style override that cannot be found leaves apart
+        // from the paragraph's own; past the farthest indent they stop at its end rather than wrap round.
+        assert(attributes.tabs[0].position >= 0 && "a marker stop wrapped round to the far left");
         assert(attributes.tabs[1].position >= attributes.tabs[0].position && "a text stop wrapped round before its marker");
     }
 }

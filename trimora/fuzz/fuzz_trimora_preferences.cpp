@@ -119,5 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const std::string& name : presetNames(file))
         assert(after.count(name) && "a whole preset of the file was lost");
+    assert(after.count("fuzzed") && "the preset saved in the session was not written");
     return 0;
 }

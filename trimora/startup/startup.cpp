@@ -28,6 +28,7 @@ int32_t trimoraStartUp()
     TrimoraState& kept = state();
     // A host may set the module up again after an earlier one quit: nothing of that session stays.
     kept = TrimoraState{};
+    forgetTrimoraMenu();
     xt::calls::GetCurrentResourceFile();
     SetDefaultCropSet(kept.startUp);
     kept.working = kept.startUp;

@@ -199,7 +199,8 @@ TEST_F(SkeletonTest, TheLanguageCodeIsKeptExactlyAsSent)
 TEST_F(SkeletonTest, AModuleKeptLoadedIsSetUpAfreshByEachNewHost)
 {
     // A process may keep the module mapped while hosts come and go (the fuzzers do): each host's set-up
-    // binds that host's tables, ids and components, never those of a host already gone. The module stays
+    // binds that host's tables, ids and components and builds its menu, never leaning on what a host
+    // already gone gave it. The module stays
     // mapped in a process of its own, so that the other tests load it fresh.
     const auto setUpByTenHosts = [this] {
         if (!dlopen(testModule(kLowSibling).c_str(), RTLD_NOW | RTLD_NODELETE))
@@ -210,6 +211,11 @@ TEST_F(SkeletonTest, AModuleKeptLoadedIsSetUpAfreshByEachNewHost)
             const host::PluginInfo* low = pluginWithId(host().plugins(), xt::fourCC("BBR#"));
             if (results.size() != 1 || !results[0].loaded || !low || !host().hasWindowCallback(low->windowIdBase)) {
                 std::fprintf(stderr, "host %d: %s\n", hostNumber, results.empty() ? "" : results[0].message.c_str());
+                std::exit(1);
+            }
+            host().startSession();
+            if (host().menuLines() != std::vector<std::string>{"VORNE > Low Sibling..."}) {
+                std::fprintf(stderr, "host %d: no \"VORNE\" menu of its own\n", hostNumber);
                 std::exit(1);
             }
         }
