@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 
+#include "amplex/settings/settings.h"
 #include "amplex/tests/probe/probe_api.h"
 #include "host/host.h"
 
@@ -57,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A refused file leaves the record as it was, and never touches the live settings.
     if (status != 0)
         assert(std::memcmp(&read, &before, sizeof read) == 0 && "a refused settings file changed the record");
+    if (status == 0)
+        assert(amplex::keepsEveryRange(read) && "a record holding a field out of its range was taken");
     assert(std::memcmp(s.probe->currentSettings(), &before, sizeof before) == 0 && "reading into a record changed the live settings");
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "foundation/settings/field_rules.h"
+
 namespace amplex {
 namespace {
 
@@ -63,19 +65,11 @@ constexpr ScaleSettings makeDefaults()
 
 constexpr ScaleSettings kDefaults = makeDefaults();
 
-/// A field's place and the values it may hold. Reserved and padding bytes must all be 0.
-struct FieldRule {
-    enum Kind : uint8_t { Value, ZeroBytes } kind;
-    uint16_t offset;
-    uint8_t size;
-    int32_t min;
-    int32_t max;
-};
+#define AMPLEX_FLAG(field) XT_FIELD_FLAG(ScaleSettings, field)
+#define AMPLEX_RANGE(field, lo, hi) XT_FIELD_RANGE(ScaleSettings, field, lo, hi)
+#define AMPLEX_ZERO(field) XT_FIELD_ZERO(ScaleSettings, field)
 
-#define AMPLEX_FLAG(field) {FieldRule::Value, offsetof(ScaleSettings, field), 1, 0, 1}
-#define AMPLEX_RANGE(field, lo, hi) \
-    {FieldRule::Value, offsetof(ScaleSettings, field), sizeof(ScaleSettings::field), lo, hi}
-#define AMPLEX_ZERO(field) {FieldRule::ZeroBytes, offsetof(ScaleSettings, field), sizeof(ScaleSettings::field), 0, 0}
+using foundation::FieldRule;
 
 constexpr FieldRule kFieldRules[] = {
     AMPLEX_FLAG(ScaleText),
@@ -161,53 +155,13 @@ constexpr FieldRule kFieldRules[] = {
 #undef AMPLEX_RANGE
 #undef AMPLEX_ZERO
 
-constexpr bool rulesCoverEveryByteOnce()
-{
-    size_t next = 0;
-    for (const auto& rule : kFieldRules) {
-        if (rule.offset != next)
-            return false;
-        next += rule.size;
-    }
-    return next == kScaleSettingsSize;
-}
-static_assert(rulesCoverEveryByteOnce(), "every byte of ScaleSettings has exactly one rule, in order");
-
-int32_t valueAt(const unsigned char* bytes, const FieldRule& rule)
-{
-    switch (rule.size) {
-    case 1:
-        return bytes[rule.offset];
-    case 2: {
-        int16_t value;
-        std::memcpy(&value, bytes + rule.offset, sizeof value);
-        return value;
-    }
-    default: {
-        int32_t value;
-        std::memcpy(&value, bytes + rule.offset, sizeof value);
-        return value;
-    }
-    }
-}
-
-bool breaksRule(const unsigned char* bytes, const FieldRule& rule)
-{
-    if (rule.kind == FieldRule::ZeroBytes) {
-        for (size_t i = 0; i < rule.size; ++i) {
-            if (bytes[rule.offset + i] != 0)
-                return true;
-        }
-        return false;
-    }
-    const int32_t value = valueAt(bytes, rule);
-    return value < rule.min || value > rule.max;
-}
+static_assert(foundation::rulesCoverEveryByteOnce(kFieldRules, kScaleSettingsSize),
+    "every byte of ScaleSettings has exactly one rule, in order");
 
 void copyDefault(ScaleSettings& settings, const FieldRule& rule)
 {
     std::memcpy(reinterpret_cast<unsigned char*>(&settings) + rule.offset,
-        reinterpret_cast<const unsigned char*>(&kDefaults) + rule.offset, rule.size);
+        reinterpret_cast<const unsigned char*>(&kDefaults) + rule.offset, rule.span());
 }
 
 ScaleSettings g_current{};
@@ -245,17 +199,9 @@ void resetSettingsAtStartup()
     InitDefaultSettings();
 }
 
-int resetFieldsOutOfRange(ScaleSettings& settings)
+bool keepsEveryRange(const ScaleSettings& settings)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&settings);
-    int reset = 0;
-    for (const auto& rule : kFieldRules) {
-        if (!breaksRule(bytes, rule))
-            continue;
-        copyDefault(settings, rule);
-        ++reset;
-    }
-    return reset;
+    return foundation::firstBrokenRule(&settings, kFieldRules) == nullptr;
 }
 
 std::span<const std::byte, kScaleSettingsSize> bytesOf(const ScaleSettings& settings)

@@ -207,9 +207,9 @@ void InitDefaultSettings();
 /// Level-200 start: clears the keep-proportional bytes 15 to 25, then writes the defaults.
 void resetSettingsAtStartup();
 
-/// Puts back the default of every field whose value breaks its range (a flag other than 0 or 1,
-/// a choice outside its list, a step of 0, reserved bytes not 0). Returns how many fields it reset.
-int resetFieldsOutOfRange(ScaleSettings& settings);
+/// Whether every field holds a value the dialog could have written: no flag other than 0 or 1, no choice
+/// outside its list, no step of 0, no reserved byte set.
+bool keepsEveryRange(const ScaleSettings& settings);
 
 /// The record's bytes, as they go to and come from a file.
 std::span<const std::byte, kScaleSettingsSize> bytesOf(const ScaleSettings& settings);

@@ -21,10 +21,11 @@ void warn(foundation::SettingsProblem problem, const char* file)
     ShowScaleWarning(text.c_str());
 }
 
+/// A record holding what no dialog writes is damaged, however right its size: it is refused whole rather
+/// than mended field by field into settings the user never saved.
 bool settle(ScaleSettings& record)
 {
-    resetFieldsOutOfRange(record);
-    return true;
+    return keepsEveryRange(record);
 }
 
 constexpr foundation::SettingsFile<ScaleSettings> kSettingsFile{

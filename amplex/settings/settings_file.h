@@ -10,9 +10,9 @@ namespace amplex {
 inline constexpr xt::FourLetterCode kSettingsCreator = xt::fourCC("BBRO");
 inline constexpr xt::FourLetterCode kSettingsType = xt::kFileTypePreferences;
 
-/// Amplex's settings file: the live record is the working one, and fields out of their range come
-/// back as their defaults. A failure is told with "Sorry, problems loading settings!" and its kin; a
-/// file that cannot be read is named.
+/// Amplex's settings file: the live record is the working one. A file holding a field out of its range
+/// is refused as damaged. A failure is told with "Sorry, problems loading settings!" and its kin; a
+/// file that cannot be read or is damaged is named.
 const foundation::SettingsFile<ScaleSettings>& settingsFile();
 
 } // namespace amplex

@@ -6,16 +6,12 @@
 #include <limits>
 
 namespace dotwise {
-namespace {
 
-/// A deeper step never wraps round to a negative indent.
-xt::Fixed addStep(xt::Fixed value, xt::Fixed step)
+xt::Fixed addClamped(xt::Fixed value, xt::Fixed step)
 {
     const int64_t sum = static_cast<int64_t>(value) + step;
     return static_cast<xt::Fixed>(std::clamp<int64_t>(sum, std::numeric_limits<xt::Fixed>::min(), std::numeric_limits<xt::Fixed>::max()));
 }
-
-} // namespace
 
 int16_t LevelForIndent(const ListSettings& settings, xt::Fixed indent)
 {
@@ -41,8 +37,8 @@ ShiftedIndents shiftIndents(const ListSettings& settings, ShiftMode mode, xt::Fi
     case ShiftIn:
     case ShiftForMarker:
         if (level == kMaxLevel) {
-            return {addStep(left, settings.leftIndent[kMaxLevel] - settings.leftIndent[kMaxLevel - 1]),
-                addStep(right, settings.rightIndent[kMaxLevel] - settings.rightIndent[kMaxLevel - 1]), level};
+            return {addClamped(left, settings.leftIndent[kMaxLevel] - settings.leftIndent[kMaxLevel - 1]),
+                addClamped(right, settings.rightIndent[kMaxLevel] - settings.rightIndent[kMaxLevel - 1]), level};
         }
         ++level;
         return {settings.leftIndent[level], settings.rightIndent[level], level};

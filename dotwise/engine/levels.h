@@ -24,6 +24,10 @@ struct ShiftedIndents {
     int16_t level;  // whose style override applies
 };
 
+/// `value` moved by `step`, stopping at the ends of the Fixed range rather than wrapping round: a paragraph's
+/// own indent may lie anywhere in it.
+xt::Fixed addClamped(xt::Fixed value, xt::Fixed step);
+
 /// What a shift makes of a paragraph with indents `left` and `right`.
 ShiftedIndents shiftIndents(const ListSettings& settings, ShiftMode mode, xt::Fixed left, xt::Fixed right);
 

@@ -52,8 +52,9 @@ void ListRun::setIndents(int32_t position, const ShiftedIndents& shifted)
 /// A right-aligned stop for the marker and a left stop for the text after it.
 void ListRun::setTabStops(int32_t position, xt::Fixed indent)
 {
-    const xt::Fixed markerStop = indent + m_settings.leadAmount;
-    const xt::TabEntry entries[2] = {tabAt(kRightAligned, markerStop), tabAt(kLeftAligned, markerStop + m_settings.gapAmount)};
+    // A paragraph at the farthest indent keeps its stops there rather than wrapped round to the far left.
+    const xt::Fixed markerStop = addClamped(indent, m_settings.leadAmount);
+    const xt::TabEntry entries[2] = {tabAt(kRightAligned, markerStop), tabAt(kLeftAligned, addClamped(markerStop, m_settings.gapAmount))};
     xt::Handle stops = foundation::newTabBlock(entries);
     if (!m_failures.present(stops))
         return;

@@ -1,8 +1,11 @@
-// The ListSettings defaults, the overrides reset, and the checks a stored record passes before use.
+// The ListSettings defaults, the overrides reset, and the bounds a stored record keeps before use.
 #include "dotwise/settings/list_settings.h"
 
 #include <array>
 #include <cstring>
+#include <limits>
+
+#include "foundation/settings/field_rules.h"
 
 namespace dotwise {
 namespace {
@@ -24,15 +27,29 @@ void setName(char (&name)[kNameSize], const char* text)
     std::strncpy(name, text, kNameSize - 1);
 }
 
-void terminate(char (&name)[kNameSize])
-{
-    name[kNameSize - 1] = 0;
-}
+constexpr int64_t kLargestRow = std::numeric_limits<int16_t>::max();
+constexpr uint16_t kFirstTextCharacter = 32;
 
-bool isNumberType(int16_t type)
-{
-    return type >= kFirstNumberType && type <= kLastNumberType;
-}
+/// The values the settings dialog's items can give each field; level 0, which the dialog does not show,
+/// keeps the bounds of the other levels.
+constexpr foundation::FieldRule kDialogBounds[] = {
+    XT_FIELD_RANGE(ListSettings, leftIndent, 0, kLargestAmount),
+    XT_FIELD_RANGE(ListSettings, rightIndent, 0, kLargestAmount),
+    XT_FIELD_RANGE(ListSettings, gapKind, GapEnSpace, GapTab),
+    XT_FIELD_RANGE(ListSettings, leadAmount, 0, kLargestAmount),
+    XT_FIELD_RANGE(ListSettings, gapAmount, 0, kLargestAmount),
+    XT_FIELD_RANGE(ListSettings, bulletFontIndex, 0, kLargestRow),
+    XT_FIELD_TEXT(ListSettings, bulletFont),
+    XT_FIELD_RANGE(ListSettings, bulletStyleId, kNoStyle, kLargestRow),
+    XT_FIELD_TEXT(ListSettings, bulletStyleName),
+    XT_FIELD_RANGE(ListSettings, bulletChar, kFirstTextCharacter, 0xFFFF),
+    XT_FIELD_RANGE(ListSettings, numberType, kFirstNumberType, kLastNumberType),
+    XT_FIELD_RANGE(ListSettings, levelStyleId, kNoStyle, kLargestRow),
+    XT_FIELD_TEXT(ListSettings, levelStyleName),
+    XT_FIELD_FLAG(ListSettings, hangIndents),
+    XT_FIELD_FLAG(ListSettings, boldMarkers),
+    XT_FIELD_FLAG(ListSettings, autoIndent),
+};
 
 ListSettings g_settings = defaultListSettings();
 
@@ -69,29 +86,15 @@ void ResetStyleOverrides(ListSettings& settings)
     setName(settings.bulletStyleName, "");
 }
 
-ListSettings sanitisedListSettings(const ListSettings& stored)
+bool isBulletCharacter(uint16_t character)
 {
-    const ListSettings defaults = defaultListSettings();
-    ListSettings settings = stored;
-    if (settings.gapKind < GapEnSpace || settings.gapKind > GapTab)
-        settings.gapKind = defaults.gapKind;
-    for (int level = 0; level < kLevelCount; ++level) {
-        if (!isNumberType(settings.numberType[level]))
-            settings.numberType[level] = defaults.numberType[level];
-        if (settings.levelStyleId[level] < kNoStyle)
-            settings.levelStyleId[level] = kNoStyle;
-        terminate(settings.levelStyleName[level]);
-    }
-    if (settings.bulletStyleId < kNoStyle)
-        settings.bulletStyleId = kNoStyle;
-    if (settings.bulletChar == 0)
-        settings.bulletChar = defaults.bulletChar;
-    terminate(settings.bulletFont);
-    terminate(settings.bulletStyleName);
-    settings.hangIndents = settings.hangIndents != 0 ? 1 : 0;
-    settings.boldMarkers = settings.boldMarkers != 0 ? 1 : 0;
-    settings.autoIndent = settings.autoIndent != 0 ? 1 : 0;
-    return settings;
+    const bool surrogateHalf = character >= 0xD800 && character <= 0xDFFF;
+    return character >= kFirstTextCharacter && !surrogateHalf;
+}
+
+bool keepsDialogBounds(const ListSettings& settings)
+{
+    return foundation::firstBrokenRule(&settings, kDialogBounds) == nullptr && isBulletCharacter(settings.bulletChar);
 }
 
 bool listSettingsFromBytes(const void* bytes, size_t size, ListSettings& out)
@@ -100,7 +103,9 @@ bool listSettingsFromBytes(const void* bytes, size_t size, ListSettings& out)
         return false;
     ListSettings stored{};
     std::memcpy(&stored, bytes, kListSettingsSize);
-    out = sanitisedListSettings(stored);
+    if (!keepsDialogBounds(stored))
+        return false;
+    out = stored;
     return true;
 }
 

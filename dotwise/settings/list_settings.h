@@ -38,6 +38,8 @@ inline constexpr int16_t kNoStyle = -1;
 
 inline constexpr char kSameFont[] = "Same font";
 inline constexpr uint16_t kDefaultBullet = 0x2022;
+/// The largest indent, gap or lead the dialog's measurement fields take (they take 0 to 720 pt).
+inline constexpr xt::Fixed kLargestAmount = 720 * xt::kFixedOne;
 
 #pragma pack(push, 1)
 struct ListSettings {
@@ -88,11 +90,18 @@ ListSettings defaultListSettings();
 /// Clears the five level overrides and the bullet's override (they never survive a restart).
 void ResetStyleOverrides(ListSettings& settings);
 
-/// The record made safe to use from stored bytes: a gap kind or number type out of range, or a NUL
-/// bullet, takes the default; every name is cut to 31 characters and terminated.
-ListSettings sanitisedListSettings(const ListSettings& stored);
+/// Whether `character` can be a bullet: a character of text, not a control character, which would break
+/// or shift the line it starts, nor half of a character the 16 bits cannot hold.
+bool isBulletCharacter(uint16_t character);
 
-/// The record read from `size` bytes, or nothing when fewer than a whole record are there.
+/// Whether every field holds a value the settings dialog could have written: indents, gap and lead from
+/// 0 to 720 pt, a gap kind and number types of the popups, a bullet character, style overrides of "No
+/// override" or a popup row, names ending within their room, and the options 0 or 1. The reserved bytes
+/// are not looked at.
+bool keepsDialogBounds(const ListSettings& settings);
+
+/// The record read from `size` bytes (the first record of longer bytes), or false, leaving `out` as it
+/// was, when they hold less than a whole record or one the dialog could not have written.
 bool listSettingsFromBytes(const void* bytes, size_t size, ListSettings& out);
 
 /// The working record of this plug-in.

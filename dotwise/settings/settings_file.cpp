@@ -8,6 +8,7 @@
 #include "foundation/binding/calls/memory.h"
 #include "foundation/document/data_blocks.h"
 #include "foundation/settings/system_folder.h"
+#include "foundation/settings/unread_file.h"
 #include "foundation/text/text_helpers.h"
 #include "xtapi/status.h"
 
@@ -18,6 +19,8 @@ constexpr int16_t kRead = 1;
 constexpr int16_t kReadWrite = 3;
 constexpr char kSiblingSuffix[] = "~";
 constexpr char kSaveFailed[] = "Sorry, the Dotwise settings could not be saved.";
+constexpr char kBlockDamaged[] =
+    "The Dotwise settings this document carries are damaged: the Dotwise settings file is used instead.";
 
 int16_t readWholeRecord(xt::FileRef file, ListSettings& settings)
 {
@@ -27,7 +30,7 @@ int16_t readWholeRecord(xt::FileRef file, ListSettings& settings)
     if (status != xt::kStatusOk && status != xt::kStatusEndOfFile)
         return status;
     if (!listSettingsFromBytes(buffer, static_cast<size_t>(count), settings))
-        return kStatusShortRecord;
+        return kStatusDamagedRecord;
     return xt::kStatusOk;
 }
 
@@ -40,7 +43,7 @@ int16_t writeNewFile(const std::string& path, const ListSettings& settings)
     xt::FileRef file = 0;
     status = xt::calls::OpenFile(0, 0, path.c_str(), kReadWrite, &file);
     if (status == xt::kStatusOk && file == 0)
-        status = kStatusShortRecord;
+        status = kStatusDamagedRecord;
     if (status != xt::kStatusOk) {
         xt::calls::DeleteFile(0, 0, path.c_str());
         return status;
@@ -48,7 +51,7 @@ int16_t writeNewFile(const std::string& path, const ListSettings& settings)
     int32_t count = static_cast<int32_t>(kListSettingsSize);
     status = xt::calls::WriteFile(file, &count, &settings);
     if (status == xt::kStatusOk && count != static_cast<int32_t>(kListSettingsSize))
-        status = kStatusShortRecord;
+        status = kStatusDamagedRecord;
     const int16_t closed = xt::calls::CloseFile(file);
     if (status == xt::kStatusOk)
         status = closed;
@@ -57,18 +60,12 @@ int16_t writeNewFile(const std::string& path, const ListSettings& settings)
     return status;
 }
 
-std::string bareName(const std::string& path)
-{
-    const size_t separator = path.find_last_of("\\/");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
-
 /// Names the file, why it was not taken and what stays in use.
 void tellUnread(const std::string& path, int16_t status, SettingsInUse inUse)
 {
-    const std::string why = status == kStatusShortRecord ? "is damaged" : "cannot be read";
-    const std::string left = inUse == SettingsInUse::BuiltIn ? "the built-in settings are used." : "the settings in use stay as they were.";
-    foundation::WarningBox(("The Dotwise settings file \"" + bareName(path) + "\" " + why + ": " + left).c_str());
+    const foundation::NotTaken why = status == kStatusDamagedRecord ? foundation::NotTaken::Damaged : foundation::NotTaken::Unreadable;
+    const char* left = inUse == SettingsInUse::BuiltIn ? "the built-in settings are used." : "the settings in use stay as they were.";
+    foundation::warnNotTaken("The Dotwise settings file", path, why, left);
 }
 
 } // namespace
@@ -86,7 +83,7 @@ int16_t LoadListSettingsFile(ListSettings& settings, SettingsInUse inUse)
     // No file yet is the state before the first OK, and no news to the user.
     if (opened == xt::kStatusFileNotFound || opened == xt::kStatusFolderNotFound)
         return opened;
-    int16_t status = opened != xt::kStatusOk ? opened : file == 0 ? kStatusShortRecord : xt::kStatusOk;
+    int16_t status = opened != xt::kStatusOk ? opened : file == 0 ? kStatusDamagedRecord : xt::kStatusOk;
     ListSettings read = settings;
     if (status == xt::kStatusOk) {
         status = readWholeRecord(file, read);
@@ -106,7 +103,7 @@ int16_t SaveListSettings(const ListSettings& settings)
     int16_t status = writeNewFile(sibling, settings);
     if (status == xt::kStatusOk) {
         xt::calls::DeleteFile(0, 0, path.c_str());
-        status = xt::calls::ToolboxOp2012(0, 0, sibling.c_str(), bareName(path).c_str());
+        status = xt::calls::ToolboxOp2012(0, 0, sibling.c_str(), foundation::bareFileName(path).c_str());
     }
     if (status != xt::kStatusOk)
         foundation::WarningBox(kSaveFailed);
@@ -122,6 +119,9 @@ void LoadListSettings(ListSettings& settings)
         xt::calls::DisposeHandle(block);
         if (taken)
             return;
+        // A size the host could not tell is a failed call, not a damaged block.
+        if (size >= 0)
+            foundation::WarningBox(kBlockDamaged);
     }
     LoadListSettingsFile(settings);
 }

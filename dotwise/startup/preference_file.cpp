@@ -7,27 +7,29 @@
 #include "foundation/binding/calls/files.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text_objects.h"
-#include "foundation/text/text_helpers.h"
+#include "foundation/settings/unread_file.h"
 #include "xtapi/status.h"
 
 namespace dotwise {
 namespace {
 
 constexpr int32_t kPreferencesFolder = 1;
+constexpr int32_t kReadOnly = 1;
 constexpr int32_t kReadWrite = 3;
 constexpr int32_t kCloseFile = 1;
 
 std::string g_fileName;
 
-/// The preference file in the host's preferences folder, made when missing; positioned at its start.
-int16_t openPreferenceFile(xt::FileRef* file)
+/// The preference file in the host's preferences folder, positioned at its start; opened to be written, it
+/// is made when missing.
+int16_t openPreferenceFile(xt::FileRef* file, int32_t permission)
 {
     if (g_fileName.empty())
         return -1;
     xt::TextObject name = xt::calls::NewTextObject(g_fileName.c_str(), 0, static_cast<int32_t>(g_fileName.size()));
     if (!name)
         return -1;
-    const int16_t status = xt::calls::FileNameOp4916(name, kPreferencesFolder, kReadWrite, file);
+    const int16_t status = xt::calls::FileNameOp4916(name, kPreferencesFolder, permission, file);
     xt::calls::DisposeTextObject(name);
     return status == xt::kStatusOk && *file == 0 ? -1 : status;
 }
@@ -40,7 +42,7 @@ void closePreferenceFile(xt::FileRef file)
 int16_t writeRecord(const PalettePrefs& prefs)
 {
     xt::FileRef file = 0;
-    int16_t status = openPreferenceFile(&file);
+    int16_t status = openPreferenceFile(&file, kReadWrite);
     if (status != xt::kStatusOk)
         return status;
     int32_t count = sizeof prefs;
@@ -50,10 +52,17 @@ int16_t writeRecord(const PalettePrefs& prefs)
 }
 
 /// Names the file and says the palette starts from its built-in place.
-void tellUnread(const char* why)
+void tellPreferencesUnread(foundation::NotTaken why)
 {
-    foundation::WarningBox(("The Dotwise preference file \"" + g_fileName + "\" " + why
-        + ": the palette starts closed at its built-in place.").c_str());
+    foundation::warnNotTaken("The Dotwise preference file", g_fileName, why, "the palette starts closed at its built-in place.");
+}
+
+/// The palette's block holding the defaults, which go into the file from its start too.
+void startFromDefaults(xt::Handle block)
+{
+    paletteState().setBlock(block);
+    paletteState().setPrefs(defaultPalettePrefs());
+    writeRecord(defaultPalettePrefs());
 }
 
 } // namespace
@@ -62,16 +71,24 @@ bool readPalettePreferences()
 {
     g_fileName = loadDotwiseString(StringPreferenceFile);
     xt::FileRef file = 0;
-    // A file that cannot be opened or read keeps no block: the palette works from the defaults, and the
-    // file is left as it is at quit.
-    if (openPreferenceFile(&file) != xt::kStatusOk) {
-        tellUnread("cannot be read");
+    // Opened to be read first, so that a file the plug-in has never written (the first start) is told from
+    // one left empty. One that cannot be opened or read keeps no block: the palette works from the
+    // defaults, and the file is left as it is at quit.
+    const int16_t opened = openPreferenceFile(&file, kReadOnly);
+    const bool firstStart = opened == xt::kStatusFileNotFound;
+    if (opened != xt::kStatusOk && !firstStart) {
+        tellPreferencesUnread(foundation::NotTaken::Unreadable);
         return true;
     }
     xt::Handle block = xt::calls::NewHandle(sizeof(PalettePrefs));
     if (!block) {
-        closePreferenceFile(file);
+        if (!firstStart)
+            closePreferenceFile(file);
         return false;
+    }
+    if (firstStart) {
+        startFromDefaults(block);
+        return true;
     }
     unsigned char bytes[sizeof(PalettePrefs) + 1] = {};
     int32_t count = sizeof bytes;
@@ -79,20 +96,18 @@ bool readPalettePreferences()
     closePreferenceFile(file);
     if (status != xt::kStatusOk && status != xt::kStatusEndOfFile) {
         xt::calls::DisposeHandle(block);
-        tellUnread("cannot be read");
+        tellPreferencesUnread(foundation::NotTaken::Unreadable);
         return true;
     }
-    paletteState().setBlock(block);
     PalettePrefs prefs{};
     if (count >= 0 && palettePrefsFromBytes(bytes, static_cast<size_t>(count), prefs)) {
+        paletteState().setBlock(block);
         paletteState().setPrefs(prefs);
         return true;
     }
-    // A new file is empty; one cut short is told. Either gets the defaults, written from its start.
-    if (count != 0)
-        tellUnread("is damaged");
-    paletteState().setPrefs(defaultPalettePrefs());
-    writeRecord(defaultPalettePrefs());
+    // The plug-in always leaves a whole record: a file cut short, or left empty, is damaged.
+    tellPreferencesUnread(foundation::NotTaken::Damaged);
+    startFromDefaults(block);
     return true;
 }
 

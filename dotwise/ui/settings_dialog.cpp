@@ -32,7 +32,6 @@ namespace dialog = foundation::dialog;
 
 constexpr int32_t kCheckBoxSetup = 2;
 constexpr int32_t kPopupSetup = static_cast<int32_t>(0x80000001u);
-constexpr xt::Fixed kLargestIndent = 720 * xt::kFixedOne;
 constexpr char kNoOverride[] = "No override";
 
 struct PopupLabel {
@@ -52,7 +51,7 @@ void initialiseItems()
     for (const int32_t box : {BoldBox, HangBox, AutoIndentBox})
         SetControlState1562(box, kCheckBoxSetup);
     for (const int32_t field : kMeasurementFields)
-        SetFieldNumber(field, 1, 0, xt::UnitPoints, 0, kLargestIndent, 26);
+        SetFieldNumber(field, 1, 0, xt::UnitPoints, 0, kLargestAmount, 26);
     SetFieldNumber(CharacterField, 1, 0, xt::UnitText, 0, 0, 0);
     for (const PopupLabel& entry : kPopupLabels)
         ConfigureList1596(entry.popup, entry.label, static_cast<uint32_t>(kPopupSetup), 0);

@@ -91,11 +91,12 @@ void ReadSettingsDialog(ListSettings& settings)
         settings.bulletFontIndex = static_cast<int16_t>(font);
         copyName(settings.bulletFont, kNameSize, font == 0 ? std::string(kSameFont) : GetListItemText(FontPopup, font));
     }
-    // An empty field keeps the bullet: a NUL character would go into the text. So does a character no
-    // 16-bit bullet holds (past the basic plane): OK takes the dialog as it stands, and a byte or a
-    // surrogate half of that character would be a bullet the user never typed.
+    // An empty field keeps the bullet: a NUL character would go into the text. So do a control character
+    // (a tab or a break would shift or split each paragraph it starts) and a character no 16-bit bullet
+    // holds (past the basic plane): OK takes the dialog as it stands, and a byte or a surrogate half of
+    // that character would be a bullet the user never typed.
     const uint16_t bullet = firstCharacter(foundation::dialog::fieldText(CharacterField, kFieldTextLength));
-    if (bullet != 0)
+    if (isBulletCharacter(bullet))
         settings.bulletChar = bullet;
     readStylePopup(BulletStylePopup, settings.bulletStyleId, settings.bulletStyleName);
 }

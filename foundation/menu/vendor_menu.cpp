@@ -92,6 +92,11 @@ int32_t GetVendorMenuId()
     return state().menuId;
 }
 
+void forgetVendorMenu()
+{
+    state() = VendorMenuState{};
+}
+
 int32_t vendorMenuId()
 {
     return state().menuId;

@@ -25,6 +25,9 @@ enum class VendorMenuJoin : uint8_t {
 /// Run at the start of OnBuildMenus; append the plug-in's items when the result is Created or Joined.
 VendorMenuJoin CreateOrJoinVendorMenu();
 
+/// At activation: the menu a host that set the module up before built is gone with that host.
+void forgetVendorMenu();
+
 /// This plug-in's "VORNE" menu id, 0 until CreateOrJoinVendorMenu has found or made it.
 int32_t vendorMenuId();
 

@@ -1,6 +1,7 @@
 // The library entries and XTActivateCallback's work: what happens when the host loads the module.
 #include <cstdint>
 
+#include "foundation/menu/vendor_menu.h"
 #include "foundation/plugin/plugin_state.h"
 #include "foundation/plugin/skeleton.h"
 #include "win32/windows.h"
@@ -34,6 +35,7 @@ int32_t activatePlugin(const PluginDescription& description, xt::ActivationRecor
     if (!record || !record->offerPlugin)
         return xt::kStatusRefused;
     pluginState().describe(description);
+    forgetVendorMenu();
     const uint32_t answer = record->offerPlugin(
         description.id, xt::kOfferWords[0], xt::kOfferWords[1], xt::kOfferWords[2], xt::kOfferWords[3]);
     // Only the low byte of the answer counts.

@@ -9,6 +9,16 @@ PluginState& pluginState()
     return state;
 }
 
+void PluginState::describe(const PluginDescription& description)
+{
+    m_description = &description;
+    m_windowIdCount = 0;
+    m_serviceId = 0;
+    m_serviceBlock = nullptr;
+    m_languageCode = 0;
+    m_componentCount = 0;
+}
+
 int32_t PluginState::windowId(int32_t offset) const
 {
     if (offset < 0 || offset >= m_windowIdCount)

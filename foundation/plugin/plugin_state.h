@@ -23,7 +23,9 @@ struct ComponentBinding {
 class PluginState {
 public:
     const PluginDescription* description() const { return m_description; }
-    void describe(const PluginDescription& description) { m_description = &description; }
+    /// At activation: what a host that set the module up before gave it (window ids, components, the
+    /// service) belongs to that host, which is gone, and is forgotten.
+    void describe(const PluginDescription& description);
 
     xt::ModuleInstance instance() const { return m_instance; }
     void keepInstance(xt::ModuleInstance instance) { m_instance = instance; }

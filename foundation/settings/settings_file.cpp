@@ -6,6 +6,7 @@
 
 #include "foundation/binding/calls/files.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/settings/unread_file.h"
 #include "xtapi/status.h"
 
 namespace foundation::detail {
@@ -84,13 +85,6 @@ int16_t fillNewFile(const void* record, size_t size, const char* name, int16_t v
     return status;
 }
 
-std::string bareName(const char* name)
-{
-    const std::string_view path(name);
-    const size_t separator = path.find_last_of("\\/");
-    return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
-}
-
 /// Replaces an existing file without ever leaving it half-written: the record goes into a
 /// sibling first, which takes the old file's name only once the old file is gone.
 int16_t replaceFile(const void* record, size_t size, const char* name, int16_t volume, int32_t folder,
@@ -115,7 +109,7 @@ int16_t replaceFile(const void* record, size_t size, const char* name, int16_t v
         warn(rules, SettingsProblem::Creating, name);
         return status;
     }
-    status = xt::calls::ToolboxOp2012(volume, folder, sibling.c_str(), bareName(name).c_str());
+    status = xt::calls::ToolboxOp2012(volume, folder, sibling.c_str(), bareFileName(name).c_str());
     if (status != xt::kStatusOk)
         warn(rules, SettingsProblem::Creating, name);
     return status;
@@ -126,7 +120,7 @@ int16_t replaceFile(const void* record, size_t size, const char* name, int16_t v
 void warn(const SettingsFileRules& rules, SettingsProblem problem, const char* name)
 {
     if (rules.warnNaming)
-        rules.warnNaming(problem, bareName(name).c_str());
+        rules.warnNaming(problem, bareFileName(name).c_str());
     else if (rules.warn)
         rules.warn(problem);
 }

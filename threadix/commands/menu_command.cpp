@@ -38,6 +38,14 @@ std::string recordsNamingNoBox(int count)
         + " boxes: the boxes their chain records name are no longer in the document.";
 }
 
+/// Why boxes were left unlinked: their chain records are damaged.
+std::string damagedRecords(int count)
+{
+    if (count == 1)
+        return "Threadix did not relink a box: its chain record is damaged.";
+    return "Threadix did not relink " + std::to_string(count) + " boxes: their chain records are damaged.";
+}
+
 /// The page the layout window shows, as its first 16-bit value.
 int16_t shownPage(xt::WindowRef window)
 {
@@ -127,6 +135,8 @@ int32_t OnMenuCommand(void* block)
     }
     if (notes.recordsNamingNoBox > 0)
         ShowLinkWarning(recordsNamingNoBox(notes.recordsNamingNoBox));
+    if (notes.damagedRecords > 0)
+        ShowLinkWarning(damagedRecords(notes.damagedRecords));
     if (watch.failed())
         ShowLinkWarning(kHostRefused);
     return 0;

@@ -31,6 +31,20 @@ std::optional<int32_t> decodeChainRecord(const void* bytes, size_t size)
     return record.relatedBox;
 }
 
+ChainRecordRead interpretChainRecord(const void* bytes, size_t size, int32_t box)
+{
+    if (!bytes || size != sizeof(ChainRecord))
+        return {ChainRecordRead::Kind::Damaged, 0};
+    ChainRecord record{};
+    std::memcpy(&record, bytes, sizeof record);
+    if (record.namesBox == 0 || record.relatedBox == 0)
+        return {ChainRecordRead::Kind::NamesNoBox, 0};
+    // A record naming its own box would link the box to itself: no chain Threadix ever took apart.
+    if (record.relatedBox < 0 || record.relatedBox == box)
+        return {ChainRecordRead::Kind::Damaged, 0};
+    return {ChainRecordRead::Kind::Names, record.relatedBox};
+}
+
 bool StoreChainRecord(int32_t box, int32_t relatedBox)
 {
     const auto bytes = encodeChainRecord(relatedBox);
@@ -44,23 +58,23 @@ bool StoreChainRecord(int32_t box, int32_t relatedBox)
     return true;
 }
 
-std::optional<int32_t> readChainRecord(int32_t box)
+ChainRecordRead readChainRecord(int32_t box)
 {
     // Read step by step rather than through GetXtData: a failed question about the block looks like
     // "no record", and a relink without its record would link another box without a word.
     const int32_t holder = foundation::XtDataHolder(box, foundation::XtDataBox, foundation::ZeroObject::NoBox);
     if (holder == 0)
-        return std::nullopt;
+        return {};
     uint8_t present = 0;
     if (foundation::watched(xt::calls::HasXtDataBlock(holder, kChainRecordId, &present)) != 0 || present != 1)
-        return std::nullopt;
+        return {};
     xt::Handle block = nullptr;
     if (foundation::watched(xt::calls::GetXtDataBlock(holder, kChainRecordId, &block)) != 0 || !block)
-        return std::nullopt;
+        return {};
     const int32_t size = xt::calls::GetHandleSize(block);
-    const std::optional<int32_t> related = size > 0 && *block ? decodeChainRecord(*block, static_cast<size_t>(size)) : std::nullopt;
+    const ChainRecordRead read = size >= 0 ? interpretChainRecord(*block, static_cast<size_t>(size), box) : ChainRecordRead{};
     xt::calls::DisposeHandle(block);
-    return related;
+    return read;
 }
 
 } // namespace threadix

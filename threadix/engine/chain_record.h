@@ -34,7 +34,22 @@ std::optional<int32_t> decodeChainRecord(const void* bytes, size_t size);
 /// hold it.
 bool StoreChainRecord(int32_t box, int32_t relatedBox);
 
-/// The box named by the record on `box`; nullopt when it has none or a damaged one.
-std::optional<int32_t> readChainRecord(int32_t box);
+/// What the record on a box says.
+struct ChainRecordRead {
+    enum class Kind : uint8_t {
+        None,        // the box has no record (or the host could not say)
+        NamesNoBox,  // a record naming no box: a copy made without the box it named, whose reference became 0
+        Damaged,     // a record Threadix never writes: of another size, with a reference below 0, or naming its own box
+        Names,       // a record naming `related`
+    };
+    Kind kind = Kind::None;
+    int32_t related = 0;
+};
+
+/// What the stored bytes of the record on `box` say.
+ChainRecordRead interpretChainRecord(const void* bytes, size_t size, int32_t box);
+
+/// The record on `box`.
+ChainRecordRead readChainRecord(int32_t box);
 
 } // namespace threadix

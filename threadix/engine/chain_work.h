@@ -24,6 +24,8 @@ enum class LinkOutcome : uint8_t {
 struct RelinkNotes {
     /// Boxes not relinked because the box their chain record names is no longer in the document.
     int recordsNamingNoBox = 0;
+    /// Boxes not relinked because their chain record is damaged.
+    int damagedRecords = 0;
 };
 
 /// Takes the box (each text box of a group or selection) out of its chain as `mode` says. In modes
@@ -33,7 +35,8 @@ void UnlinkBox(const WorkPlace& place, int32_t box, UnlinkMode mode);
 
 /// Links a text box that ends its chain to the box its chain record names, or, without a record, to the
 /// nearest text box of about its width. A selection of several boxes is linked in the order chosen. A
-/// record that names a box no longer in the document links nothing and is counted in `notes`.
+/// damaged record, or one that names a box no longer in the document, links nothing and is counted in
+/// `notes`.
 LinkOutcome RelinkBox(const WorkPlace& place, int32_t box, bool keepText, RelinkNotes& notes);
 
 /// Links the boxes of a selection (a box of kind Selection) one after the other in the order they were

@@ -176,15 +176,22 @@ LinkOutcome RelinkBox(const WorkPlace& place, int32_t box, bool keepText, Relink
     xt::calls::SetCurrentTool(xt::kContentTool);
     if (boxAfter(box) != 0)
         return LinkOutcome::Done;
-    const std::optional<int32_t> named = readChainRecord(box);
-    // The box the record names was deleted: the record cannot give the chain back, and the nearest box
-    // of the width would make a chain the user never had.
-    if (named && !itemExists(*named)) {
+    const ChainRecordRead record = readChainRecord(box);
+    // A damaged record, or one naming a box that was deleted, cannot give the chain back, and the nearest
+    // box of the width would make a chain the user never had.
+    if (record.kind == ChainRecordRead::Kind::Damaged)
+        ++notes.damagedRecords;
+    if (record.kind == ChainRecordRead::Kind::Damaged || record.kind == ChainRecordRead::Kind::NamesNoBox) {
+        makeCurrent(box);
+        return LinkOutcome::Done;
+    }
+    const bool named = record.kind == ChainRecordRead::Kind::Names;
+    if (named && !itemExists(record.related)) {
         ++notes.recordsNamingNoBox;
         makeCurrent(box);
         return LinkOutcome::Done;
     }
-    const int32_t target = named ? *named : FindNextChainBox(place, box);
+    const int32_t target = named ? record.related : FindNextChainBox(place, box);
     if (linkable(box, target))
         linkKeepingText(box, target);
     makeCurrent(box);

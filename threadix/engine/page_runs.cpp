@@ -85,7 +85,7 @@ RunEnd RelinkPages(const WorkPlace& place, const std::vector<int>& pages, bool k
         return RunEnd::Finished;
     progress.open("");
     const auto relinkRecorded = [&](int32_t box) {
-        if (readChainRecord(box))
+        if (readChainRecord(box).kind != ChainRecordRead::Kind::None)
             RelinkBox(place, box, keepText, notes);
     };
     return runPages(place, pages, "Relinking", relinkRecorded, progress);

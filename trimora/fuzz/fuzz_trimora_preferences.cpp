@@ -1,20 +1,28 @@
 // libFuzzer target: Trimora starting on a preferences file of any contents, then quitting after a change
-// so that the file is written back. The input is either the file's bytes as they are (first byte even), or
+// so that the file is written back: every whole, named preset of the file is then in the new file or in
+// the one kept beside it. The input is either the file's bytes as they are (first byte even), or
 // (first byte odd) a list of resources put into a sound file: a type byte (0 'VOCR', 1 'VOGC', 2 'VERS'),
 // an id byte (added to 20000), two bytes of length and the bytes.
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cassert>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "host/host.h"
 #include "host/ui/dialog_script.h"
 #include "host/resources/resource_file_codec.h"
 #include "trimora/resources/resources.h"
+#include "trimora/settings/crop_set.h"
 
 namespace {
 
@@ -46,6 +54,30 @@ std::string soundFile(const uint8_t* data, size_t size)
     }
     const auto bytes = host::resources::encodeResourceFile(contents);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+/// The names of the whole presets a file holds, in lower case; none when it is no resource file.
+std::set<std::string> presetNames(const std::string& bytes)
+{
+    std::set<std::string> names;
+    const auto decoded = host::resources::decodeResourceFile(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (!decoded.contents)
+        return names;
+    for (const auto& resource : decoded.contents->resources) {
+        if (resource.type != trimora::kPresetResource || resource.data.size() != trimora::kCropSetSize)
+            continue;
+        std::string name(reinterpret_cast<const char*>(resource.data.data()), strnlen(reinterpret_cast<const char*>(resource.data.data()), 31));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (!name.empty())
+            names.insert(name);
+    }
+    return names;
+}
+
+std::string contentsOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 } // namespace
@@ -80,5 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         host.chooseMenuItem("VORNE > Trimora > Trimora Settings...");
         host.quit();
     }
+    std::set<std::string> after;
+    for (const auto& entry : fs::directory_iterator(root)) {
+        if (entry.path().filename().string().starts_with(kPreferences) && entry.is_regular_file())
+            after.merge(presetNames(contentsOf(entry.path())));
+    }
+    for (const std::string& name : presetNames(file))
+        assert(after.count(name) && "a whole preset of the file was lost");
+    assert(after.count("fuzzed") && "the preset saved in the session was not written");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/binding/calls/files.h"
@@ -12,108 +13,22 @@
 #include "foundation/binding/calls/resources.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/settings/system_folder.h"
-#include "foundation/text/text_helpers.h"
 #include "trimora/resources/resources.h"
 #include "trimora/resources/strings.h"
+#include "trimora/settings/preference_resources.h"
 #include "trimora/settings/preset_list.h"
 #include "trimora/settings/trimora_state.h"
-#include "win32/windows.h"
+#include "xtapi/status.h"
 
 namespace trimora {
 namespace {
 
 using namespace xt::calls;
 
-constexpr xt::FourLetterCode kPreferencesType = 0x43524F50;   // 'CROP'
-constexpr xt::FourLetterCode kPreferencesCreator = 0x56505246; // 'VPRF'
-/// The host's answer when a file to be made is there already.
-constexpr int16_t kFileExists = -48;
-constexpr int16_t kReadWrite = 3;
 constexpr int16_t kFirstId = kPreferencesResourceId;
-
-std::string g_path;
-bool g_changed = false;
-/// The file was there but could not be read: it is written over only when the user saved something.
-bool g_unreadable = false;
-
-/// The preferences file open as the current resource file for as long as the scope lives.
-class OpenFile {
-public:
-    explicit OpenFile(int16_t permission)
-    {
-        m_status = OpenResourceFile(0, 0, g_path.c_str(), permission, &m_file);
-    }
-    ~OpenFile()
-    {
-        if (m_status == 0)
-            CloseResourceFile(m_file);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    bool opened() const { return m_status == 0; }
-    int16_t file() const { return m_file; }
-    int16_t status() const { return m_status; }
-    /// Closes now; the close's status.
-    int16_t close()
-    {
-        const int16_t status = m_status == 0 ? CloseResourceFile(m_file) : m_status;
-        m_status = -1;
-        return status;
-    }
-
-private:
-    int16_t m_file = 0;
-    int16_t m_status = -1;
-};
-
-std::vector<uint8_t> bytesOfHandle(xt::Handle handle)
-{
-    const int32_t size = handle ? GetHandleSize(handle) : -1;
-    if (size <= 0 || !*handle)
-        return {};
-    return {reinterpret_cast<const uint8_t*>(*handle), reinterpret_cast<const uint8_t*>(*handle) + size};
-}
-
-xt::Handle handleOf(const void* bytes, size_t size)
-{
-    xt::Handle handle = NewHandle(static_cast<int32_t>(size));
-    if (handle && *handle)
-        std::memcpy(*handle, bytes, size);
-    return handle;
-}
-
-/// The plug-in's own resource as bytes, read while its own file is current.
-std::vector<uint8_t> ownResource(xt::FourLetterCode type, int16_t id, int16_t preferences)
-{
-    int16_t own = 0;
-    GetOwnResourceFile(&own);
-    UseResourceFile(own);
-    xt::Handle seed = GetResource(type, id);
-    std::vector<uint8_t> bytes = bytesOfHandle(seed);
-    if (seed)
-        ReleaseResource(seed);
-    UseResourceFile(preferences);
-    return bytes;
-}
-
-/// Adds `bytes` as a resource of the current file; 0 or the host's status.
-int16_t addResource(xt::FourLetterCode type, int16_t id, const std::vector<uint8_t>& bytes)
-{
-    xt::Handle handle = handleOf(bytes.data(), bytes.size());
-    if (!handle)
-        return -108;
-    int16_t status = AddResource(handle, type, id, "");
-    if (status != 0) {
-        DisposeHandle(handle);
-        return status;
-    }
-    if (status == 0)
-        status = ChangedResource(handle);
-    if (status == 0)
-        status = WriteResource(handle);
-    ReleaseResource(handle);
-    return status;
-}
+constexpr int16_t kReadOnly = 1;
+/// How many names the kept file may try before it takes the last.
+constexpr int kMostKeptNames = 100;
 
 /// Copies a seed of the plug-in into the current file unless the file has that resource.
 int16_t CopyResourceToFile(xt::FourLetterCode type, int16_t id, int16_t preferences)
@@ -124,12 +39,6 @@ int16_t CopyResourceToFile(xt::FourLetterCode type, int16_t id, int16_t preferen
     }
     const std::vector<uint8_t> seed = ownResource(type, id, preferences);
     return seed.empty() ? int16_t{-192} : addResource(type, id, seed);
-}
-
-/// The id of the `step`-th place a preset may have, from the first id on round the 16-bit ids.
-int16_t presetId(int32_t step)
-{
-    return static_cast<int16_t>(kFirstId + step);
 }
 
 /// The preset resource at `id`. A missing id is an ordinary answer here, not a failure; a failing host
@@ -143,9 +52,10 @@ xt::Handle presetAt(int16_t id)
 
 /// Calls `visit` with each of the current file's `count` preset resources, looking from the first id on
 /// round the 16-bit ids until all are found: the ids may have gaps (where an older-size record was taken
-/// out) or start elsewhere (another version's numbering), and every preset is to be found.
+/// out) or start elsewhere (another version's numbering), and every preset is to be found. False when
+/// fewer than `count` were found.
 template <class Visit>
-void forEachPreset(int16_t count, Visit visit)
+bool forEachPreset(int16_t count, Visit visit)
 {
     int32_t found = 0;
     for (int32_t step = 0; step <= UINT16_MAX && found < count; ++step) {
@@ -154,25 +64,31 @@ void forEachPreset(int16_t count, Visit visit)
             visit(handle);
         }
     }
+    return found >= count;
 }
 
-/// A preset record, or nullopt for a record of another size, which is no preset of this version and
-/// leaves the file.
-std::optional<CropSet> takePreset(xt::Handle handle)
+enum class PresetRecord { Taken, OtherSize, Unread };
+
+/// A preset record; a record of another size is no preset of this version and leaves the file, but one
+/// whose size the host could not tell stays in it.
+PresetRecord takePreset(xt::Handle handle, CropSet& preset)
 {
-    const std::vector<uint8_t> bytes = bytesOfHandle(handle);
-    if (bytes.size() != kCropSetSize) {
+    const int32_t size = GetHandleSize(handle);
+    if (size < 0 || (size > 0 && !*handle)) {
+        ReleaseResource(handle);
+        return PresetRecord::Unread;
+    }
+    if (size != static_cast<int32_t>(kCropSetSize)) {
         if (RemoveResource(handle) == 0)
             DisposeHandle(handle);
         else
             ReleaseResource(handle);
-        return std::nullopt;
+        return PresetRecord::OtherSize;
     }
+    std::memcpy(&preset, *handle, sizeof preset);
     ReleaseResource(handle);
-    CropSet preset{};
-    std::memcpy(&preset, bytes.data(), sizeof preset);
     terminateTexts(preset);
-    return preset;
+    return PresetRecord::Taken;
 }
 
 bool sameName(const CropSet& a, const CropSet& b)
@@ -180,15 +96,22 @@ bool sameName(const CropSet& a, const CropSet& b)
     return CompareCropSetNames(a.name, b.name) == 0;
 }
 
-/// The named presets in name order, each name once (the first in the file kept).
-std::vector<CropSet> readPresets(int16_t count)
+/// The named presets in name order, each name once (the first in the file kept); nothing when one of
+/// them could not be read.
+std::optional<std::vector<CropSet>> readPresets(int16_t count)
 {
     std::vector<CropSet> presets;
     presets.reserve(static_cast<size_t>(std::max<int16_t>(count, 0)));
-    forEachPreset(count, [&presets](xt::Handle handle) {
-        if (const std::optional<CropSet> preset = takePreset(handle); preset && preset->name[0] != '\0')
-            presets.push_back(*preset);
+    bool unread = false;
+    const bool allFound = forEachPreset(count, [&presets, &unread](xt::Handle handle) {
+        CropSet preset{};
+        const PresetRecord record = takePreset(handle, preset);
+        unread = unread || record == PresetRecord::Unread;
+        if (record == PresetRecord::Taken && preset.name[0] != '\0')
+            presets.push_back(preset);
     });
+    if (unread || !allFound)
+        return std::nullopt;
     std::stable_sort(presets.begin(), presets.end(),
         [](const CropSet& a, const CropSet& b) { return CompareCropSetNames(a.name, b.name) < 0; });
     presets.erase(std::unique(presets.begin(), presets.end(), sameName), presets.end());
@@ -205,6 +128,12 @@ bool fillList(PresetList& list, const std::vector<CropSet>& presets)
     return true;
 }
 
+bool readAndFill(PresetList& list)
+{
+    const std::optional<std::vector<CropSet>> presets = readPresets(CountResources(kPresetResource));
+    return presets && fillList(list, *presets);
+}
+
 bool loadGuideColors()
 {
     xt::Handle handle = GetResource(kGuideColoursResource, kFirstId);
@@ -217,142 +146,99 @@ bool loadGuideColors()
     return true;
 }
 
-int16_t removePresets()
+/// Whether a file (or anything) is at `path`: a file that opens, or an answer other than "not found".
+bool somethingAt(const std::string& path)
 {
-    int16_t status = 0;
-    forEachPreset(CountResources(kPresetResource), [&status](xt::Handle handle) {
-        if (status != 0)
-            return;
-        status = RemoveResource(handle);
-        if (status == 0)
-            DisposeHandle(handle);
-    });
-    return status;
-}
-
-int16_t writePresets()
-{
-    const PresetList* list = presetList();
-    const int32_t count = list ? list->Count() : 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const CropSet& preset = list->at(i);
-        const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(&preset),
-            reinterpret_cast<const uint8_t*>(&preset) + sizeof preset);
-        if (const int16_t status = addResource(kPresetResource, presetId(i), bytes); status != 0)
-            return status;
-    }
-    return 0;
-}
-
-int16_t writeGuideColors()
-{
-    const GuideColors& colours = state().guideColors;
-    xt::Handle handle = GetResource(kGuideColoursResource, kFirstId);
-    if (!handle) {
-        const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(&colours),
-            reinterpret_cast<const uint8_t*>(&colours) + sizeof colours);
-        return addResource(kGuideColoursResource, kFirstId, bytes);
-    }
-    SetHandleSize(handle, sizeof colours);
-    int16_t status = GetHandleSize(handle) == static_cast<int32_t>(sizeof colours) ? int16_t{0} : int16_t{-108};
-    if (status == 0) {
-        std::memcpy(*handle, &colours, sizeof colours);
-        status = ChangedResource(handle);
-    }
+    xt::FileRef file = 0;
+    const int16_t status = xt::calls::OpenFile(0, 0, path.c_str(), kReadOnly, &file);
     if (status == 0)
-        status = WriteResource(handle);
-    ReleaseResource(handle);
-    return status;
+        xt::calls::CloseFile(file);
+    return status != xt::kStatusFileNotFound;
 }
 
-/// A file the host could not read is made again, empty, for the user's save.
-bool remakeFile()
+/// The first name of "<file> (not read)", "<file> (not read 2)", ... that nothing in the folder has.
+std::string freeKeptName(const std::string& path)
 {
-    DeleteFile(0, 0, g_path.c_str());
-    return CreateResourceFile(0, 0, g_path.c_str(), kPreferencesCreator, kPreferencesType) == 0;
+    const std::string folder = path.substr(0, path.find_last_of('\\') + 1);
+    const std::string name = path.substr(folder.size());
+    std::string kept;
+    for (int n = 1; n <= kMostKeptNames; ++n) {
+        kept = name + (n == 1 ? " (not read)" : " (not read " + std::to_string(n) + ")");
+        if (!somethingAt(folder + kept))
+            break;
+    }
+    return kept;
 }
 
 } // namespace
 
 const std::string& preferencesPath()
 {
-    return g_path;
+    return preferencesFileState().path;
+}
+
+const std::string& keptPreferencesName()
+{
+    return preferencesFileState().keptName;
+}
+
+std::string preferencesKeptMessage(const char* told)
+{
+    return std::string(told) + " The file is left as it is; when you save a preset or a guide colour, it is kept beside the "
+        "new file as \"" + keptPreferencesName() + "\".";
 }
 
 void notePreferencesChanged()
 {
-    g_changed = true;
+    preferencesFileState().changed = true;
 }
 
 bool OpenPreferences()
 {
+    PreferencesFileState& file = preferencesFileState();
     // The path is fixed here, once: a language chosen later names no other file to save into.
-    g_path = foundation::systemDirectory() + "\\" + loadTrimoraString(StringPreferencesFile);
-    g_changed = false;
-    g_unreadable = false;
+    file = PreferencesFileState{};
+    file.path = foundation::systemDirectory() + "\\" + loadTrimoraString(StringPreferencesFile);
     // Making the file is also the question whether it is there: a file already there is refused.
-    const int16_t made = CreateResourceFile(0, 0, g_path.c_str(), kPreferencesCreator, kPreferencesType);
+    const int16_t made = CreateResourceFile(0, 0, file.path.c_str(), kPreferencesCreator, kPreferencesType);
     if (made == kFileExists)
         return true;
     if (made != 0)
         return false;
-    OpenFile file(kReadWrite);
-    if (!file.opened())
+    OpenedResourceFile opened(file.path, kResourceReadWrite);
+    if (!opened.opened())
         return false;
     for (const xt::FourLetterCode type : {xt::kResourceVersion, kPresetResource, kGuideColoursResource})
-        CopyResourceToFile(type, kFirstId, file.file());
-    return file.close() == 0;
+        CopyResourceToFile(type, kFirstId, opened.file());
+    return opened.close() == 0;
 }
 
 PreferencesRead LoadPresets()
 {
     TrimoraState& kept = state();
+    PreferencesFileState& file = preferencesFileState();
     PresetList& list = newPresetList();
-    bool colours = true;
+    PreferencesRead read = PreferencesRead::Read;
     {
-        OpenFile file(kReadWrite);
-        // A file that is there but cannot be read (damaged, or no file at all but a folder) is kept as it
-        // is until the user saves something.
-        const bool readable = file.opened() && fillList(list, readPresets(CountResources(kPresetResource)));
-        if (!readable) {
+        OpenedResourceFile opened(file.path, kResourceReadWrite);
+        // A file that is there but cannot be read whole (damaged, a preset the host would not give, or no
+        // file at all but a folder) is kept as it is; a save puts it beside the new one.
+        if (!opened.opened() || !readAndFill(list)) {
             list.SetCount(0);
-            g_unreadable = true;
-            kept.working = kept.startUp;
-            return PreferencesRead::Unreadable;
+            read = PreferencesRead::Unreadable;
+        } else if (!loadGuideColors()) {
+            read = PreferencesRead::ColoursDamaged;
         }
-        colours = loadGuideColors();
     }
-    const int32_t found = findPreset(loadTrimoraString(StringDefaultPreset));
+    if (read != PreferencesRead::Read) {
+        file.keepBeside = true;
+        file.keptName = freeKeptName(file.path);
+    }
+    const int32_t found = read == PreferencesRead::Unreadable ? -1 : findPreset(loadTrimoraString(StringDefaultPreset));
     if (found >= 0)
         kept.startUp = list.at(found);
     kept.working = kept.startUp;
-    return colours ? PreferencesRead::Read : PreferencesRead::ColoursDamaged;
-}
-
-bool SavePresets()
-{
-    if (!g_changed)
-        return true;
-    const int16_t made = CreateResourceFile(0, 0, g_path.c_str(), kPreferencesCreator, kPreferencesType);
-    if ((made != 0 && made != kFileExists) || (g_unreadable && !remakeFile()))
-        return false;
-    OpenFile file(kReadWrite);
-    int16_t status = file.opened() ? removePresets() : file.status();
-    if (status == 0)
-        status = UpdateResourceFile(file.file());
-    if (status == 0)
-        status = writePresets();
-    if (status == 0)
-        status = writeGuideColors();
-    if (status == 0)
-        status = UpdateResourceFile(file.file());
-    if (status == 0)
-        status = file.close();
-    if (status != 0)
-        return false;
-    g_changed = false;
-    g_unreadable = false;
-    return true;
+    return read;
 }
 
 } // namespace trimora

@@ -33,6 +33,11 @@ const TrimoraMenu& trimoraMenu()
     return g_menu;
 }
 
+void forgetTrimoraMenu()
+{
+    g_menu = TrimoraMenu{};
+}
+
 int32_t OnBuildMenus(void*)
 {
     xt::calls::GetOwnResourceFile(&g_resourceFile);

@@ -16,6 +16,9 @@ struct TrimoraMenu {
 /// The ids the host gave the menu's items, 0 until it is built.
 const TrimoraMenu& trimoraMenu();
 
+/// At set-up: the items a host that set the module up before gave ids are gone with that host.
+void forgetTrimoraMenu();
+
 /// Greys out the three commands at quit.
 void disableCommands();
 

@@ -15,10 +15,10 @@ namespace {
 
 void tellPreferencesRead(PreferencesRead read)
 {
-    if (read == PreferencesRead::Unreadable)
-        foundation::WarningBox(kPreferencesUnreadable);
-    else if (read == PreferencesRead::ColoursDamaged)
-        foundation::WarningBox(kGuideColoursDamaged);
+    if (read == PreferencesRead::Read)
+        return;
+    const char* told = read == PreferencesRead::Unreadable ? kPreferencesUnreadable : kGuideColoursDamaged;
+    foundation::WarningBox(preferencesKeptMessage(told).c_str());
 }
 
 } // namespace
@@ -28,6 +28,7 @@ int32_t trimoraStartUp()
     TrimoraState& kept = state();
     // A host may set the module up again after an earlier one quit: nothing of that session stays.
     kept = TrimoraState{};
+    forgetTrimoraMenu();
     xt::calls::GetCurrentResourceFile();
     SetDefaultCropSet(kept.startUp);
     kept.working = kept.startUp;

@@ -14,19 +14,26 @@ namespace {
 
 constexpr char kFileName[] = "VORNE_Vettor.prf";
 constexpr int32_t kPreferencesFolder = 1;
+constexpr int32_t kReadOnly = 1;
 constexpr int32_t kReadWrite = 3;
 constexpr int32_t kCloseFile = 1;
 
-/// Opens the file from its name each time, with a text object of its own that is disposed at once.
-bool openFile(xt::FileRef& file)
+/// Opens the file from its name each time, with a text object of its own that is disposed at once; opened
+/// to be written, it is made when missing. The host's status, or -1 when it gave no file.
+int16_t openFileFor(int32_t permission, xt::FileRef& file)
 {
     xt::TextObject name = xt::calls::NewTextObject(kFileName, 0, static_cast<int32_t>(sizeof kFileName - 1));
     if (!name)
-        return false;
+        return -1;
     file = 0;
-    const int16_t status = xt::calls::FileNameOp4916(name, kPreferencesFolder, kReadWrite, &file);
+    const int16_t status = xt::calls::FileNameOp4916(name, kPreferencesFolder, permission, &file);
     xt::calls::DisposeTextObject(name);
-    return status == xt::kStatusOk && file != 0;
+    return status == xt::kStatusOk && file == 0 ? int16_t{-1} : status;
+}
+
+bool openFile(xt::FileRef& file)
+{
+    return openFileFor(kReadWrite, file) == xt::kStatusOk;
 }
 
 /// Writes the record from the file's start; false when the host refused.
@@ -36,15 +43,16 @@ bool writeRecord(xt::FileRef file, const SpotPalettePrefs& prefs)
     return xt::calls::WriteFile(file, &count, &prefs) == xt::kStatusOk;
 }
 
-enum class ReadOutcome { Record, Empty, Damaged, Failed };
+enum class ReadOutcome { Record, Damaged, Failed };
 
 ReadOutcome readRecord(xt::FileRef file, SpotPalettePrefs& prefs)
 {
     std::array<uint8_t, kPrefsSize> bytes{};
     int32_t count = static_cast<int32_t>(bytes.size());
     const int16_t status = xt::calls::ReadFile(file, &count, bytes.data());
+    // An empty file too: Vettor writes the whole record into the file it makes.
     if (status == xt::kStatusEndOfFile)
-        return count == 0 ? ReadOutcome::Empty : ReadOutcome::Damaged;
+        return ReadOutcome::Damaged;
     if (status != xt::kStatusOk)
         return ReadOutcome::Failed;
     const auto read = readPalettePrefs(bytes.data(), count < 0 ? 0 : static_cast<size_t>(count));
@@ -64,13 +72,17 @@ PreferencesRead readPreferences()
     SpotPalettePrefs prefs = defaultPalettePrefs();
     PreferencesRead read = PreferencesRead::Unreadable;
     xt::FileRef file = 0;
-    if (openFile(file)) {
+    // Opened to be read first, so that a file Vettor has never written (the first start) is told from one
+    // left empty, which Vettor never leaves.
+    const int16_t opened = openFileFor(kReadOnly, file);
+    if (opened == xt::kStatusFileNotFound)
+        read = PreferencesRead::NewFile;
+    if (opened == xt::kStatusOk) {
         const ReadOutcome outcome = readRecord(file, prefs);
         xt::calls::FileNameOp2795(file, kCloseFile);
         read = outcome == ReadOutcome::Record ? PreferencesRead::Read
-            : outcome == ReadOutcome::Empty   ? PreferencesRead::NewFile
-            : outcome == ReadOutcome::Damaged ? PreferencesRead::Damaged
-                                              : PreferencesRead::Unreadable;
+            : outcome == ReadOutcome::Failed  ? PreferencesRead::Unreadable
+                                              : PreferencesRead::Damaged;
     }
     if (read == PreferencesRead::Unreadable)
         prefs = defaultPalettePrefs();

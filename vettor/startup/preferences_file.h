@@ -6,8 +6,8 @@ namespace vettor {
 /// How the record came to be read at start-up.
 enum class PreferencesRead {
     Read,        // the file's own record
-    NewFile,     // an empty, new file, which now holds the built-in settings
-    Damaged,     // a file cut short or holding what Vettor never writes: the built-in settings, written anew
+    NewFile,     // no file yet (the first start): one is made holding the built-in settings
+    Damaged,     // a file left empty, cut short or holding what Vettor never writes: the built-in settings, written anew
     Unreadable,  // a file that cannot be opened or read: the built-in settings, and nothing written there
     NoMemory,    // no host block for the record: Vettor cannot run
 };

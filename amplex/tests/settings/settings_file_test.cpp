@@ -5,6 +5,7 @@
 
 #include "amplex/settings/settings_file.h"
 #include "amplex/tests/amplex_host_fixture.h"
+#include "testing/random_bytes.h"
 
 namespace amplex::testing {
 namespace {
@@ -90,25 +91,33 @@ TEST_F(SettingsFileTest, ShortOrLongFileIsRefusedAndTheSettingsStay)
     }
 }
 
-TEST_F(SettingsFileTest, FieldsOutOfRangeComeBackAsDefaultsOneByOne)
+TEST_F(SettingsFileTest, ARecordOfTheRightSizeHoldingWhatNoDialogWritesIsRefusedAndNamed)
 {
-    ScaleSettings damaged = userSettings();
-    damaged.FitCommand = 9;
-    damaged.ScaleGuides = 3;
-    damaged.ScaleFrom = -2;
-    damaged.reserved144[10] = 0x55;
-    writeBytes(realPath("odd.prf"), &damaged, sizeof damaged);
+    const struct {
+        const char* what;
+        void (*damage)(ScaleSettings&);
+    } cases[] = {
+        {"a fit command past the list", [](ScaleSettings& s) { s.FitCommand = 9; }},
+        {"a flag of 3", [](ScaleSettings& s) { s.ScaleGuides = 3; }},
+        {"an origin below the list", [](ScaleSettings& s) { s.ScaleFrom = -2; }},
+        {"a reserved byte set", [](ScaleSettings& s) { s.reserved144[10] = 0x55; }},
+        {"random bytes", [](ScaleSettings& s) { s = xt_testing::randomRecord<ScaleSettings>(1); }},
+        {"other random bytes", [](ScaleSettings& s) { s = xt_testing::randomRecord<ScaleSettings>(2); }},
+    };
+    const ScaleSettings live = userSettings();
+    for (const auto& c : cases) {
+        ScaleSettings damaged = userSettings();
+        c.damage(damaged);
+        writeBytes(realPath("odd.prf"), &damaged, sizeof damaged);
+        *m_probe->currentSettings() = live;
+        const size_t shown = m_host->messageBoxes().size();
 
-    ScaleSettings read{};
-    ASSERT_EQ(m_probe->readSettingsFile(&read, windowsPath("odd.prf").c_str()), 0);
-    EXPECT_EQ(read.FitCommand, FitSelectionToBox);
-    EXPECT_EQ(read.ScaleGuides, 1);
-    EXPECT_EQ(read.ScaleFrom, FromUpperLeftOfSelection);
-    EXPECT_EQ(read.reserved144[10], 0);
-    EXPECT_EQ(read.HorizontalFactor, 0x12345);  // the fields in range are the file's
-    EXPECT_EQ(read.ScaleWhat, ScalePageRange);
-    EXPECT_EQ(read.KeepAllProportional, 1);
-    EXPECT_TRUE(m_host->messageBoxes().empty());
+        EXPECT_NE(m_probe->readSettingsFile(nullptr, windowsPath("odd.prf").c_str()), 0) << c.what;
+        EXPECT_EQ(std::memcmp(m_probe->currentSettings(), &live, kScaleSettingsSize), 0) << c.what;
+        ASSERT_EQ(m_host->messageBoxes().size(), shown + 1) << c.what;
+        EXPECT_EQ(m_host->messageBoxes().back().text, loadFailed("odd.prf")) << c.what;
+        EXPECT_EQ(std::memcmp(readFile(realPath("odd.prf")).data(), &damaged, sizeof damaged), 0) << "the file is left as it is";
+    }
 }
 
 TEST_F(SettingsFileTest, MissingFileIsQuietOnlyForTheDefaultPreset)

@@ -1,4 +1,4 @@
-// ScaleSettings: the defaults a fresh load shows and the reset of fields out of their range.
+// ScaleSettings: the defaults a fresh load shows and the ranges a stored record must keep.
 #include <gtest/gtest.h>
 
 #include "amplex/settings/settings.h"
@@ -53,49 +53,42 @@ TEST(ScaleSettings, InitDefaultsLeavesTheTwoKeepFlagsAndReservedBytes)
 
 TEST(ScaleSettings, DefaultsAreWithinEveryRange)
 {
-    ScaleSettings s = defaultSettings();
-    EXPECT_EQ(resetFieldsOutOfRange(s), 0);
+    EXPECT_TRUE(keepsEveryRange(defaultSettings()));
 }
 
 struct RangeCase {
     const char* what;
     void (*damage)(ScaleSettings&);
-    bool (*isDefault)(const ScaleSettings&);
 };
 
 const RangeCase kRangeCases[] = {
-    {"FitCommand 0", [](ScaleSettings& s) { s.FitCommand = 0; }, [](const ScaleSettings& s) { return s.FitCommand == 1; }},
-    {"FitCommand 5", [](ScaleSettings& s) { s.FitCommand = 5; }, [](const ScaleSettings& s) { return s.FitCommand == 1; }},
-    {"ScaleFrom 4", [](ScaleSettings& s) { s.ScaleFrom = 4; }, [](const ScaleSettings& s) { return s.ScaleFrom == 0; }},
-    {"ScaleFrom -1", [](ScaleSettings& s) { s.ScaleFrom = -1; }, [](const ScaleSettings& s) { return s.ScaleFrom == 0; }},
-    {"ScaleWhat 3", [](ScaleSettings& s) { s.ScaleWhat = 3; }, [](const ScaleSettings& s) { return s.ScaleWhat == 1; }},
-    {"ScaleByPercent 2", [](ScaleSettings& s) { s.ScaleByPercent = 2; }, [](const ScaleSettings& s) { return s.ScaleByPercent == 1; }},
-    {"FitToChoice -1", [](ScaleSettings& s) { s.FitToChoice = -1; }, [](const ScaleSettings& s) { return s.FitToChoice == 0; }},
-    {"FitToChoice past the longest list", [](ScaleSettings& s) { s.FitToChoice = kMaxFitToChoice + 1; },
-        [](const ScaleSettings& s) { return s.FitToChoice == 0; }},
-    {"FitToListKind 3", [](ScaleSettings& s) { s.FitToListKind = 3; }, [](const ScaleSettings& s) { return s.FitToListKind == 0; }},
-    {"a flag of 2", [](ScaleSettings& s) { s.ScaleGuides = 2; }, [](const ScaleSettings& s) { return s.ScaleGuides == 1; }},
-    {"a flag of 0xFF", [](ScaleSettings& s) { s.KeepBezierProportional = 0xFF; },
-        [](const ScaleSettings& s) { return s.KeepBezierProportional == 0; }},
-    {"a step of 0", [](ScaleSettings& s) { s.RoundFontsStep = 0; }, [](const ScaleSettings& s) { return s.RoundFontsStep == 0x8000; }},
-    {"a negative increment", [](ScaleSettings& s) { s.LeadingIncrement = -0x8000; },
-        [](const ScaleSettings& s) { return s.LeadingIncrement == 0x8000; }},
-    {"a negative target", [](ScaleSettings& s) { s.TargetWidth = -1; }, [](const ScaleSettings& s) { return s.TargetWidth == 0; }},
-    {"reserved bytes", [](ScaleSettings& s) { s.reserved27[5] = 1; }, [](const ScaleSettings& s) { return s.reserved27[5] == 0; }},
-    {"padding", [](ScaleSettings& s) { s.padding74[1] = 9; }, [](const ScaleSettings& s) { return s.padding74[1] == 0; }},
+    {"FitCommand 0", [](ScaleSettings& s) { s.FitCommand = 0; }},
+    {"FitCommand 5", [](ScaleSettings& s) { s.FitCommand = 5; }},
+    {"ScaleFrom 4", [](ScaleSettings& s) { s.ScaleFrom = 4; }},
+    {"ScaleFrom -1", [](ScaleSettings& s) { s.ScaleFrom = -1; }},
+    {"ScaleWhat 3", [](ScaleSettings& s) { s.ScaleWhat = 3; }},
+    {"ScaleByPercent 2", [](ScaleSettings& s) { s.ScaleByPercent = 2; }},
+    {"FitToChoice -1", [](ScaleSettings& s) { s.FitToChoice = -1; }},
+    {"FitToChoice past the longest list", [](ScaleSettings& s) { s.FitToChoice = kMaxFitToChoice + 1; }},
+    {"FitToListKind 3", [](ScaleSettings& s) { s.FitToListKind = 3; }},
+    {"a flag of 2", [](ScaleSettings& s) { s.ScaleGuides = 2; }},
+    {"a flag of 0xFF", [](ScaleSettings& s) { s.KeepBezierProportional = 0xFF; }},
+    {"a step of 0", [](ScaleSettings& s) { s.RoundFontsStep = 0; }},
+    {"a negative increment", [](ScaleSettings& s) { s.LeadingIncrement = -0x8000; }},
+    {"a negative target", [](ScaleSettings& s) { s.TargetWidth = -1; }},
+    {"reserved bytes", [](ScaleSettings& s) { s.reserved27[5] = 1; }},
+    {"padding", [](ScaleSettings& s) { s.padding74[1] = 9; }},
 };
 
-TEST(ScaleSettings, ResetsEachFieldOutOfRangeAndKeepsTheOthers)
+TEST(ScaleSettings, EachFieldOutOfRangeBreaksTheRecord)
 {
     for (const auto& c : kRangeCases) {
         ScaleSettings s = defaultSettings();
-        s.HorizontalFactor = 0x20000;  // a value of the user's, in range
+        s.HorizontalFactor = 0x20000;  // values of the user's, in range
         s.ScaleText = 0;
+        ASSERT_TRUE(keepsEveryRange(s)) << c.what;
         c.damage(s);
-        EXPECT_EQ(resetFieldsOutOfRange(s), 1) << c.what;
-        EXPECT_TRUE(c.isDefault(s)) << c.what;
-        EXPECT_EQ(s.HorizontalFactor, 0x20000) << c.what;
-        EXPECT_EQ(s.ScaleText, 0) << c.what;
+        EXPECT_FALSE(keepsEveryRange(s)) << c.what;
     }
 }
 
@@ -105,7 +98,7 @@ TEST(ScaleSettings, FactorsOfAnyValueAreKept)
     ScaleSettings s = defaultSettings();
     s.HorizontalFactor = 0;
     s.VerticalEntry = -0x10000;
-    EXPECT_EQ(resetFieldsOutOfRange(s), 0);
+    EXPECT_TRUE(keepsEveryRange(s));
 }
 
 } // namespace

@@ -165,6 +165,28 @@ TEST_F(AmplexStartTest, APaletteShownAtQuitKeepsItsPlaceAndReopens)
     EXPECT_EQ(saved.flags, 0x03);  // the host's bit stays, the shown flag is stored above it
 }
 
+TEST_F(AmplexStartTest, ADamagedPaletteFileIsNamedAndThePaletteStartsAsNew)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"left empty", ""},  // the host writes a whole record
+        {"cut short", std::string("\x03\x00\x28", 3)},
+        {"one byte long", std::string(11, '\x03')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(realPath("Amplex9.palette"), c.bytes.data(), c.bytes.size());
+        startHost();
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{"The palette file \"Amplex9.palette\" is damaged: the palette starts as new."});
+        EXPECT_FALSE(m_probe->paletteShown());
+        EXPECT_EQ(paletteRecordOf(*m_probe).left, 100);
+        m_host->sendMessage(xt::QuitMessage);
+        EXPECT_EQ(readFile(realPath("Amplex9.palette")).size(), sizeof(PalettePreferences)) << "written anew at quit";
+    }
+}
+
 TEST_F(AmplexStartTest, WithNoRecordFromTheHostThePaletteGetsADefaultOne)
 {
     startHost(0, [](host::Host& host) { host.faults().failNth("XpbOp5062", 1); });

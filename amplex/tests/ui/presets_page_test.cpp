@@ -8,6 +8,7 @@
 
 #include "amplex/resources/window_ids.h"
 #include "amplex/tests/ui_fixture.h"
+#include "testing/random_bytes.h"
 
 namespace amplex::testing {
 namespace {
@@ -195,17 +196,36 @@ TEST_F(PresetsPageTest, ADamagedPresetIsListedButNeverRewritten)
 
 TEST_F(PresetsPageTest, ADamagedPresetIsNamedWhenUsedAndTheSettingsInUseStay)
 {
-    std::filesystem::create_directories(presetFolder());
-    std::ofstream(presetFolder() / "Broken.prf", std::ios::binary) << std::string(10, 'x');
-    settings().ScaleGuides = 0;
+    ScaleSettings twoFlag = defaultSettings();
+    twoFlag.ScaleGuides = 2;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut short", std::string(10, 'x')},
+        {"random bytes of a preset's size", xt_testing::randomBytes(sizeof(ScaleSettings), 50)},
+        {"a check box holding 2", std::string(reinterpret_cast<const char*>(&twoFlag), sizeof twoFlag)},
+    };
     const std::string named = "Sorry, problems loading settings! \"Broken.prf\" cannot be read; the settings in use stay as they are.";
-    // The page reads every preset as it lists them, and the preset again when it is used.
-    const xt::WindowRef page = openPage(PresetsPageWindow);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{named});
-    act(page, DialogAction::choose(PresetList, 0));
-    act(page, DialogAction::click(UseSettings));
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{named, named}));
-    EXPECT_EQ(settings().ScaleGuides, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = messageTexts().size();
+        const auto shownSince = [&] {
+            const std::vector<std::string> all = messageTexts();
+            return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        };
+        std::filesystem::create_directories(presetFolder());
+        std::ofstream(presetFolder() / "Broken.prf", std::ios::binary | std::ios::trunc) << c.bytes;
+        settings().ScaleGuides = 0;
+        // The page reads every preset as it lists them, and the preset again when it is used.
+        const xt::WindowRef page = openPage(PresetsPageWindow);
+        EXPECT_EQ(shownSince(), std::vector<std::string>{named});
+        act(page, DialogAction::choose(PresetList, 0));
+        act(page, DialogAction::click(UseSettings));
+        EXPECT_EQ(shownSince(), (std::vector<std::string>{named, named}));
+        EXPECT_EQ(settings().ScaleGuides, 0);
+        EXPECT_EQ(xt_testing::readFile(presetFolder() / "Broken.prf"), c.bytes);
+    }
 }
 
 TEST_F(PresetsPageTest, ThePalettesButtonsFollowTheCurrentBox)

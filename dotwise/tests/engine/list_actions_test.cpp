@@ -280,5 +280,30 @@ TEST_F(ListActionTest, BoldMarkersAndAnUnknownBulletFont)
     EXPECT_EQ(runs.valueAt(story().length() - 1).style & xt::kStyleBold, 0);
 }
 
+TEST_F(ListActionTest, ADamagedSettingsFileNumbersWithTheSettingsInUseAndSaysSo)
+{
+    ListSettings damaged = defaultListSettings();
+    damaged.gapAmount = 27000 * xt::kFixedOne;
+    damaged.leadAmount = -27000 * xt::kFixedOne;
+    xt_testing::writeFile(realPath("Dotwise Settings"), std::string(reinterpret_cast<const char*>(&damaged), sizeof damaged));
+    textBox("Apples\rPears");
+    run(ActionNumbers);
+    EXPECT_EQ(paragraphs(), (Texts{"<9>1.<9><1E>Apples", "<9>2.<9><1E>Pears"}));
+    ASSERT_EQ(tabs(1).size(), 2u);
+    EXPECT_EQ(toPoints(tabs(1)[0].position), 48);
+    EXPECT_EQ(toPoints(tabs(1)[1].position), 57);
+    EXPECT_EQ(messageTexts(), (Texts{"The Dotwise settings file \"Dotwise Settings\" is damaged: the settings in use stay as they were."}));
+}
+
+TEST_F(ListActionTest, AParagraphAtTheFarthestIndentKeepsItsMarkerStopsPastItsIndent)
+{
+    textBox("far");
+    setLeftIndent(0, 32767.5);
+    run(ActionNumbers);
+    ASSERT_EQ(tabs(0).size(), 2u);
+    EXPECT_GE(tabs(0)[0].position, story().paragraphAttributesAt(0).leftIndent);
+    EXPECT_GE(tabs(0)[1].position, tabs(0)[0].position);
+}
+
 } // namespace
 } // namespace dotwise::testing

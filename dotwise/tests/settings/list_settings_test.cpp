@@ -53,25 +53,34 @@ TEST(ListSettingsTest, AShortRecordIsRefused)
     EXPECT_EQ(read.gapKind, GapSpace);
 }
 
-TEST(ListSettingsTest, DamagedFieldsTakeTheirDefaults)
+TEST(ListSettingsTest, ARecordTheDialogCouldNotHaveWrittenIsRefusedWhole)
 {
     ListSettings stored = defaultListSettings();
-    stored.gapKind = 0;
     stored.numberType[1] = 9;
-    stored.numberType[2] = -3;
-    stored.bulletChar = 0;
-    stored.levelStyleId[1] = -7;
-    std::memset(stored.bulletFont, 'x', kNameSize);  // no terminator
-    stored.autoIndent = 7;
-    ListSettings read{};
-    ASSERT_TRUE(listSettingsFromBytes(&stored, sizeof stored, read));
-    EXPECT_EQ(read.gapKind, GapTab);
+    ListSettings read = defaultListSettings();
+    read.gapKind = GapSpace;
+    EXPECT_FALSE(listSettingsFromBytes(&stored, sizeof stored, read));
+    EXPECT_EQ(read.gapKind, GapSpace);
     EXPECT_EQ(read.numberType[1], NumberDecimalPoint);
-    EXPECT_EQ(read.numberType[2], NumberLowerLetterPoint);
-    EXPECT_EQ(read.bulletChar, kDefaultBullet);
-    EXPECT_EQ(read.levelStyleId[1], kNoStyle);
-    EXPECT_EQ(std::strlen(read.bulletFont), kNameSize - 1);
-    EXPECT_EQ(read.autoIndent, 1);
+}
+
+TEST(ListSettingsTest, TheDialogsLimitsAreTakenAndNothingBeyond)
+{
+    ListSettings s = defaultListSettings();
+    s.leftIndent[4] = kLargestAmount;
+    s.rightIndent[0] = 0;
+    s.gapAmount = kLargestAmount;
+    s.bulletChar = 0xFFFF;
+    s.bulletStyleId = kNoStyle;
+    std::memset(s.levelStyleName[4], 'x', kNameSize - 1);
+    EXPECT_TRUE(keepsDialogBounds(s));
+    s.leftIndent[4] = kLargestAmount + 1;
+    EXPECT_FALSE(keepsDialogBounds(s));
+    s.leftIndent[4] = kLargestAmount;
+    s.bulletChar = 31;
+    EXPECT_FALSE(keepsDialogBounds(s));
+    s.bulletChar = ' ';
+    EXPECT_TRUE(keepsDialogBounds(s));
 }
 
 TEST(PalettePrefsTest, OnlyAWholeRecordIsTaken)

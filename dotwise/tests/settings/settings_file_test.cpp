@@ -9,6 +9,7 @@
 #include "dotwise/resources/dotwise_id.h"
 #include "dotwise/tests/dotwise_host_fixture.h"
 #include "host/model/data_blocks.h"
+#include "testing/random_bytes.h"
 
 namespace dotwise::testing {
 namespace {
@@ -49,14 +50,27 @@ constexpr char kSettingsFileUnreadAtStart[] =
     "The Dotwise settings file \"Dotwise Settings\" cannot be read: the built-in settings are used.";
 constexpr char kSettingsFileDamaged[] =
     "The Dotwise settings file \"Dotwise Settings\" is damaged: the settings in use stay as they were.";
+constexpr char kSettingsBlockDamaged[] =
+    "The Dotwise settings this document carries are damaged: the Dotwise settings file is used instead.";
 
-TEST_F(SettingsFileTest, ATruncatedPreferenceFileIsNamedAndGetsTheDefaults)
+TEST_F(SettingsFileTest, APreferenceFileCutShortOrLeftEmptyIsNamedAndGetsTheDefaults)
 {
-    xt_testing::writeFile(preferenceFile(), std::string("\x10\x00\x20", 3));
-    ASSERT_NO_FATAL_FAILURE(startHost());
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kPreferenceFileDamaged});
-    EXPECT_EQ(m_probe->palettePrefs().x, 72);
-    EXPECT_EQ(xt_testing::readFile(preferenceFile()).substr(0, 8), std::string("\x48\x00\x48\x00\x00\x00\x00\x00", 8));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut short", std::string("\x10\x00\x20", 3)},
+        {"left empty", ""},  // the plug-in writes a whole record into the file it makes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_host->quit();
+        xt_testing::writeFile(preferenceFile(), c.bytes);
+        ASSERT_NO_FATAL_FAILURE(startHost());
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{kPreferenceFileDamaged});
+        EXPECT_EQ(m_probe->palettePrefs().x, 72);
+        EXPECT_EQ(xt_testing::readFile(preferenceFile()).substr(0, 8), std::string("\x48\x00\x48\x00\x00\x00\x00\x00", 8));
+    }
 }
 
 TEST_F(SettingsFileTest, APreferenceFileThatCannotBeReadIsNamedAndLeftAsItIs)
@@ -124,14 +138,73 @@ TEST_F(SettingsFileTest, ALongerFileGivesItsFirstRecordAndAMissingOneSaysNothing
     EXPECT_EQ(messageTexts().size(), shown);
 }
 
-TEST_F(SettingsFileTest, AShortFileAtStartUpGivesTheDefaults)
+struct DamagedRecord {
+    const char* what;
+    void (*damage)(ListSettings&);
+};
+
+// Each record holds a value the settings dialog would refuse, or could never write.
+const DamagedRecord kDamagedRecords[] = {
+    {"an indent past 720 pt", [](ListSettings& s) { s.leftIndent[2] = 721 * xt::kFixedOne; }},
+    {"a negative indent", [](ListSettings& s) { s.rightIndent[1] = -xt::kFixedOne; }},
+    {"the base level at the end of the range", [](ListSettings& s) { s.leftIndent[0] = 0x7FFFFFFF; }},
+    {"a gap of 27,000 pt", [](ListSettings& s) { s.gapAmount = 27000 * xt::kFixedOne; }},
+    {"a negative lead", [](ListSettings& s) { s.leadAmount = -12 * xt::kFixedOne; }},
+    {"no gap kind", [](ListSettings& s) { s.gapKind = 0; }},
+    {"a number type past the popup", [](ListSettings& s) { s.numberType[3] = 9; }},
+    {"a bullet that breaks the paragraph", [](ListSettings& s) { s.bulletChar = 13; }},
+    {"half a character as the bullet", [](ListSettings& s) { s.bulletChar = 0xD800; }},
+    {"a style override below none", [](ListSettings& s) { s.levelStyleId[2] = -2; }},
+    {"a font name without its end", [](ListSettings& s) { std::memset(s.bulletFont, 'x', kNameSize); }},
+    {"an option of 2", [](ListSettings& s) { s.hangIndents = 2; }},
+    {"random bytes", [](ListSettings& s) { s = xt_testing::randomRecord<ListSettings>(3); }},
+};
+
+TEST_F(SettingsFileTest, AFileHoldingWhatTheDialogWouldRefuseIsNamedAndNotUsed)
 {
-    ListSettings stored = defaultListSettings();
-    stored.gapKind = GapSpace;
-    writeSettingsBytes(stored, 463);
-    ASSERT_NO_FATAL_FAILURE(startHost());
-    EXPECT_EQ(settings().gapKind, GapTab);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kSettingsFileDamagedAtStart});
+    for (const DamagedRecord& c : kDamagedRecords) {
+        SCOPED_TRACE(c.what);
+        ListSettings stored = defaultListSettings();
+        c.damage(stored);
+        writeSettingsBytes(stored, sizeof stored);
+        ListSettings record = defaultListSettings();
+        record.gapKind = GapEnSpace;
+        const ListSettings before = record;
+        const size_t shown = messageTexts().size();
+        EXPECT_NE(m_probe->loadSettingsFile(&record), 0);
+        EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
+        ASSERT_EQ(messageTexts().size(), shown + 1);
+        EXPECT_EQ(messageTexts().back(), kSettingsFileDamaged);
+        EXPECT_EQ(xt_testing::readFile(settingsFile()), std::string(reinterpret_cast<const char*>(&stored), sizeof stored))
+            << "the file is left as it is";
+    }
+}
+
+TEST_F(SettingsFileTest, ADamagedFileAtStartUpGivesTheDefaults)
+{
+    const struct {
+        const char* what;
+        size_t size;
+        ListSettings stored;
+    } cases[] = {
+        {"cut short", 463, defaultListSettings()},
+        {"random bytes", sizeof(ListSettings), xt_testing::randomRecord<ListSettings>(7)},
+        {"a gap of 27,000 pt", sizeof(ListSettings), [] {
+             ListSettings s = defaultListSettings();
+             s.gapAmount = 27000 * xt::kFixedOne;
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListSettings stored = c.stored;
+        stored.gapKind = GapSpace;
+        writeSettingsBytes(stored, c.size);
+        ASSERT_NO_FATAL_FAILURE(startHost());
+        EXPECT_EQ(settings().gapKind, GapTab);
+        EXPECT_EQ(settings().gapAmount, defaultListSettings().gapAmount);
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{kSettingsFileDamagedAtStart});
+    }
 }
 
 TEST_F(SettingsFileTest, ASettingsFileThatCannotBeReadAtStartUpIsNamedAndGivesTheDefaults)
@@ -163,6 +236,29 @@ TEST_F(SettingsFileTest, ADocumentBlockTakesPrecedenceOnlyWhenWhole)
     block.set(kDotwiseId, std::vector<uint8_t>(whole.begin(), whole.begin() + 100));
     m_probe->loadSettings(&record);
     EXPECT_EQ(record.gapKind, GapSpace);
+}
+
+TEST_F(SettingsFileTest, ADocumentBlockHoldingWhatTheDialogWouldRefuseIsNamedAndTheFileIsUsed)
+{
+    ListSettings fromFile = defaultListSettings();
+    fromFile.gapKind = GapSpace;
+    ASSERT_EQ(m_probe->saveSettings(&fromFile), 0);
+    newDocument(1);
+    for (const DamagedRecord& c : kDamagedRecords) {
+        SCOPED_TRACE(c.what);
+        ListSettings fromBlock = defaultListSettings();
+        fromBlock.gapKind = GapEnSpace;
+        c.damage(fromBlock);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&fromBlock);
+        documentHolder().set(kDotwiseId, std::vector<uint8_t>(bytes, bytes + sizeof fromBlock));
+        const size_t shown = messageTexts().size();
+        ListSettings record = defaultListSettings();
+        m_probe->loadSettings(&record);
+        EXPECT_EQ(record.gapKind, GapSpace);
+        EXPECT_EQ(record.gapAmount, fromFile.gapAmount);
+        ASSERT_EQ(messageTexts().size(), shown + 1);
+        EXPECT_EQ(messageTexts().back(), kSettingsBlockDamaged);
+    }
 }
 
 } // namespace

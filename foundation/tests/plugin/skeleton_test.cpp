@@ -1,7 +1,11 @@
 // Loading plug-ins built on the skeleton: activation, the two set-up levels and their refusals.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "foundation/tests/module_fixture.h"
@@ -213,6 +217,34 @@ TEST_F(SkeletonTest, TheLanguageCodeIsKeptExactlyAsSent)
         EXPECT_EQ(host().messageBoxes().back().text,
             "Cellora... chosen, language " + std::to_string(static_cast<uint16_t>(code)));
     }
+}
+
+TEST_F(SkeletonTest, AModuleKeptLoadedIsSetUpAfreshByEachNewHost)
+{
+    // A process may keep the module mapped while hosts come and go (the fuzzers do): each host's set-up
+    // binds that host's tables, ids and components and builds its menu, never leaning on what a host
+    // already gone gave it. The module stays
+    // mapped in a process of its own, so that the other tests load it fresh.
+    const auto setUpByTenHosts = [this] {
+        if (!dlopen(testModule(kLowSibling).c_str(), RTLD_NOW | RTLD_NODELETE))
+            std::exit(2);
+        for (int hostNumber = 1; hostNumber <= 10; ++hostNumber) {
+            makeHost();
+            const auto results = load({kLowSibling});
+            const host::PluginInfo* low = pluginWithId(host().plugins(), xt::fourCC("BBR#"));
+            if (results.size() != 1 || !results[0].loaded || !low || !host().hasWindowCallback(low->windowIdBase)) {
+                std::fprintf(stderr, "host %d: %s\n", hostNumber, results.empty() ? "" : results[0].message.c_str());
+                std::exit(1);
+            }
+            host().startSession();
+            if (host().menuLines() != std::vector<std::string>{"VORNE > Low Sibling..."}) {
+                std::fprintf(stderr, "host %d: no \"VORNE\" menu of its own\n", hostNumber);
+                std::exit(1);
+            }
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(setUpByTenHosts(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/model/files/replacing_write.h"
+#include "host/ui/host_alert.h"
 #include "win32/standin.h"
 #include "xtapi/ops/palettes.h"
 
@@ -24,14 +25,21 @@ std::filesystem::path savedRecordPath(const std::string& name)
     return Host::current()->systemDirectory() / (name + ".palette");
 }
 
+/// The record kept for the palette, or zeros for a palette that starts as new. A file of another size
+/// (an empty one too: the host writes whole records) is no record of ours: the user is told, and the
+/// record the palette hands back at quit replaces it.
 std::array<char, kPaletteRecordSize> savedRecord(const std::string& name)
 {
     std::array<char, kPaletteRecordSize> bytes{};
-    std::ifstream file(savedRecordPath(name), std::ios::binary);
+    const std::filesystem::path path = savedRecordPath(name);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return bytes;
+    std::ifstream file(path, std::ios::binary);
     std::array<char, kPaletteRecordSize> read{};
-    // A record of another size is not one of ours: the palette starts as new.
     if (file.read(read.data(), kPaletteRecordSize) && file.get() == std::ifstream::traits_type::eof())
-        bytes = read;
+        return read;
+    ui::alertUser("The palette file \"" + path.filename().string() + "\" is damaged: the palette starts as new.");
     return bytes;
 }
 

@@ -121,7 +121,14 @@ int16_t FileNameOp4916(xt::TextObject name, int32_t, int32_t permission, xt::Fil
     if (!folder || (!std::filesystem::is_directory(*folder) && !std::filesystem::create_directories(*folder, error)))
         return kFileIoError;
     const auto path = *folder / plain;
+    // A folder in the file's place is no file, and not a missing one either: nothing can be made there.
+    if (std::filesystem::is_directory(path, error))
+        return kFileIoError;
+    // A file opened only to be read is never made: its absence is the answer, so that a plug-in can tell
+    // a file it has never written from one left empty.
     if (!std::filesystem::exists(path, error)) {
+        if (permission == kPermissionRead)
+            return kFileNotFound;
         const int16_t made = context().files().create(path, {0, 0});
         if (made != kFileOk)
             return made;

@@ -5,6 +5,7 @@
 #include "host/model/document_file/document_json.h"
 #include "host/model/items/item_walk.h"
 #include "host/model/text/text_boxes.h"
+#include "threadix/engine/chain_record.h"
 #include "threadix/tests/threadix_fixture.h"
 
 namespace threadix::testing {
@@ -14,6 +15,7 @@ using host::ui::DialogAction;
 
 constexpr char kRecordNamesNoBox[] =
     "Threadix did not relink a box: the box its chain record names is no longer in the document.";
+constexpr char kRecordDamaged[] = "Threadix did not relink a box: its chain record is damaged.";
 
 class SavedChainTest : public ThreadixTest {
 protected:
@@ -110,6 +112,53 @@ TEST_F(SavedChainTest, APageRunNamesTheCauseOnceAndRelinksTheOthers)
     EXPECT_EQ(layout().stories().nextBox(gone[0]), 0);
     ASSERT_EQ(messageTexts().size(), 1u);
     EXPECT_EQ(messageTexts().front(), kRecordNamesNoBox);
+}
+
+TEST_F(SavedChainTest, ADamagedRecordLinksNothingAndIsNamedAsTheCause)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> (*bytes)(int32_t self, int32_t named);
+    };
+    const Case cases[] = {
+        {"no bytes", [](int32_t, int32_t) { return std::vector<uint8_t>{}; }},
+        {"7 bytes", [](int32_t, int32_t named) {
+             auto whole = encodeChainRecord(named);
+             return std::vector<uint8_t>(whole.begin(), whole.begin() + 7);
+         }},
+        {"9 bytes", [](int32_t, int32_t named) {
+             auto whole = encodeChainRecord(named);
+             std::vector<uint8_t> bytes(whole.begin(), whole.end());
+             bytes.push_back(0);
+             return bytes;
+         }},
+        {"a negative reference", [](int32_t, int32_t) { return std::vector<uint8_t>{1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}; }},
+        {"its own box", [](int32_t self, int32_t) {
+             const auto whole = encodeChainRecord(self);
+             return std::vector<uint8_t>(whole.begin(), whole.end());
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool pageRun : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (pageRun ? ", a page run" : ", the selection"));
+            ASSERT_NO_FATAL_FAILURE(startSessionWithDocument(3));
+            const std::vector<int32_t> boxes = threeBoxChain();
+            select({boxes[1]});
+            ASSERT_TRUE(runThreadix({}));
+            ASSERT_EQ(recordOn(boxes[0]), boxes[1]);
+            // The first box's record, which would link the middle box after it again, is damaged.
+            auto& blocks = layout().dataBlocks();
+            blocks.holder(blocks.holderRef(host::model::HolderKind::Box, boxes[0]))->set(kChainRecordId, c.bytes(boxes[0], boxes[1]));
+            if (pageRun)
+                ASSERT_TRUE(runThreadix({DialogAction::click(kPages), DialogAction::click(kLink)}));
+            else {
+                select({boxes[0]});
+                ASSERT_TRUE(runThreadix({DialogAction::click(kLink)}));
+            }
+            EXPECT_EQ(layout().stories().nextBox(boxes[0]), 0) << "the box is linked to nothing";
+            EXPECT_EQ(messageTexts(), std::vector<std::string>{kRecordDamaged});
+        }
+    }
 }
 
 } // namespace

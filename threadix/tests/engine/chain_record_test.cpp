@@ -40,5 +40,29 @@ TEST(ChainRecordTest, ReadsOnlyAWholeRecordThatNamesABox)
     EXPECT_EQ(decodeChainRecord(nullptr, 8), std::nullopt);
 }
 
+TEST(ChainRecordTest, ARecordOnABoxNamesABoxNoBoxOrIsDamaged)
+{
+    using Kind = ChainRecordRead::Kind;
+    constexpr int32_t kOwnBox = 9;
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"a whole record", {1, 0, 0, 0, 5, 0, 0, 0}, Kind::Names},
+        {"a flag naming no box", {0, 0, 0, 0, 5, 0, 0, 0}, Kind::NamesNoBox},
+        {"a copy made without the box it named", {1, 0, 0, 0, 0, 0, 0, 0}, Kind::NamesNoBox},
+        {"a negative reference", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, Kind::Damaged},
+        {"its own box", {1, 0, 0, 0, kOwnBox, 0, 0, 0}, Kind::Damaged},
+        {"7 bytes", {1, 0, 0, 0, 5, 0, 0}, Kind::Damaged},
+        {"9 bytes", {1, 0, 0, 0, 5, 0, 0, 0, 0}, Kind::Damaged},
+        {"no bytes", {}, Kind::Damaged},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(interpretChainRecord(c.bytes.data(), c.bytes.size(), kOwnBox).kind, c.kind) << c.what;
+    EXPECT_EQ(interpretChainRecord(std::vector<uint8_t>{1, 0, 0, 0, 5, 0, 0, 0}.data(), 8, kOwnBox).related, 5);
+}
+
 } // namespace
 } // namespace threadix

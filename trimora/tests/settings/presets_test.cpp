@@ -13,6 +13,7 @@
 #include "host/host_context.h"
 #include "trimora/resources/resources.h"
 #include "trimora/resources/trimora_id.h"
+#include "trimora/settings/preferences.h"
 #include "trimora/tests/trimora_fixture.h"
 
 namespace trimora::testing {
@@ -21,6 +22,15 @@ namespace {
 using host::ui::DialogAction;
 
 constexpr char kPreferences[] = "Trimora(tm) Preferences";
+constexpr char kKeptPreferences[] = "Trimora(tm) Preferences (not read)";
+const std::string kUnreadableAndKept = std::string(kPreferencesUnreadable)
+    + " The file is left as it is; when you save a preset or a guide colour, it is kept beside the new file as \""
+    + kKeptPreferences + "\".";
+
+bool hasName(const std::vector<std::pair<std::string, double>>& presets, const std::string& name)
+{
+    return std::any_of(presets.begin(), presets.end(), [&](const auto& preset) { return preset.first == name; });
+}
 
 enum PresetsItem : int32_t { PresetRows = 1, NameField = 3, ReplaceButton = 4, DeleteButton = 5, SaveButton = 6, RenameButton = 7 };
 constexpr int32_t kPresetsTab = 4;
@@ -54,11 +64,11 @@ protected:
         restartWithDocument(1);
     }
 
-    /// The presets in the file, by name, with their trim width in points.
-    std::vector<std::pair<std::string, double>> savedPresets()
+    /// The presets in the file (the preferences unless named), by name, with their trim width in points.
+    std::vector<std::pair<std::string, double>> savedPresets(const std::string& file = kPreferences)
     {
         std::vector<std::pair<std::string, double>> found;
-        const std::string bytes = xt_testing::readFile(realPath(kPreferences));
+        const std::string bytes = xt_testing::readFile(realPath(file));
         const auto decoded = host::resources::decodeResourceFile(
             std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
         if (!decoded.contents)
@@ -108,6 +118,19 @@ protected:
         m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings...");
         const auto block = pageBlock();
         return block ? block->cropSet.trimWidth / 65536.0 : 0;
+    }
+
+    /// A new host with the n-th call of `operation` failing; false when the module did not load then.
+    bool startWithFailure(const char* operation, int32_t n)
+    {
+        m_layout = nullptr;
+        m_host.reset();
+        host::HostOptions options;
+        options.systemDirectory = systemFolder();
+        m_host = std::make_unique<host::Host>(options);
+        m_host->faults().failNth(operation, n);
+        const auto results = m_host->loadModules({XT_PROBE_FILE});
+        return results.size() == 1 && results[0].loaded;
     }
 
     std::vector<std::pair<xt::FourLetterCode, size_t>> resourcesInFile()
@@ -291,7 +314,7 @@ TEST_F(PresetsTest, AGuideColourPickedOnTheCropsPageIsShownAndKeptAcrossARestart
     EXPECT_EQ(again.at(kGuideKindBleed).green, 0);
 }
 
-TEST_F(PresetsTest, AFileTheHostCannotReadIsRefusedAndKeptUntilTheUserSaves)
+TEST_F(PresetsTest, AFileTheHostCannotReadIsKeptAsItIsAndBesideTheNewOneOnceTheUserSaves)
 {
     const std::string whole = xt_testing::readFile(realPath(kPreferences));
     ASSERT_FALSE(whole.empty());
@@ -301,24 +324,130 @@ TEST_F(PresetsTest, AFileTheHostCannotReadIsRefusedAndKeptUntilTheUserSaves)
     } cases[] = {
         {"a file of another kind", "RSRC this is not a resource file of the host's"},
         {"a file cut short", whole.substr(0, whole.size() / 2)},
+        {"an empty file", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_host->quit();
+        std::filesystem::remove(realPath(kKeptPreferences));
         xt_testing::writeFile(realPath(kPreferences), c.bytes);
         restartWithDocument(1);
+        // The host's own message on the file it could not open comes first.
         ASSERT_FALSE(messageTexts().empty());
-        EXPECT_NE(messageTexts().back().find("Trimora(tm) Preferences"), std::string::npos) << messageTexts().back();
+        EXPECT_EQ(messageTexts().back(), kUnreadableAndKept);
         EXPECT_EQ(m_probe->working()->trimWidth, pt(612));
         // A session that changes no preset leaves the file as it was.
         m_host->quit();
         EXPECT_EQ(xt_testing::readFile(realPath(kPreferences)), c.bytes);
-        // The user's first save makes the file anew.
+        EXPECT_FALSE(std::filesystem::exists(realPath(kKeptPreferences)));
+        // The user's first save makes the file anew and keeps the old one beside it.
         restartWithDocument(1);
         onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
         restart();
         EXPECT_EQ(presetNames(), (std::vector<std::string>{"Poster"}));
+        EXPECT_EQ(xt_testing::readFile(realPath(kKeptPreferences)), c.bytes);
+        EXPECT_TRUE(messageTexts().empty());
     }
+}
+
+TEST_F(PresetsTest, APresetSavedOverAFileWithADamagedRecordKeepsTheWholeRecordsBeside)
+{
+    m_host->quit();
+    // "Mine" is whole; the guide colours are cut short, so the file is not read whole.
+    writePreferences({presetResource(20000, "Mine", 300)});
+    const std::string whole = xt_testing::readFile(realPath(kPreferences));
+    auto decoded = host::resources::decodeResourceFile(std::span(reinterpret_cast<const uint8_t*>(whole.data()), whole.size()));
+    ASSERT_TRUE(decoded.contents);
+    for (auto& resource : decoded.contents->resources) {
+        if (resource.type == kGuideColoursResource)
+            resource.data.resize(7);
+    }
+    const auto bytes = host::resources::encodeResourceFile(*decoded.contents);
+    const std::string damaged(bytes->begin(), bytes->end());
+    xt_testing::writeFile(realPath(kPreferences), damaged);
+    restartWithDocument(1);
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_NE(messageTexts().front().find(std::string("\"") + kKeptPreferences + "\""), std::string::npos) << messageTexts().front();
+    onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
+    restart();
+    EXPECT_EQ(presetNames(), (std::vector<std::string>{"Mine", "Poster"}));
+    EXPECT_EQ(xt_testing::readFile(realPath(kKeptPreferences)), damaged);
+}
+
+TEST_F(PresetsTest, APresetTheHostWillNotMeasureAtStartUpIsNeitherDroppedNorWrittenOver)
+{
+    m_host->quit();
+    writePreferences({presetResource(20000, "Mine", 300)});
+    const std::string before = xt_testing::readFile(realPath(kPreferences));
+    restartWithDocument(1);
+    m_host->quit();
+    // Every GetHandleSize a start-up makes, failed in turn: the file stays, and a preset saved then keeps it.
+    const int32_t calls = [&] {
+        ProbeHostTest::startHost();
+        const int32_t counted = m_host->faults().callCount("GetHandleSize");
+        m_host->quit();
+        return counted;
+    }();
+    ASSERT_GT(calls, 0);
+    bool keptBeside = false;
+    for (int32_t n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("GetHandleSize " + std::to_string(n) + " of " + std::to_string(calls));
+        xt_testing::writeFile(realPath(kPreferences), before);
+        std::filesystem::remove(realPath(kKeptPreferences));
+        if (!startWithFailure("GetHandleSize", n))
+            continue;
+        m_host->quit();
+        EXPECT_EQ(xt_testing::readFile(realPath(kPreferences)), before);
+
+        ASSERT_TRUE(startWithFailure("GetHandleSize", n));
+        m_host->startSession();
+        newDocument(1);
+        onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
+        m_host->quit();
+        const auto kept = savedPresets(kKeptPreferences);
+        const bool mineKept = hasName(savedPresets(), "Mine") || hasName(kept, "Mine");
+        EXPECT_TRUE(mineKept);
+        EXPECT_TRUE(hasName(savedPresets(), "Poster"));
+        keptBeside = keptBeside || hasName(kept, "Mine");
+    }
+    EXPECT_TRUE(keptBeside) << "no failure reached the preset's record";
+}
+
+TEST_F(PresetsTest, AFileThatCannotBeWrittenWholeAtQuitIsLeftAsItWasAndTheUserIsTold)
+{
+    m_host->quit();
+    writePreferences({presetResource(20000, "Mine", 300)});
+    const std::string before = xt_testing::readFile(realPath(kPreferences));
+    const char* const operations[] = {"UpdateResourceFile", "AddResource", "CreateResourceFile", "OpenResourceFile",
+        "NewHandle", "CloseResourceFile", "ToolboxOp2012", "WriteResource"};
+    for (const char* operation : operations) {
+        // How many calls of the operation the quit makes, once a preset was saved.
+        restartWithDocument(1);
+        onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
+        const int32_t atQuit = m_host->faults().callCount(operation);
+        m_host->quit();
+        const int32_t calls = m_host->faults().callCount(operation) - atQuit;
+        EXPECT_GT(calls, 0) << operation << " is no call of the quit";
+        for (int32_t n = 1; n <= calls; ++n) {
+            SCOPED_TRACE(std::string(operation) + " " + std::to_string(n) + " of " + std::to_string(calls) + " at quit");
+            xt_testing::writeFile(realPath(kPreferences), before);
+            restartWithDocument(1);
+            onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
+            m_host->faults().failNth(operation, n);
+            const size_t shown = messageTexts().size();
+            m_host->quit();
+            const auto saved = savedPresets();
+            if (hasName(saved, "Poster")) {
+                EXPECT_TRUE(hasName(saved, "Mine"));
+                continue;
+            }
+            EXPECT_EQ(xt_testing::readFile(realPath(kPreferences)), before);
+            ASSERT_EQ(messageTexts().size(), shown + 1);
+            EXPECT_EQ(messageTexts().back(), kPreferencesNotSaved);
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(systemFolder()))
+        EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path() << " left behind";
 }
 
 } // namespace

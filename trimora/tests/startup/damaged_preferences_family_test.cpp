@@ -65,8 +65,10 @@ TEST_P(DamagedPreferencesFamilyTest, TrimoraSaysSoAtStartAndTheTourRunsAsOnAFres
     const size_t tourStart = printed.find(tour.substr(0, tour.find('\n')));
     ASSERT_NE(tourStart, std::string::npos) << printed;
     const std::string atStart = printed.substr(0, tourStart);
-    EXPECT_NE(atStart.find(std::string("[message] VORNE: ") + kPreferencesUnreadable + "\n"), std::string::npos)
-        << atStart;
+    const std::string told = std::string("[message] VORNE: ") + kPreferencesUnreadable
+        + " The file is left as it is; when you save a preset or a guide colour, it is kept beside the new file as"
+          " \"Trimora(tm) Preferences (not read)\".\n";
+    EXPECT_NE(atStart.find(told), std::string::npos) << atStart;
     EXPECT_EQ(printed.substr(tourStart), tour);
     EXPECT_EQ(readFile(preferences), GetParam().bytes) << "the damaged file is left as it is";
 }

@@ -72,6 +72,7 @@ TEST_F(StartupTest, ADamagedFileIsNamedTheBuiltInSettingsAreUsedAndTheFileIsWrit
         std::string bytes;
     };
     const Case cases[] = {
+        {"left empty", ""},  // Vettor writes the whole record into the file it makes
         {"cut short", prefsRecord(1, 300, 150, 548, 395).substr(0, 13)},
         {"a shown flag of 7", prefsRecord(7, 300, 150, 548, 395)},
         {"a rectangle turned inside out", prefsRecord(1, 548, 395, 300, 150)},
