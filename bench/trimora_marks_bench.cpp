@@ -1,6 +1,7 @@
 // Trimora's page marks on every page of a document, through its probe: bleed, trim and safety marks,
 // guides, dimension arrows with labels and even folds on each page, for 200 and 2,000 pages, and the
-// ratio of 2,000 to 200 pages, ten times as many (linear in pages is a ratio of at most 11).
+// ratio of 2,000 to 200 pages, ten times as many (linear in pages is a ratio of at most 11); and the
+// deletion of all those marks again, which ought to cost what is deleted as well.
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
@@ -80,6 +81,16 @@ public:
             m_probe->applyMarks(&request);
         }
         return m_layout->items().size();
+    }
+
+    /// Deletes every page's marks, page by page as a re-run does; the marks deleted.
+    size_t deleteEveryPagesMarks()
+    {
+        const trimora::Stamp any{};
+        size_t deleted = 0;
+        for (size_t page = 0; page < m_layout->pageCount(); ++page)
+            deleted += static_cast<size_t>(m_probe->deleteMarks(static_cast<int32_t>(page + 1), false, &any));
+        return deleted;
     }
 
 private:
@@ -174,6 +185,39 @@ void BM_PageMarksLastAgainstFirstPages(benchmark::State& state)
     state.counters["ratio"] = first > 0 ? last / first : 0;
 }
 BENCHMARK(BM_PageMarksLastAgainstFirstPages)->Iterations(2)->Unit(benchmark::kSecond);
+
+/// Marks every page of a document, then deletes the marks; the processor seconds the deletion took.
+double secondsToDeleteMarks(int pages, benchmark::State& state)
+{
+    MarkedDocument document(pages);
+    document.markEveryPage();
+    const double start = processSeconds();
+    const size_t deleted = document.deleteEveryPagesMarks();
+    const double took = processSeconds() - start;
+    if (deleted < static_cast<size_t>(pages) * 20)
+        state.SkipWithError("a page kept its marks");
+    return took;
+}
+
+/// Deleting the marks of 2,000 pages against 200: each deletion costs the same however many marks the
+/// document holds when the ratio is near 10; the target is 11 at most.
+void BM_DeleteMarksLinearity(benchmark::State& state)
+{
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    double small = 0;
+    double large = 0;
+    for (auto _ : state) {
+        small += secondsToDeleteMarks(200, state);
+        large += secondsToDeleteMarks(2000, state);
+    }
+    state.counters["ms_200"] = 1000 * small / static_cast<double>(state.iterations());
+    state.counters["ms_2000"] = 1000 * large / static_cast<double>(state.iterations());
+    state.counters["ratio"] = small > 0 ? large / small : 0;
+    if (small > 0 && large / small > 11)
+        state.SetLabel("above the target of 11");
+}
+BENCHMARK(BM_DeleteMarksLinearity)->Iterations(2)->Unit(benchmark::kSecond);
 
 } // namespace
 
