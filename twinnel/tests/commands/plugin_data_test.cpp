@@ -10,6 +10,7 @@
 
 #include "host/model/composer/font_metrics.h"
 #include "host/model/data_blocks.h"
+#include "host/model/spread_layout.h"
 #include "host/model/text/text_boxes.h"
 #include "host/ui/dialog_script.h"
 #include "testing/test_text.h"
@@ -167,6 +168,32 @@ TEST_F(ClonedPluginDataTest, ABoxClonedBesideItselfMarksItsOwnMarksAndLeavesTheO
         return std::find(originals.begin(), originals.end(), ref) == originals.end();
     });
     EXPECT_TRUE(standing(stillThere)) << "the copy's marks stay";
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(ClonedPluginDataTest, AMarkedBoxsPageClonedIntoItsOwnLayoutGivesTheCopyTheCopiedMarks)
+{
+    const int32_t box = testdoc::addBox(layout(), 0, rect(300, 200, 400, 400)).ref();
+    select({box});
+    user().ok();
+    ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings..."));
+    const auto [marks, others] = marksAndOthers(layout(), 0);
+    ASSERT_GT(marks, 0u);
+    select({});
+    answerPages("1", CurrentLayoutRow);
+    ASSERT_TRUE(clone());
+    ASSERT_EQ(marksAndOthers(layout(), 1), std::make_pair(marks, others));
+
+    // The copied box's run replaces the copied marks as its own: the page holds one set, not two.
+    const std::vector<int32_t> copied = layout().items().topLevelOnPage(layout().page(1).ref());
+    const auto copy = std::find_if(copied.begin(), copied.end(), [&](int32_t ref) { return !isMark(layout(), ref); });
+    ASSERT_NE(copy, copied.end());
+    host::model::makeCurrent(layout(), {host::model::PageList::Document, 1}); // as a click on the box shows its page
+    select({*copy});
+    user().ok();
+    ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings..."));
+    EXPECT_EQ(marksAndOthers(layout(), 1), std::make_pair(marks, others));
+    EXPECT_EQ(marksAndOthers(layout(), 0), std::make_pair(marks, others));
     EXPECT_TRUE(messageTexts().empty());
 }
 
