@@ -72,6 +72,7 @@ std::optional<ItemSnapshot> snapshotOf(const ItemStore& items, const StoryStore&
     snapshot.shadow = item->dropShadow();
     snapshot.locked = item->isLocked();
     snapshot.layer = item->layer();
+    snapshot.name = item->name();
     if (item->kind() == xt::BoxKind::Text)
         snapshot.text = textOf(stories, ref);
     for (int32_t member : item->members()) {
@@ -83,17 +84,27 @@ std::optional<ItemSnapshot> snapshotOf(const ItemStore& items, const StoryStore&
     return snapshot;
 }
 
+void restoreAttributes(Item& item, const ItemSnapshot& snapshot)
+{
+    item.apply(snapshot.record);
+    item.setLocked(snapshot.locked);
+    item.setLayer(snapshot.layer);
+    item.setName(snapshot.name);
+}
+
 int32_t rebuild(ItemStore& items, StoryStore& stories, const ItemSnapshot& snapshot, int32_t pageRef,
     xt::Fixed dv, xt::Fixed dh)
 {
-    if (snapshot.role == GroupRole::Group || snapshot.role == GroupRole::Selection)
-        return rebuildGroup(items, stories, snapshot, pageRef, dv, dh);
+    if (snapshot.role == GroupRole::Group || snapshot.role == GroupRole::Selection) {
+        const int32_t group = rebuildGroup(items, stories, snapshot, pageRef, dv, dh);
+        if (Item* made = items.find(group))
+            made->setName(snapshot.name);
+        return group;
+    }
     Item* item = buildOwn(items, snapshot, pageRef);
     if (!item)
         return 0;
-    item->apply(snapshot.record);
-    item->setLocked(snapshot.locked);
-    item->setLayer(snapshot.layer);
+    restoreAttributes(*item, snapshot);
     if (snapshot.shadow)
         item->setDropShadow(*snapshot.shadow);
     items.moveBy(*item, dv, dh);

@@ -26,6 +26,7 @@ struct ItemSnapshot {
     std::optional<xt::DropShadowRecord> shadow;
     bool locked = false;
     int32_t layer = 0;
+    std::string name;
     std::optional<TextSnapshot> text;
     std::vector<ItemSnapshot> members;
 };
@@ -34,6 +35,8 @@ struct ItemSnapshot {
 std::vector<int32_t> copiedItems(const ItemStore& items);
 /// Null when the item is a table or holds one.
 std::optional<ItemSnapshot> snapshotOf(const ItemStore& items, const StoryStore& stories, int32_t ref);
+/// Gives a built item the snapshot's own attributes: its record, lock, layer and name.
+void restoreAttributes(Item& item, const ItemSnapshot& snapshot);
 /// Builds the snapshot on `pageRef`, moved by (dv, dh); returns the new item, or 0 when it cannot be built.
 int32_t rebuild(ItemStore& items, StoryStore& stories, const ItemSnapshot& snapshot, int32_t pageRef,
     xt::Fixed dv, xt::Fixed dh);

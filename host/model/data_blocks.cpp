@@ -6,6 +6,9 @@
 namespace host::model {
 namespace {
 
+/// The two holder levels an item has.
+constexpr HolderKind kItemLevels[] = {HolderKind::Box, HolderKind::BoxSecond};
+
 std::pair<uint8_t, int32_t> ownerKey(const DataBlockOwner& owner)
 {
     return {static_cast<uint8_t>(owner.kind), owner.object};
@@ -71,16 +74,15 @@ bool DataBlockStore::removeBlock(int32_t ref, xt::FourLetterCode id)
     return found->remove(id);
 }
 
-void DataBlockStore::forgetObject(int32_t object)
+void DataBlockStore::forgetItem(int32_t item)
 {
-    for (auto it = m_byOwner.begin(); it != m_byOwner.end();) {
-        if (it->first.second != object) {
-            ++it;
+    for (const HolderKind kind : kItemLevels) {
+        const auto found = m_byOwner.find(ownerKey({kind, item}));
+        if (found == m_byOwner.end())
             continue;
-        }
-        keep(it->second);
-        m_holders.erase(it->second);
-        it = m_byOwner.erase(it);
+        keep(found->second);
+        m_holders.erase(found->second);
+        m_byOwner.erase(found);
     }
 }
 
@@ -198,7 +200,7 @@ void copyHolderBlocks(const DataBlockStore& from, DataBlockStore& to, HolderKind
 void copyItemBlocks(const DataBlockStore& from, DataBlockStore& to, int32_t source, int32_t copy,
     const ItemReferenceFields& references, const std::map<int32_t, int32_t>& copies)
 {
-    for (const HolderKind kind : {HolderKind::Box, HolderKind::BoxSecond})
+    for (const HolderKind kind : kItemLevels)
         copyHolderBlocks(from, to, kind, source, copy, references, copies);
 }
 

@@ -73,8 +73,9 @@ public:
     bool setBlock(int32_t ref, xt::FourLetterCode id, DataBlock bytes);
     /// Removes the block `id` of the holder `ref`; false when there was none.
     bool removeBlock(int32_t ref, xt::FourLetterCode id);
-    /// Forgets the holders of an object that is gone (a deleted item or page).
-    void forgetObject(int32_t object);
+    /// Forgets the holders of a deleted item: its own, at both of an item's levels, and no page's or
+    /// layout's that shares its number.
+    void forgetItem(int32_t item);
 
     /// From now on, keeps in `kept` each holder as it is before its first change, until `kept` is
     /// closed or stopKeeping.

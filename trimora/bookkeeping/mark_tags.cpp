@@ -46,7 +46,12 @@ bool isBoxMarkItem(int32_t item, const MarkFilter& filter)
     const auto tag = block ? readMarkTag(*block) : std::nullopt;
     if (!tag || tag->kind < kBoxModeKind)
         return false;
-    return filter.stamp.empty() || (tag->stampTime == filter.stamp.time && tag->stampTicks == filter.stamp.ticks);
+    if (filter.stamp.empty())
+        return true;
+    // A copy of a box carries the box's stamp: the box a tag names tells their marks apart. A tag that
+    // names none was written before tags named their boxes, and its stamp alone says whose it is.
+    const bool ofTheBox = filter.box == 0 || tag->box == 0 || tag->box == filter.box;
+    return ofTheBox && tag->stampTime == filter.stamp.time && tag->stampTicks == filter.stamp.ticks;
 }
 
 int32_t deleteMarkItems(xt::DocumentRef document, int32_t page, const MarkFilter& filter,

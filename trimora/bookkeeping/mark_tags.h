@@ -12,15 +12,16 @@
 namespace trimora {
 
 /// Which marks a deletion takes: those of one page (0: any page) and, for box marks, of one stamp
-/// (empty: every box's).
+/// (empty: every box's) and one box (0: any box of that stamp).
 struct MarkFilter {
     int32_t page = 0;
     Stamp stamp{};
+    int32_t box = 0;
 };
 
 /// Page marks and untagged-size 'CRBB' items: what re-applying page marks replaces.
 bool isPageMarkItem(int32_t item, const MarkFilter& filter);
-/// Box marks of the filter's stamp: what re-applying a box's marks replaces.
+/// Box marks of the filter's stamp and box: what re-applying a box's marks replaces.
 bool isBoxMarkItem(int32_t item, const MarkFilter& filter);
 
 /// The item walk's deletions: every item on `page` (a page number from 1) that `accepts`, deleted;

@@ -82,7 +82,7 @@ void removeEarlierMarks(const MarkRun& run, Stamp replaced)
     // A box block converted from an older size has no stamp to pair it with its marks: then nothing of
     // the page is taken for them.
     if ((run.mode & ModeReplaceBox) != 0 && !replaced.empty())
-        deleteMarkItems(run.document, run.page, MarkFilter{run.page, replaced}, &isBoxMarkItem);
+        deleteMarkItems(run.document, run.page, MarkFilter{run.page, replaced, run.box}, &isBoxMarkItem);
 }
 
 void setClass(MarkRun& run, MarkClass markClass, uint8_t crops, uint8_t guides)

@@ -53,7 +53,7 @@ public:
             return 0;
         if (run.layer)
             SetItemLayer(run.document, item, *run.layer);
-        WriteMarkTag(item, kind, run.boxMode(), run.stamp);
+        WriteMarkTag(item, kind, run.boxMode() ? run.box : 0, run.stamp);
         return item;
     }
 

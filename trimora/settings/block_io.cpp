@@ -39,9 +39,9 @@ constexpr uint32_t kTicksPerFiftyMillis = 3;
 
 } // namespace
 
-void WriteMarkTag(int32_t item, int16_t kind, bool boxMode, Stamp stamp)
+void WriteMarkTag(int32_t item, int16_t kind, int32_t box, Stamp stamp)
 {
-    const MarkTag tag = makeMarkTag(static_cast<int16_t>(kind + (boxMode ? kBoxModeKind : 0)), stamp);
+    const MarkTag tag = makeMarkTag(static_cast<int16_t>(kind + (box != 0 ? kBoxModeKind : 0)), stamp, box);
     store(item, foundation::XtDataBox, kMarkTagId, bytesOf(tag));
 }
 

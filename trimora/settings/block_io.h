@@ -8,8 +8,9 @@
 
 namespace trimora {
 
-/// Tags a mark the engine made: `kind` (plus kBoxModeKind around a box) and the run's stamp.
-void WriteMarkTag(int32_t item, int16_t kind, bool boxMode, Stamp stamp);
+/// Tags a mark the engine made: `kind` (plus kBoxModeKind around a box), the box it was made around (0 for
+/// a page's mark) and the run's stamp.
+void WriteMarkTag(int32_t item, int16_t kind, int32_t box, Stamp stamp);
 /// The page's (number from 1) or box's CropSetBlock holding `cropSet` and `stamp`.
 void WritePageCropSetBlock(int32_t page, const CropSet& cropSet, Stamp stamp);
 void WriteBoxCropSetBlock(int32_t box, const CropSet& cropSet, Stamp stamp);

@@ -133,10 +133,11 @@ CropSetBlock makeCropSetBlock(const CropSet& cropSet, Stamp stamp)
     return block;
 }
 
-MarkTag makeMarkTag(int16_t kind, Stamp stamp)
+MarkTag makeMarkTag(int16_t kind, Stamp stamp, int32_t box)
 {
     MarkTag tag{};
     tag.kind = kind;
+    tag.box = box;
     tag.stampTime = stamp.time;
     tag.stampTicks = stamp.ticks;
     return tag;

@@ -35,7 +35,9 @@ struct CropSetBlock {
 
 struct MarkTag {
     int16_t kind;         // 0: MarkKind, plus kBoxModeKind around a box
-    uint8_t reserved[18]; // 2: written as 0
+    uint8_t reserved[2];  // 2: written as 0
+    int32_t box;          // 4: the box a box mark was made around; 0 for a page's, and in tags written before
+    uint8_t reserved2[12]; // 8: written as 0
     uint32_t stampTime;   // 20
     uint32_t stampTicks;  // 24
 };
@@ -46,6 +48,7 @@ inline constexpr size_t kMarkTagSize = 28;
 static_assert(sizeof(CropSetBlock) == kCropSetBlockSize);
 static_assert(offsetof(CropSetBlock, stampTime) == 8 && offsetof(CropSetBlock, cropSet) == 16);
 static_assert(sizeof(MarkTag) == kMarkTagSize);
+static_assert(offsetof(MarkTag, box) == 4);
 static_assert(offsetof(MarkTag, stampTime) == 20 && offsetof(MarkTag, stampTicks) == 24);
 
 /// What a mark is, as its tag says.
@@ -81,7 +84,8 @@ std::optional<CropSetBlock> readCropSetBlock(std::span<const uint8_t> bytes);
 /// A current block holding `cropSet` and `stamp`.
 CropSetBlock makeCropSetBlock(const CropSet& cropSet, Stamp stamp);
 
-MarkTag makeMarkTag(int16_t kind, Stamp stamp);
+/// The tag of a mark of `kind` made at `stamp`, around `box` (0 for a page's mark).
+MarkTag makeMarkTag(int16_t kind, Stamp stamp, int32_t box = 0);
 /// A mark's tag; nullopt when the bytes are no 28-byte tag.
 std::optional<MarkTag> readMarkTag(std::span<const uint8_t> bytes);
 

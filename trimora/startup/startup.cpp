@@ -1,7 +1,12 @@
 // Trimora's set-up beyond the skeleton, and its quit.
+#include <cstddef>
+
+#include "foundation/binding/calls/data_blocks.h"
 #include "foundation/binding/calls/resources.h"
 #include "foundation/text/font_menu.h"
 #include "foundation/text/text_helpers.h"
+#include "trimora/resources/trimora_id.h"
+#include "trimora/settings/crop_blocks.h"
 #include "trimora/settings/preferences.h"
 #include "trimora/settings/preset_list.h"
 #include "trimora/settings/trimora_state.h"
@@ -37,6 +42,10 @@ int32_t trimoraStartUp()
     kept.remembered = rememberedSizesOf(kept.startUp);
     applyGuideColors(kept.guideColors);
     buildTrimoraFontMenu();
+    // A copy's tags then name the copied box, so that marking the copy never takes the original's marks.
+    // Without it a copied tag names the original, and the copy's run leaves such marks alone: nothing of
+    // the original's is lost, so a host that cannot map the reference does not stop Trimora starting.
+    xt::calls::DeclareXtDataItemReference(kMarkTagId, sizeof(MarkTag), offsetof(MarkTag, box));
     return 0;
 }
 

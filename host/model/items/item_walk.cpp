@@ -48,7 +48,7 @@ void forgetShown(Layout& layout, int32_t ref)
             before->setText(fields);
         }
     }
-    layout.dataBlocks().forgetObject(ref);
+    layout.dataBlocks().forgetItem(ref);
 }
 
 } // namespace

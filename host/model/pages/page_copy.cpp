@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "host/model/clipboard.h"
 #include "host/model/layers/layer_edits.h"
@@ -28,6 +29,16 @@ void restoreLayer(ItemStore& items, int32_t ref, const ItemSnapshot& snapshot)
         restoreLayer(items, item->members()[i], snapshot.members[i]);
 }
 
+/// A ruler guide of a copied page's list (set 0) or its spread's (set 1).
+struct CopiedGuide {
+    uint8_t set;
+    GuideKind kind;
+    xt::GuideEntry entry;
+};
+
+constexpr uint8_t kGuideSets[] = {xt::kGuidePageSet, xt::kGuideSpreadSet};
+constexpr GuideKind kGuideKinds[] = {GuideKind::Vertical, GuideKind::Horizontal};
+
 /// A top-level item of a copied page: a table, or anything else.
 struct CopiedItem {
     int32_t source = 0;
@@ -40,22 +51,32 @@ struct PageCopy {
     size_t masterSpread = 0;
     xt::FixedPoint origin;
     std::vector<CopiedItem> items;
-    /// The page's own ruler guides, in the page's coordinates, so they hold on any page.
-    std::vector<std::pair<GuideKind, xt::GuideEntry>> guides;
+    /// The ruler guides of the page and of its spread, as the source holds them.
+    std::vector<CopiedGuide> guides;
     std::optional<SectionStart> section;
     /// A page listed twice is copied twice: each copy of a chain is linked among the copies of its round.
     size_t round = 0;
 };
 
-std::vector<std::pair<GuideKind, xt::GuideEntry>> pageGuidesOf(const Layout& layout, size_t index)
+std::vector<CopiedGuide> guidesOf(const Layout& layout, PageSlot slot)
 {
-    std::vector<std::pair<GuideKind, xt::GuideEntry>> out;
-    const GuideListKey key{xt::kGuidePageSet, layout.page(index).ref()};
-    for (const GuideKind kind : {GuideKind::Vertical, GuideKind::Horizontal}) {
-        for (const Guide& guide : layout.guides().guides(key, kind))
-            out.emplace_back(kind, guide.entry());
+    std::vector<CopiedGuide> out;
+    for (const uint8_t set : kGuideSets) {
+        const std::optional<GuideListKey> key = guideListOfSlot(layout, slot, set);
+        for (const GuideKind kind : kGuideKinds) {
+            for (const Guide& guide : layout.guides().guides(*key, kind))
+                out.push_back({set, kind, guide.entry()});
+        }
     }
     return out;
+}
+
+/// What tells one guide of a list from another on the page.
+using GuideLook = std::tuple<GuideKind, xt::Fixed, xt::FourLetterCode, uint16_t>;
+
+GuideLook lookOf(GuideKind kind, const xt::GuideEntry& entry)
+{
+    return {kind, entry.position, entry.colour, entry.flags};
 }
 
 xt::FixedPoint originOf(const Layout& layout, PageSlot slot)
@@ -75,14 +96,33 @@ int32_t place(Layout& destination, Translation& translation, ItemSnapshot snapsh
 }
 
 /// Guides stand in spread coordinates: they move with the page from its place in the source's spread
-/// to its place in the destination's.
+/// to its place in the destination's. Each page of a spread carries the spread's guides: a guide that
+/// stands on the destination's spread already is not added twice.
 void placeGuides(Layout& destination, size_t page, const PageCopy& copy)
 {
-    const xt::FixedPoint to = originOf(destination, {PageList::Document, page});
-    const GuideListKey key{xt::kGuidePageSet, destination.page(page).ref()};
-    for (auto [kind, entry] : copy.guides) {
+    const PageSlot slot{PageList::Document, page};
+    const xt::FixedPoint to = originOf(destination, slot);
+    const GuideListKey spread = *guideListOfSlot(destination, slot, xt::kGuideSpreadSet);
+    std::set<GuideLook> onSpread;
+    for (const GuideKind kind : kGuideKinds) {
+        for (const Guide& guide : destination.guides().guides(spread, kind))
+            onSpread.insert(lookOf(kind, guide.entry()));
+    }
+    for (auto [set, kind, entry] : copy.guides) {
         entry.position += kind == GuideKind::Vertical ? to.h - copy.origin.h : to.v - copy.origin.v;
-        destination.guides().add(key, kind, entry);
+        if (set == xt::kGuideSpreadSet && !onSpread.insert(lookOf(kind, entry)).second)
+            continue;
+        destination.guides().add(*guideListOfSlot(destination, slot, set), kind, entry);
+    }
+}
+
+/// Gives the list `to` of `destination` the guides of the list `from` of `source`, in place of its own.
+void replaceGuides(const Layout& source, GuideListKey from, Layout& destination, GuideListKey to)
+{
+    destination.guides().clear(to);
+    for (const GuideKind kind : kGuideKinds) {
+        for (const Guide& guide : source.guides().guides(from, kind))
+            destination.guides().add(to, kind, guide.entry());
     }
 }
 
@@ -100,8 +140,8 @@ CopiedItem copiedItemOf(const Layout& source, int32_t ref)
 PageCopy pageCopyOf(const Layout& source, size_t index, bool keepSections)
 {
     const Page& page = source.page(index);
-    PageCopy copy{page.size(), page.masterSpread(), originOf(source, {PageList::Document, index}), {},
-        pageGuidesOf(source, index), std::nullopt, 0};
+    const PageSlot slot{PageList::Document, index};
+    PageCopy copy{page.size(), page.masterSpread(), originOf(source, slot), {}, guidesOf(source, slot), std::nullopt, 0};
     const std::vector<int32_t> onPage = source.items().topLevelOnPage(page.ref());
     // One block for the page's copies: they are large, and growing the list would copy them over and over.
     copy.items.reserve(onPage.size());
@@ -232,12 +272,10 @@ bool copyMasterSpread(const Layout& source, size_t spread, Layout& destination, 
         masterPages.emplace_back(master.ref(), made.ref());
         made.setMargins(master.margins());
         made.setColumns(master.columns());
-        const GuideListKey fromGuides{xt::kGuidePageSet, master.ref()};
-        const GuideListKey toGuides{xt::kGuidePageSet, made.ref()};
-        destination.guides().clear(toGuides);
-        for (const GuideKind kind : {GuideKind::Vertical, GuideKind::Horizontal}) {
-            for (const Guide& guide : source.guides().guides(fromGuides, kind))
-                destination.guides().add(toGuides, kind, guide.entry());
+        for (const uint8_t set : kGuideSets) {
+            // The spread's list is its first page's.
+            if (set == xt::kGuidePageSet || p == 0)
+                replaceGuides(source, *guideListOfSlot(source, fromSlot, set), destination, *guideListOfSlot(destination, toSlot, set));
         }
         const xt::FixedPoint origin = originOf(source, fromSlot);
         const xt::FixedPoint to = originOf(destination, toSlot);

@@ -1,7 +1,7 @@
 // Pages copied from one layout into another (or into the same one): their items and tables with their
-// text, section starts, the colours those use (matched by name), the layers they sit on (matched by
-// name, made when missing), the pages' own ruler guides, and the data blocks the pages and items hold,
-// with the item references plug-ins declared in them naming the copies.
+// text and names, section starts, the colours those use (matched by name), the layers they sit on (matched
+// by name, made when missing), the ruler guides of the pages and of their spreads, and the data blocks the
+// pages and items hold, with the item references plug-ins declared in them naming the copies.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +29,8 @@ bool copyPages(const Layout& source, Layout& destination, const std::vector<size
     PageCopyOptions options = {});
 
 /// Copies master spread `spread` of `source` (from 0) into `destination` as its spread of the same
-/// number, adding spreads up to it: each master page's margins, columns, own guides, items and blocks.
+/// number, adding spreads up to it: each master page's margins, columns, guides, items and blocks, and the
+/// spread's guides.
 /// A page copied afterwards keeps its master spread. False for a spread the source does not have.
 bool copyMasterSpread(const Layout& source, size_t spread, Layout& destination, const ItemReferenceFields& references);
 

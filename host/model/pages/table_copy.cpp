@@ -30,6 +30,7 @@ std::optional<TableCopy> tableCopyOf(const Layout& layout, int32_t ref)
     copy.table.record = item->record();
     copy.table.locked = item->isLocked();
     copy.table.layer = item->layer();
+    copy.table.name = item->name();
     copy.widths = grid->widths();
     copy.heights = grid->heights();
     for (int32_t k = 0; k <= grid->columnCount(); ++k)
@@ -62,9 +63,7 @@ int32_t rebuildTable(Layout& destination, Translation& translation, TableCopy co
         ItemSnapshot& cell = *copy.cells[i];
         translation.apply(cell);
         Item& built = *items.find(made[i]);
-        built.apply(cell.record);
-        built.setLocked(cell.locked);
-        built.setLayer(cell.layer);
+        restoreAttributes(built, cell);
         items.moveBy(built, dv, dh);
         if (cell.text)
             putText(destination.stories(), built.ref(), *cell.text);
@@ -72,9 +71,7 @@ int32_t rebuildTable(Layout& destination, Translation& translation, TableCopy co
             pairs[copy.cellSources[i]] = built.ref();
     }
     translation.apply(copy.table);
-    tableItem.apply(copy.table.record);
-    tableItem.setLocked(copy.table.locked);
-    tableItem.setLayer(copy.table.layer);
+    restoreAttributes(tableItem, copy.table);
     pairs[copy.source] = tableItem.ref();
     return tableItem.ref();
 }

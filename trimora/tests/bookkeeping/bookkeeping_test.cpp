@@ -29,10 +29,10 @@ protected:
         blocks.holder(blocks.holderRef(host::model::HolderKind::Box, item))->set(kMarkTagId, bytes);
     }
 
-    int32_t tagged(double row, int16_t kind, Stamp stamp)
+    int32_t tagged(double row, int16_t kind, Stamp stamp, int32_t around = 0)
     {
         const int32_t made = box(row);
-        const MarkTag t = makeMarkTag(kind, stamp);
+        const MarkTag t = makeMarkTag(kind, stamp, around);
         const auto bytes = bytesOf(t);
         tag(made, {bytes.begin(), bytes.end()});
         return made;
@@ -66,6 +66,23 @@ TEST_F(BookkeepingTest, EachDeletionTakesOnlyItsOwnMarks)
     EXPECT_EQ(m_probe->deleteMarks(1, true, &none), 1);
     EXPECT_FALSE(exists(boxMarkB));
     EXPECT_TRUE(exists(user));
+}
+
+TEST_F(BookkeepingTest, ABoxRunTakesTheMarksOfItsStampThatNameItOrNoBox)
+{
+    // A box and its copy share a stamp; each tag names the box it was made around, and one written before
+    // tags named their boxes names none.
+    const Stamp a{100, 1};
+    const int32_t marked = box(0);
+    const int32_t copy = box(1);
+    const int32_t mine = tagged(2, MarkCrop + kBoxModeKind, a, marked);
+    const int32_t older = tagged(3, MarkArrow + kBoxModeKind, a);
+    const int32_t copys = tagged(4, MarkCrop + kBoxModeKind, a, copy);
+    const int32_t otherStamp = tagged(5, MarkCrop + kBoxModeKind, Stamp{100, 2}, marked);
+
+    ASSERT_TRUE(apply(settings(30, 30), ModeBoxWithMarks, marked, a));
+    EXPECT_FALSE(exists(mine) || exists(older));
+    EXPECT_TRUE(exists(copys) && exists(otherStamp));
 }
 
 TEST_F(BookkeepingTest, TheDeletionsOfOnePageLeaveTheOtherPages)

@@ -102,6 +102,34 @@ TEST_F(CommandsTest, APageNeverMarkedGivesNoDocument)
     EXPECT_EQ(saved(), before);
 }
 
+TEST_F(CommandsTest, APageClearedOfItsMarksKeepsItsSettingsAndGivesItsTrimmedDocument)
+{
+    // In a new document the first page's number is that of one of the first few items made: the marks
+    // deleted here include the item that shares it, which must not take the page's settings with it.
+    for (const int32_t pages : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << pages << " pages");
+        restartWithDocument(pages);
+        ASSERT_TRUE(runSettings({DialogAction::setText(18, "432"), DialogAction::setText(19, "648")}));
+        ASSERT_GE(marks().size(), 4u);
+        ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Delete Trimora Items"));
+        ASSERT_TRUE(marks().empty());
+        const auto kept = pageBlock(1);
+        ASSERT_TRUE(kept) << "the page keeps the settings it was marked with";
+        EXPECT_EQ(kept->cropSet.trimWidth, pt(432));
+    }
+    // A one-page document is trimmed by those settings.
+    restartWithDocument(1);
+    ASSERT_TRUE(runSettings({DialogAction::setText(18, "432"), DialogAction::setText(19, "648")}));
+    ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Delete Trimora Items"));
+    const size_t projects = m_host->documents().projectCount();
+    ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Create Trimmed Document"));
+    ASSERT_EQ(m_host->documents().projectCount(), projects + 1);
+    const auto size = host::model::sizeOf(lastLayout(), {host::model::PageList::Document, 0});
+    EXPECT_EQ(size.width, pt(432));
+    EXPECT_EQ(size.height, pt(648));
+    EXPECT_TRUE(m_host->beeps().empty());
+}
+
 TEST_F(CommandsTest, APageBlockOfNoLayoutTrimoraKnowsGivesNoDocumentAndAMessage)
 {
     auto& blocks = layout().dataBlocks();

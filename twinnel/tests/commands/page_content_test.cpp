@@ -86,6 +86,56 @@ TEST_F(PageContentTest, ATableComesWithItsGridLinesAndCellText)
     EXPECT_TRUE(testdoc::sameRect(made.items().find(copied->cell(1, 2))->rect(), layout().items().find(grid.cell(1, 2))->rect()));
 }
 
+TEST_F(PageContentTest, ACopiedPageKeepsItsItemsNamesAndItsSpreadsGuides)
+{
+    // Page 2 is a spread of its own: one guide on the page, two on the spread (one of them above the page,
+    // where a page's list holds none), and its box named as a user names it.
+    layout().items().find(layout().items().topLevelOnPage(layout().page(1).ref()).front())->setName("Poster");
+    const auto guideAt = [](double position) {
+        xt::GuideEntry entry{};
+        entry.position = pt(position);
+        entry.colour = xt::fourCC("PTM1");
+        return entry;
+    };
+    const int32_t page2 = layout().page(1).ref();
+    layout().guides().add({xt::kGuidePageSet, page2}, host::model::GuideKind::Vertical, guideAt(144));
+    layout().guides().add({xt::kGuideSpreadSet, page2}, host::model::GuideKind::Horizontal, guideAt(-30));
+    layout().guides().add({xt::kGuideSpreadSet, page2}, host::model::GuideKind::Vertical, guideAt(700));
+
+    struct Destination {
+        const char* name;
+        int32_t row;
+    };
+    for (const Destination destination : {Destination{"current layout", CurrentLayoutRow},
+             Destination{"new layout", NewLayoutRow}, Destination{"split file", SplitPagesRow}}) {
+        SCOPED_TRACE(destination.name);
+        const auto folder = outputFolder(std::string("split") + std::to_string(destination.row));
+        if (destination.row == SplitPagesRow)
+            answerFolder(folder);
+        answerPages("2", destination.row);
+        ASSERT_TRUE(clone());
+        ASSERT_TRUE(messageTexts().empty());
+        // The copy of page 2: after it in the source (the source is the last layout until a new one is
+        // made), alone in a new layout or a split file.
+        const host::model::Layout& made = destination.row == SplitPagesRow
+            ? reopen(folder / "Project1_2.json").layout(0)
+            : madeLayoutReadBack();
+        const size_t page = destination.row == CurrentLayoutRow ? 2 : 0;
+        const auto onPage = made.items().topLevelOnPage(made.page(page).ref());
+        ASSERT_EQ(onPage.size(), 1u);
+        EXPECT_EQ(made.items().find(onPage[0])->name(), "Poster");
+        const auto positions = [&](uint8_t set, host::model::GuideKind kind) {
+            std::vector<double> out;
+            for (const host::model::Guide& guide : made.guides().guides({set, made.page(page).ref()}, kind))
+                out.push_back(guide.position() / 65536.0);
+            return out;
+        };
+        EXPECT_EQ(positions(xt::kGuidePageSet, host::model::GuideKind::Vertical), std::vector<double>{144});
+        EXPECT_EQ(positions(xt::kGuideSpreadSet, host::model::GuideKind::Horizontal), std::vector<double>{-30});
+        EXPECT_EQ(positions(xt::kGuideSpreadSet, host::model::GuideKind::Vertical), std::vector<double>{700});
+    }
+}
+
 TEST_F(PageContentTest, ACopiedPageStartsTheSectionItStartedInTheSource)
 {
     ASSERT_TRUE(layout().sections().start(layout().page(2).ref(), {"A-", 1, host::model::NumberFormat::LowerRoman}));

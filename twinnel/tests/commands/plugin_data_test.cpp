@@ -2,12 +2,15 @@
 // Threadix's chain records name the copied boxes, so that each plug-in works on the copy as on the source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/model/composer/font_metrics.h"
 #include "host/model/data_blocks.h"
+#include "host/model/spread_layout.h"
 #include "host/model/text/text_boxes.h"
 #include "host/ui/dialog_script.h"
 #include "testing/test_text.h"
@@ -122,6 +125,75 @@ TEST_F(ClonedPluginDataTest, DeleteTrimoraItemsInACloneRemovesTheClonedMarksAndO
     ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Delete Trimora Items"));
     EXPECT_EQ(marksAndOthers(copy, 0), std::make_pair(size_t{0}, others)) << "the user's item stays";
     EXPECT_EQ(marksAndOthers(layout(), 0), std::make_pair(marks, others)) << "the source keeps its marks";
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(ClonedPluginDataTest, ABoxClonedBesideItselfMarksItsOwnMarksAndLeavesTheOriginals)
+{
+    // A box marked around itself is cloned onto its own page: the copy carries the box's settings, and
+    // the marks beside it are still the original's.
+    const int32_t box = testdoc::addBox(layout(), 0, rect(300, 200, 400, 400)).ref();
+    const auto markBox = [this](int32_t which) {
+        select({which});
+        user().ok();
+        return m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings...");
+    };
+    ASSERT_TRUE(markBox(box));
+    const auto [marks, others] = marksAndOthers(layout(), 0);
+    ASSERT_GT(marks, 0u);
+    ASSERT_EQ(others, 1u);
+    const std::vector<int32_t> originals = layout().items().onPage(layout().page(0).ref());
+
+    select({box});
+    answerSelection(1, 1, CurrentLayoutRow);
+    ASSERT_TRUE(clone());
+    const int32_t copy = layout().items().topLevelOnPage(layout().page(0).ref()).back();
+    ASSERT_EQ(marksAndOthers(layout(), 0), std::make_pair(marks, others + 1)) << "the box alone is cloned";
+
+    const auto standing = [this](const std::vector<int32_t>& refs) {
+        return std::all_of(refs.begin(), refs.end(), [this](int32_t ref) { return layout().items().find(ref); });
+    };
+    ASSERT_TRUE(markBox(copy));
+    EXPECT_EQ(marksAndOthers(layout(), 0), std::make_pair(2 * marks, others + 1));
+    EXPECT_TRUE(standing(originals)) << "the original's marks stay";
+    // Marking either again replaces its own marks and nothing else.
+    ASSERT_TRUE(markBox(copy));
+    EXPECT_EQ(marksAndOthers(layout(), 0), std::make_pair(2 * marks, others + 1));
+    EXPECT_TRUE(standing(originals));
+    const std::vector<int32_t> copysMarks = layout().items().onPage(layout().page(0).ref());
+    ASSERT_TRUE(markBox(box));
+    EXPECT_EQ(marksAndOthers(layout(), 0), std::make_pair(2 * marks, others + 1));
+    std::vector<int32_t> stillThere;
+    std::copy_if(copysMarks.begin(), copysMarks.end(), std::back_inserter(stillThere), [&](int32_t ref) {
+        return std::find(originals.begin(), originals.end(), ref) == originals.end();
+    });
+    EXPECT_TRUE(standing(stillThere)) << "the copy's marks stay";
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(ClonedPluginDataTest, AMarkedBoxsPageClonedIntoItsOwnLayoutGivesTheCopyTheCopiedMarks)
+{
+    const int32_t box = testdoc::addBox(layout(), 0, rect(300, 200, 400, 400)).ref();
+    select({box});
+    user().ok();
+    ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings..."));
+    const auto [marks, others] = marksAndOthers(layout(), 0);
+    ASSERT_GT(marks, 0u);
+    select({});
+    answerPages("1", CurrentLayoutRow);
+    ASSERT_TRUE(clone());
+    ASSERT_EQ(marksAndOthers(layout(), 1), std::make_pair(marks, others));
+
+    // The copied box's run replaces the copied marks as its own: the page holds one set, not two.
+    const std::vector<int32_t> copied = layout().items().topLevelOnPage(layout().page(1).ref());
+    const auto copy = std::find_if(copied.begin(), copied.end(), [&](int32_t ref) { return !isMark(layout(), ref); });
+    ASSERT_NE(copy, copied.end());
+    host::model::makeCurrent(layout(), {host::model::PageList::Document, 1}); // as a click on the box shows its page
+    select({*copy});
+    user().ok();
+    ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Trimora Settings..."));
+    EXPECT_EQ(marksAndOthers(layout(), 1), std::make_pair(marks, others));
+    EXPECT_EQ(marksAndOthers(layout(), 0), std::make_pair(marks, others));
     EXPECT_TRUE(messageTexts().empty());
 }
 

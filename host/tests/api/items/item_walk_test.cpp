@@ -225,6 +225,29 @@ TEST_F(ItemWalkTest, DeletingATextBoxLeavesItsTextWithTheRestOfTheChain)
     EXPECT_NE(hostOp<xt::op::ItemOp198>()(0, 1), 0);
 }
 
+TEST_F(ItemWalkTest, DeletingAnItemTakesOnlyItsOwnBlocks)
+{
+    // Pages and items are numbered by counters of their own, so an item soon shares its number with a
+    // page: a block belongs to its holder, not to its number.
+    auto& blocks = layout().dataBlocks();
+    const int32_t page = layout().page(0).ref();
+    constexpr xt::FourLetterCode kId = 0x41424344;
+    int32_t box = 0;
+    while (box < page)
+        box = addBox(layout(), 1, rect(0, 0, 10, 10)).ref();
+    ASSERT_EQ(box, page) << "an item numbered as the first page";
+    blocks.setBlock(blocks.holderRef(host::model::HolderKind::Page, page), kId, {1});
+    blocks.setBlock(blocks.holderRef(host::model::HolderKind::Box, box), kId, {2});
+    blocks.setBlock(blocks.holderRef(host::model::HolderKind::BoxSecond, box), kId, {3});
+
+    EXPECT_EQ(hostOp<xt::op::ItemOp198>()(box, 1), 0);
+    EXPECT_EQ(blocks.holder(host::model::HolderKind::Box, box), nullptr);
+    EXPECT_EQ(blocks.holder(host::model::HolderKind::BoxSecond, box), nullptr);
+    const host::model::DataBlockHolder* pageHolder = blocks.holder(host::model::HolderKind::Page, page);
+    ASSERT_NE(pageHolder, nullptr) << "the page keeps its block";
+    EXPECT_EQ(*pageHolder->find(kId), host::model::DataBlock{1});
+}
+
 TEST_F(ItemWalkTest, DeletingAGroupOrASelectionTakesItsItems)
 {
     const int32_t a = addBox(layout(), 0, rect(0, 0, 10, 10)).ref();

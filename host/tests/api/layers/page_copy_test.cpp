@@ -2,6 +2,7 @@
 // (XsqOp1307): items land on their new page at the same place, with their text, colours by name and
 // layers by name; a layout copying its own pages copies them as they were before the call. The pages'
 // and items' data blocks come along, an item reference a plug-in declared naming the item's copy.
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -120,6 +121,74 @@ TEST_F(PageCopyTest, AnItemIsCopiedOntoAnotherLayoutsPageAtTheSamePlace)
     EXPECT_TRUE(sameRect(target.items().bounds(*target.items().find(copied[0])), rect(100, 712, 200, 912)));
     EXPECT_EQ(hostOp<xt::op::XsqOp1307>()(ref(), box.ref(), target.ref(), 4), -1);
     EXPECT_EQ(hostOp<xt::op::XsqOp1307>()(ref(), 4242, target.ref(), 1), -1);
+}
+
+TEST_F(PageCopyTest, CopiesKeepTheNamesOfItemsGroupsTablesAndCells)
+{
+    host::model::Layout& target = host().documents().newDocument({.pageCount = 1});
+    Item& member = addBox(layout(), 1, rect(10, 10, 20, 20));
+    member.setName("Member");
+    addGroup(layout(), {member.ref(), addBox(layout(), 1, rect(30, 10, 40, 20)).ref()}).setName("Group");
+    Item& table = addTable(layout(), 1, point(100, 100), {pt(50), pt(50)}, {pt(20)});
+    table.setName("Table");
+    items().find(items().table(table.ref())->cells().back())->setName("Cell");
+
+    ASSERT_EQ(componentOp<xt::component::CopyPages>()(ref(), target.ref(), pageList({2}), 1, 4), 0);
+    const auto namesOn = [](const host::model::Layout& on, int32_t page) {
+        std::vector<std::string> names;
+        for (const int32_t item : on.items().onPage(page)) {
+            if (!on.items().find(item)->name().empty())
+                names.push_back(on.items().find(item)->name());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(namesOn(target, target.page(1).ref()), namesOn(layout(), layout().page(1).ref()));
+    EXPECT_EQ(namesOn(target, target.page(1).ref()), (std::vector<std::string>{"Cell", "Group", "Member", "Table"}));
+}
+
+TEST_F(PageCopyTest, ASpreadsGuidesGoWithItsPagesOnceAndMoveWithThem)
+{
+    // Facing pages: 1 alone, 2 and 3 a spread whose right page starts at 612.
+    layout().appendPage(layout().page(0).size());
+    host::model::setFacingPages(layout(), true);
+    const auto spreadOf = [](const host::model::Layout& on, size_t page) {
+        return *host::model::guideListOfSlot(on, {host::model::PageList::Document, page}, xt::kGuideSpreadSet);
+    };
+    const auto positions = [](const host::model::Layout& on, host::model::GuideListKey key, host::model::GuideKind kind) {
+        std::vector<double> out;
+        for (const host::model::Guide& guide : on.guides().guides(key, kind))
+            out.push_back(guide.position() / 65536.0);
+        return out;
+    };
+    xt::GuideEntry entry{};
+    entry.position = pt(700);
+    layout().guides().add(spreadOf(layout(), 1), host::model::GuideKind::Vertical, entry);
+    entry.position = pt(-30);
+    layout().guides().add(spreadOf(layout(), 1), host::model::GuideKind::Horizontal, entry);
+
+    host::model::Layout& facing = host().documents().newDocument({.pageCount = 1});
+    host::model::setFacingPages(facing, true);
+    ASSERT_EQ(componentOp<xt::component::CopyPages>()(ref(), facing.ref(), pageList({2, 3}), 1, 4), 0);
+    ASSERT_EQ(facing.pageCount(), 3u);
+    EXPECT_EQ(positions(facing, spreadOf(facing, 1), host::model::GuideKind::Vertical), std::vector<double>{700})
+        << "both pages carry the spread's guides; the spread takes them once";
+    EXPECT_EQ(positions(facing, spreadOf(facing, 1), host::model::GuideKind::Horizontal), std::vector<double>{-30});
+
+    // Page 3 alone goes to the left of a spread of its own: the guides move with it.
+    host::model::Layout& single = host().documents().newDocument({.pageCount = 1});
+    ASSERT_EQ(componentOp<xt::component::CopyPages>()(ref(), single.ref(), pageList({3}), 1, 4), 0);
+    EXPECT_EQ(positions(single, spreadOf(single, 1), host::model::GuideKind::Vertical), std::vector<double>{88});
+    EXPECT_EQ(positions(single, spreadOf(single, 1), host::model::GuideKind::Horizontal), std::vector<double>{-30});
+
+    // A master spread's guides go with it into a new layout, in place of those it had.
+    const int32_t master = layout().masters().page(0).ref();
+    layout().guides().add({xt::kGuideSpreadSet, master}, host::model::GuideKind::Vertical, entry);
+    single.guides().add({xt::kGuideSpreadSet, single.masters().page(0).ref()}, host::model::GuideKind::Horizontal, entry);
+    ASSERT_EQ(componentOp<xt::component::CopyPageCopyEntry>()(ref(), 1, single.ref()), 0);
+    const host::model::GuideListKey copiedMaster{xt::kGuideSpreadSet, single.masters().page(0).ref()};
+    EXPECT_EQ(positions(single, copiedMaster, host::model::GuideKind::Vertical), std::vector<double>{-30});
+    EXPECT_TRUE(positions(single, copiedMaster, host::model::GuideKind::Horizontal).empty());
 }
 
 using host::model::DataBlock;
