@@ -252,6 +252,8 @@ void StoryStore::keepChain(int32_t ref)
         return;
     kept->second = chain->second;
     m_keeping->stories.try_emplace(ref, story->second);
+    if (m_keeping->chainKept)
+        m_keeping->chainKept(chain->second);
 }
 
 void StoryStore::exchange(std::map<int32_t, Story>& kept)

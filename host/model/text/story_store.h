@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,9 @@ struct KeptStories {
     /// `stories` whenever it had boxes.
     bool withChains = false;
     std::map<int32_t, std::optional<std::vector<int32_t>>> chains;
+    /// Told the boxes of each chain as it is kept, before the step first changes it, so that what the
+    /// boxes hold of their chain besides (their "runs on" flags) is kept with it.
+    std::function<void(const std::vector<int32_t>& boxes)> chainKept;
     /// Set when the content of a kept story changed after the step was made (outside it): exchanging
     /// the stories would then throw that change away, so the step is no longer offered.
     bool overtaken = false;

@@ -71,11 +71,21 @@ bool knowTextBox(Layout& layout, int32_t box)
 
 void followChainWithRunsOnFlag(Layout& layout, int32_t box)
 {
+    setRunsOnFlag(layout, box, layout.stories().nextBox(box) != 0);
+}
+
+bool runsOnFlag(const Layout& layout, int32_t box)
+{
+    const Item* item = layout.items().find(box);
+    return item && (item->text().flags & xt::kTextRunsOn) != 0;
+}
+
+void setRunsOnFlag(Layout& layout, int32_t box, bool runsOn)
+{
     Item* item = layout.items().find(box);
     if (!item)
         return;
     xt::TextFields fields = item->text();
-    const bool runsOn = layout.stories().nextBox(box) != 0;
     fields.flags = static_cast<uint8_t>(runsOn ? fields.flags | xt::kTextRunsOn : fields.flags & ~xt::kTextRunsOn);
     item->setText(fields);
 }
