@@ -80,6 +80,55 @@ TEST_F(CommandTest, ARefusalKeepsTheUndoOfTheScaleBefore)
     EXPECT_EQ(m_host->undoText(), "Undo Amplex");
 }
 
+TEST_F(CommandTest, AFromPageRangeThatHoldsNoPageIsRefusedBeforeAnythingChanges)
+{
+    struct Case {
+        int32_t first;
+        int32_t last;
+        const char* refusal; // null: the range holds a page and is scaled
+    };
+    // The layout has two pages.
+    const Case cases[] = {
+        {5, 9, "There is no page 5: the layout has 2 pages."},
+        {3, 3, "There is no page 3: the layout has 2 pages."}, // one past the last page
+        {0, 0, "There is no page 0: pages count from 1."},
+        {2, 1, "From page 2 to 1 runs backwards: type the lower page first."},
+        {2, 9, nullptr}, // runs past the end: its one page is scaled
+        {0, 1, nullptr},
+    };
+    // First a scale the user may want to take back.
+    const int32_t box = addBox(layout(), 0, rect(100, 100, 200, 300)).ref();
+    select({box});
+    setFactors(0.5, 0.5);
+    m_commands->scaleWithSettings();
+    const int32_t entries = m_commands->undoEntryCount();
+    ASSERT_GT(entries, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " to " + std::to_string(c.last));
+        select({});
+        settings().ScaleWhat = ScalePageRange;
+        settings().ScaleGuides = 1;
+        settings().ScaleTabs = 1; // the baseline grid too
+        setFactors(0.5, 0.5);
+        m_commands->setDialogPages(c.first, c.last);
+        const std::string before = saved();
+        const size_t shown = messageTexts().size();
+
+        m_commands->scaleWithSettings();
+
+        if (!c.refusal) {
+            EXPECT_EQ(messageTexts().size(), shown);
+            EXPECT_NE(saved(), before);
+            continue;
+        }
+        ASSERT_EQ(messageTexts().size(), shown + 1);
+        EXPECT_EQ(messageTexts().back(), c.refusal);
+        EXPECT_EQ(saved(), before) << "the margins and the baseline grid stay";
+        EXPECT_EQ(m_commands->undoEntryCount(), entries) << "the scale before can still be undone";
+        EXPECT_EQ(m_host->undoText(), "Undo Amplex");
+    }
+}
+
 struct SizeCase {
     const char* what;
     int32_t modifier;  // 0 none, 1 Alt, 2 Ctrl
