@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "amplex/tests/commands_fixture.h"
+#include "host/model/spread_layout.h"
 
 namespace amplex::testing {
 namespace {
@@ -126,6 +127,42 @@ TEST_F(CommandTest, AFromPageRangeThatHoldsNoPageIsRefusedBeforeAnythingChanges)
         EXPECT_EQ(saved(), before) << "the margins and the baseline grid stay";
         EXPECT_EQ(m_commands->undoEntryCount(), entries) << "the scale before can still be undone";
         EXPECT_EQ(m_host->undoText(), "Undo Amplex");
+    }
+}
+
+TEST_F(CommandTest, OnMasterPagesAFromPageRangeCountsTheMasterPagesTheWindowShows)
+{
+    struct Case {
+        bool facing;
+        int32_t page;
+        const char* refusal; // null: scaled
+    };
+    const Case cases[] = {
+        {false, 2, "There is no page 2: the master spread shown has 1 page."},
+        {true, 3, "There is no page 3: the master spread shown has 2 pages."},
+        {true, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + (c.facing ? " of a facing document" : " of a single-sided one"));
+        newDocument(2);
+        host::model::setFacingPages(layout(), c.facing);
+        ASSERT_TRUE(host::model::showMasterSpread(layout(), 1));
+        select({});
+        settings().ScaleWhat = ScalePageRange;
+        setFactors(0.5, 0.5);
+        m_commands->setDialogPages(c.page, c.page);
+        const std::string before = saved();
+        const size_t shown = messageTexts().size();
+
+        m_commands->scaleWithSettings();
+
+        if (!c.refusal) {
+            EXPECT_EQ(messageTexts().size(), shown);
+            continue;
+        }
+        ASSERT_EQ(messageTexts().size(), shown + 1);
+        EXPECT_EQ(messageTexts().back(), c.refusal);
+        EXPECT_EQ(saved(), before);
     }
 }
 

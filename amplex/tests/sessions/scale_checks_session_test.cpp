@@ -1,6 +1,10 @@
 // What the Amplex dialog does before it scales, as a user meets it in a session: a step amount that
-// would make a copy's factor zero or negative is refused before anything changes, and the "Fit to"
-// entries that move the selection place it on the page and the bleed evenly.
+// would make a copy's factor zero or negative, a scale past what the host holds and a page range that
+// holds no page are refused before anything changes, and the "Fit to" entries that move the selection
+// place it on the page and the bleed evenly.
+#include <algorithm>
+#include <array>
+
 #include "amplex/tests/sessions/session_fixture.h"
 #include "testing/test_document.h"
 
@@ -96,7 +100,7 @@ struct ReachCase {
     const char* factor;
     const char* repeat;
     const char* step;
-    std::array<double, 4> rect; // the last item after the scale (the last copy); all zero: refused
+    std::array<double, 4> rect; // the item reaching furthest down after the scale; all zero: refused
 };
 
 void PrintTo(const ReachCase& c, std::ostream* out) { *out << c.name; }
@@ -108,12 +112,15 @@ constexpr char kPastSpread[] = "Can't scale the selection that large: a layout h
 const ReachCase kReachCases[] = {
     {"corner-just-inside", 0, 72, "15100%", "1", "0%", {72, 72, 32688, 21816}},
     {"corner-just-past", 0, 72, "15200%", "1", "0%", {}}, // its bottom would be at 32904
+    {"corner-past", 0, 22000, "10000%", "1", "0%", {}},    // 14400 pt wide, but reaching 36400
     {"far-past", 0, 72, "100000%", "1", "0%", {}},
     {"centre-where-the-corner-would-pass", 1, 22000, "14000%", "1", "0%", {-14940, 11992, 15300, 32152}},
     {"centre-just-past", 1, 22000, "15100%", "1", "0%", {}}, // its right edge would be at 32944
     {"too-large-to-hold", 1, 72, "15200%", "1", "0%", {}},    // 216 pt x 152, though it would lie within
     {"last-copy-past", 0, 72, "15000%", "2", "100%", {}},     // the second copy, 36 pt on at 152: 32940
     {"copies-inside", 0, 72, "14900%", "2", "100%", {108, 108, 32724, 21852}}, // the second copy, 36 pt on at 151
+    {"last-page-copy-past", 0, 72, "15100%", "-2", "100%", {}}, // copies on new pages at 151, then 152
+    {"page-copies-inside", 0, 72, "15000%", "-2", "100%", {72, 72, 32688, 21816}}, // at 150, then 151
 };
 
 class ReachSession : public AmplexSessionTest, public ::testing::WithParamInterface<ReachCase> {};
@@ -139,7 +146,11 @@ TEST_P(ReachSession, ASelectionScaledPastWhatTheHostHoldsIsRefusedBeforeAnything
     }
     EXPECT_EQ(outcome.printed.find(kPastSpread), std::string::npos) << outcome.printed;
     const nlohmann::json after = outcome.document("after.json");
-    const nlohmann::json& rect = after["layouts"][0]["items"].back()["rect"];
+    const nlohmann::json& items = after["layouts"][0]["items"];
+    const auto furthest = std::max_element(items.begin(), items.end(),
+        [](const nlohmann::json& a, const nlohmann::json& b) { return a["rect"][2] < b["rect"][2]; });
+    ASSERT_NE(furthest, items.end());
+    const nlohmann::json& rect = (*furthest)["rect"];
     for (size_t side = 0; side < 4; ++side)
         EXPECT_NEAR(rect[side].get<double>(), c.rect[side], 0.01) << "side " << side;
 }

@@ -135,6 +135,24 @@ TEST_F(FindTextTest, PastTheLastPictureEveryPressBeeps)
     }
 }
 
+TEST_F(FindTextTest, AfterTextIsFoundAPictureTheUserSelectsIsSearchedItselfFirst)
+{
+    const int32_t box = textBox(0, 100, "no colour here");
+    const int32_t picture = pictureInColour(1, 100);
+    const int32_t words = textBox(2, 100, "red words");
+    colourCharacters(words, 0, 3);
+    typeAt(box, 0);
+    clickFind(kFindAny);
+    ASSERT_EQ(currentItem(), picture);
+    clickFind(kFindAny);
+    ASSERT_EQ(selectedText(), (std::vector<int32_t>{words, 0, 3}));
+
+    select({picture});
+    clickFind(kFindAny);
+    EXPECT_EQ(currentItem(), picture);
+    EXPECT_EQ(beepCount(), 0u);
+}
+
 TEST_F(FindTextTest, AnItemOfAnotherLayoutNumberedAsTheLastPictureIsSearchedFromItsStart)
 {
     const int32_t picture = pictureInColour(1, 100);

@@ -557,6 +557,15 @@ TEST_F(KeptChainsTest, UndoAfterLaterChangesLeavesEveryBoxInOneChain)
     expectEveryBoxInOneChain();
 }
 
+TEST_F(KeptChainsTest, AfterUndoTheBoxBeforeALastBoxDeletedSinceNoLongerRunsOn)
+{
+    ASSERT_TRUE(inChainStep([&] { story(2).insert(0, u"More "); }));
+    ASSERT_TRUE(host::model::deleteItem(layout(), m_boxes[3]));
+    ASSERT_TRUE(host().undo());
+    EXPECT_EQ(host::model::nextTextBox(layout(), m_boxes[2]), 0);
+    EXPECT_EQ(layout().items().find(m_boxes[2])->text().flags & xt::kTextRunsOn, 0);
+}
+
 TEST_F(KeptChainsTest, ALaterChangeToAStoryTheChainStepKeptWithdrawsItsUndo)
 {
     ASSERT_TRUE(inChainStep([&] { ASSERT_TRUE(host::model::linkTextBoxes(layout(), m_boxes[0], m_boxes[1])); }));
