@@ -66,10 +66,7 @@ TEST_F(CommandTest, AnUnusableFactorShowsItsMessageAndChangesNothing)
 
 TEST_F(CommandTest, ARefusalKeepsTheUndoOfTheScaleBefore)
 {
-    const int32_t box = addBox(layout(), 0, rect(100, 100, 200, 300)).ref();
-    select({box});
-    setFactors(0.5, 0.5);
-    m_commands->scaleWithSettings();
+    const int32_t box = scaledBoxToUndo();
     const int32_t entries = m_commands->undoEntryCount();
     ASSERT_GT(entries, 0);
 
@@ -81,7 +78,32 @@ TEST_F(CommandTest, ARefusalKeepsTheUndoOfTheScaleBefore)
     EXPECT_EQ(m_host->undoText(), "Undo Amplex");
 }
 
-TEST_F(CommandTest, AFromPageRangeThatHoldsNoPageIsRefusedBeforeAnythingChanges)
+class PageRangeCommandTest : public CommandTest {
+protected:
+    /// A "From page" scale of pages `first` to `last` at 50 % with nothing selected: refused with the message
+    /// `refusal` and the document as it was, or, with no refusal given, run without a message.
+    void expectPageRangeScale(int32_t first, int32_t last, const char* refusal)
+    {
+        select({});
+        settings().ScaleWhat = ScalePageRange;
+        setFactors(0.5, 0.5);
+        m_commands->setDialogPages(first, last);
+        const std::string before = saved();
+        const size_t shown = messageTexts().size();
+
+        m_commands->scaleWithSettings();
+
+        if (!refusal) {
+            EXPECT_EQ(messageTexts().size(), shown);
+            return;
+        }
+        ASSERT_EQ(messageTexts().size(), shown + 1);
+        EXPECT_EQ(messageTexts().back(), refusal);
+        EXPECT_EQ(saved(), before) << "the margins and the baseline grid stay";
+    }
+};
+
+TEST_F(PageRangeCommandTest, ARangeThatHoldsNoPageIsRefusedBeforeAnythingChanges)
 {
     struct Case {
         int32_t first;
@@ -97,40 +119,25 @@ TEST_F(CommandTest, AFromPageRangeThatHoldsNoPageIsRefusedBeforeAnythingChanges)
         {2, 9, nullptr}, // runs past the end: its one page is scaled
         {0, 1, nullptr},
     };
-    // First a scale the user may want to take back.
-    const int32_t box = addBox(layout(), 0, rect(100, 100, 200, 300)).ref();
-    select({box});
-    setFactors(0.5, 0.5);
-    m_commands->scaleWithSettings();
+    scaledBoxToUndo();
     const int32_t entries = m_commands->undoEntryCount();
     ASSERT_GT(entries, 0);
+    settings().ScaleGuides = 1;
+    settings().ScaleTabs = 1; // the baseline grid too
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + " to " + std::to_string(c.last));
-        select({});
-        settings().ScaleWhat = ScalePageRange;
-        settings().ScaleGuides = 1;
-        settings().ScaleTabs = 1; // the baseline grid too
-        setFactors(0.5, 0.5);
-        m_commands->setDialogPages(c.first, c.last);
         const std::string before = saved();
-        const size_t shown = messageTexts().size();
-
-        m_commands->scaleWithSettings();
-
+        expectPageRangeScale(c.first, c.last, c.refusal);
         if (!c.refusal) {
-            EXPECT_EQ(messageTexts().size(), shown);
             EXPECT_NE(saved(), before);
             continue;
         }
-        ASSERT_EQ(messageTexts().size(), shown + 1);
-        EXPECT_EQ(messageTexts().back(), c.refusal);
-        EXPECT_EQ(saved(), before) << "the margins and the baseline grid stay";
         EXPECT_EQ(m_commands->undoEntryCount(), entries) << "the scale before can still be undone";
         EXPECT_EQ(m_host->undoText(), "Undo Amplex");
     }
 }
 
-TEST_F(CommandTest, OnMasterPagesAFromPageRangeCountsTheMasterPagesTheWindowShows)
+TEST_F(PageRangeCommandTest, OnMasterPagesARangeCountsTheMasterPagesTheWindowShows)
 {
     struct Case {
         bool facing;
@@ -147,22 +154,7 @@ TEST_F(CommandTest, OnMasterPagesAFromPageRangeCountsTheMasterPagesTheWindowShow
         newDocument(2);
         host::model::setFacingPages(layout(), c.facing);
         ASSERT_TRUE(host::model::showMasterSpread(layout(), 1));
-        select({});
-        settings().ScaleWhat = ScalePageRange;
-        setFactors(0.5, 0.5);
-        m_commands->setDialogPages(c.page, c.page);
-        const std::string before = saved();
-        const size_t shown = messageTexts().size();
-
-        m_commands->scaleWithSettings();
-
-        if (!c.refusal) {
-            EXPECT_EQ(messageTexts().size(), shown);
-            continue;
-        }
-        ASSERT_EQ(messageTexts().size(), shown + 1);
-        EXPECT_EQ(messageTexts().back(), c.refusal);
-        EXPECT_EQ(saved(), before);
+        expectPageRangeScale(c.page, c.page, c.refusal);
     }
 }
 
