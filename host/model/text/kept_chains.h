@@ -5,7 +5,6 @@
 // touches, not the whole layout.
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "host/model/colours/colour_table.h"
@@ -26,9 +25,6 @@ struct KeptChains {
     std::shared_ptr<KeptItems> items;
     KeptItemFields fields;
     KeptColours colours;
-    /// Each box of a kept chain with its "runs on" flag as the step found it (a chain read from a document
-    /// file may run on without it); after an exchange, those of the boxes the exchange took away.
-    std::map<int32_t, bool> runsOn;
 };
 
 /// True when a change made outside any step since touched what the step kept.
@@ -41,9 +37,10 @@ void stopKeepingChains(Layout& layout, const KeptChains& kept);
 void closeKeptChains(KeptChains& kept);
 /// True when a save would write what the step kept as the layout holds it now.
 bool sameAsKept(const Layout& layout, const KeptChains& kept);
-/// Undo and Redo alike: the kept stories, chains and holders change places with the layout's, each box
-/// of a chain with the "runs on" flag it had. A box deleted since leaves its chain, as a deletion does,
-/// and a box the exchange moves out of the chains it kept gets the flag its chain calls for.
+/// Undo and Redo alike: the kept stories, chains and holders change places with the layout's, and each
+/// box the step linked, unlinked or split a chain at gets back its "runs on" flag. A box deleted since
+/// leaves its chain, as a deletion does, and any other box that comes to run on or to end its chain
+/// gets the flag its chain calls for.
 void exchangeKeptChains(Layout& layout, KeptChains& kept);
 
 } // namespace host::model

@@ -252,8 +252,12 @@ void StoryStore::keepChain(int32_t ref)
         return;
     kept->second = chain->second;
     m_keeping->stories.try_emplace(ref, story->second);
-    if (m_keeping->chainKept)
-        m_keeping->chainKept(chain->second);
+}
+
+void StoryStore::keepRunsOnFlag(int32_t box, bool runsOn)
+{
+    if (m_keeping && m_keeping->open && m_keeping->withChains)
+        m_keeping->runsOn.try_emplace(box, runsOn);
 }
 
 void StoryStore::exchange(std::map<int32_t, Story>& kept)

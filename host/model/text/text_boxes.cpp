@@ -1,6 +1,7 @@
 // Text boxes: the text items of a layout seen through their stories and chains.
 #include "host/model/text/text_boxes.h"
 
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,15 @@ bool knowTextBox(Layout& layout, int32_t box)
     if (!layout.stories().isTextBox(box))
         layout.stories().addTextBox(box);
     return true;
+}
+
+/// A chain step gives these boxes back the flags they have now, which need not follow their chain.
+void keepRunsOnFlags(Layout& layout, std::initializer_list<int32_t> boxes)
+{
+    for (int32_t box : boxes) {
+        if (box != 0)
+            layout.stories().keepRunsOnFlag(box, runsOnFlag(layout, box));
+    }
 }
 
 } // namespace
@@ -134,7 +144,10 @@ bool linkTextBoxes(Layout& layout, int32_t box, int32_t next)
 {
     if (onMasterPage(layout, box) != onMasterPage(layout, next))
         return false;
-    if (!knowTextBox(layout, box) || !knowTextBox(layout, next) || !layout.stories().link(box, next))
+    if (!knowTextBox(layout, box) || !knowTextBox(layout, next))
+        return false;
+    keepRunsOnFlags(layout, {box, next});
+    if (!layout.stories().link(box, next))
         return false;
     followChainWithRunsOnFlag(layout, box);
     followChainWithRunsOnFlag(layout, next);
@@ -146,6 +159,7 @@ bool unlinkTextBox(Layout& layout, int32_t box)
     if (!knowTextBox(layout, box))
         return false;
     const int32_t previous = layout.stories().previousBox(box);
+    keepRunsOnFlags(layout, {previous, box});
     if (!layout.stories().unlink(box))
         return false;
     followChainWithRunsOnFlag(layout, box);
@@ -159,6 +173,7 @@ bool splitTextChain(Layout& layout, int32_t box, ChainSplit where)
     if (!knowTextBox(layout, box))
         return false;
     const int32_t previous = layout.stories().previousBox(box);
+    keepRunsOnFlags(layout, {previous, box});
     if (!layout.stories().split(box, where))
         return false;
     for (int32_t touched : {previous, box})
