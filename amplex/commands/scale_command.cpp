@@ -139,13 +139,16 @@ void runScaleSteps(CommandKind kind, int32_t box)
     const PageFacts facts = takePageValues();
     if (box != 0 && runRequestedFit(kind, box))
         return;
+    if (!pageRangeHoldsAPage())
+        return;
     const auto fitTo = applyFitTo(facts);
     const Factors factors = settingsFactors();
     warnIfPageRangeMayGrowOff(factors);
     if (!factorsUsable(factors) || !copiesFitInLayout(facts.pageCount))
         return;
     const xt::FixedPoint move = fitTo ? fitTo->move : xt::FixedPoint{};
-    if (!staysOnPasteboard(movedBy(engineState().selectionBounds(), move), factors))
+    const xt::FixedRect placed = movedBy(engineState().selectionBounds(), move);
+    if (!staysOnPasteboard(placed, factors) || !staysWithinSpread(placed, factors))
         return;
     if (!linkedChainScaleConfirmed() || !makeFitToMove(box, move))
         return;

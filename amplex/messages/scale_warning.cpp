@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kWarningTitle = "VORNE Amplex";
 constexpr const char* kQuestionTitle = "VORNE Warning";
 constexpr const char* kLinkedChainQuestion =
-    "Scaling within a linked text chain can cause upredictable results. We suggest first unlinking "
-    "using VORNE Joinix. Would you like to continue scaling?";
+    "Scaling within a linked text chain can cause unpredictable results. We suggest first unlinking "
+    "using VORNE Threadix. Would you like to continue scaling?";
 
 } // namespace
 

@@ -31,6 +31,16 @@ protected:
     /// by design, and undo keeps no cursor.
     std::string saved();
 
+    /// A box scaled to 50 % with the palette: an undoable step that a refusal after it leaves on offer.
+    int32_t scaledBoxToUndo()
+    {
+        const int32_t box = host::model::testdoc::addBox(layout(), 0, rect(100, 100, 200, 300)).ref();
+        select({box});
+        setFactors(0.5, 0.5);
+        m_commands->scaleWithSettings();
+        return box;
+    }
+
 private:
     void describeItem(int32_t ref, std::string& text);
 };

@@ -58,7 +58,11 @@ FixedPoint scaleAbout(FixedPoint point, FixedPoint origin, Factors factors)
 
 Fixed midway(Fixed a, Fixed b)
 {
-    return xt::calls::FixedDivide(sum(a, b), kFixedTwo);
+    // Two coordinates past 16384 pt add up past the Fixed range, which would put the point at its edge.
+    const int64_t total = int64_t{a} + b;
+    if (total != saturate(total))
+        return static_cast<Fixed>(total / 2);
+    return xt::calls::FixedDivide(static_cast<Fixed>(total), kFixedTwo);
 }
 
 FixedPoint centreOf(const FixedRect& rect)

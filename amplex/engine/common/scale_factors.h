@@ -42,7 +42,8 @@ Fixed sum(Fixed a, Fixed b);
 Fixed scaleAbout(Fixed value, Fixed origin, Fixed factor);
 FixedPoint scaleAbout(FixedPoint point, FixedPoint origin, Factors factors);
 
-/// The point halfway between two coordinates, as the host halves: FixedDivide(a + b, 2.0).
+/// The point halfway between two coordinates, as the host halves: FixedDivide(a + b, 2.0), the sum held
+/// wide where it passes the Fixed range.
 Fixed midway(Fixed a, Fixed b);
 FixedPoint centreOf(const FixedRect& rect);
 FixedPoint midpointOf(FixedPoint a, FixedPoint b);

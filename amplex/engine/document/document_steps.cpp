@@ -44,20 +44,24 @@ bool scalesWholeDocument()
     return currentSettings().ScaleWhat == ScaleScope::ScaleDocument;
 }
 
-/// The range the command asked for, held to the pages that exist: pages past the end would leave
-/// the previous page current and scale its items again. On master pages a facing document shows
-/// two master pages at a time, a single-sided one one.
-PageRange pagesToScale()
+/// On master pages a facing document shows two master pages at a time, a single-sided one one.
+int32_t pagesInReach()
 {
     const DocumentRun& run = documentRun();
-    PageRange range = run.pageRange();
     xt::PageInfo info{};
     xt::calls::GetPageInfo(run.documentRef(), &info);
-    int32_t available = info.pageCount;
     if (!scalesWholeDocument() && run.onMasterPage())
-        available = info.facing != 0 ? 2 : 1;
+        return info.facing != 0 ? 2 : 1;
+    return info.pageCount;
+}
+
+/// The range the command asked for, held to the pages that exist: pages past the end would leave
+/// the previous page current and scale its items again.
+PageRange pagesToScale()
+{
+    PageRange range = documentRun().pageRange();
     range.first = std::max(range.first, 1);
-    range.last = std::min(range.last, available);
+    range.last = std::min(range.last, pagesInReach());
     return range;
 }
 

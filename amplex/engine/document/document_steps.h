@@ -16,6 +16,9 @@ bool scalesWholeDocument();
 /// was asked for while the window shows master pages.
 bool refusedOnMasterPage();
 
+/// How many pages a range may name: the layout's, or on master pages the one or two the window shows.
+int32_t pagesInReach();
+
 /// The range asked for, held to the pages that exist.
 PageRange pagesToScale();
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "amplex/tests/commands_fixture.h"
+#include "host/model/spread_layout.h"
 
 namespace amplex::testing {
 namespace {
@@ -65,10 +66,7 @@ TEST_F(CommandTest, AnUnusableFactorShowsItsMessageAndChangesNothing)
 
 TEST_F(CommandTest, ARefusalKeepsTheUndoOfTheScaleBefore)
 {
-    const int32_t box = addBox(layout(), 0, rect(100, 100, 200, 300)).ref();
-    select({box});
-    setFactors(0.5, 0.5);
-    m_commands->scaleWithSettings();
+    const int32_t box = scaledBoxToUndo();
     const int32_t entries = m_commands->undoEntryCount();
     ASSERT_GT(entries, 0);
 
@@ -78,6 +76,86 @@ TEST_F(CommandTest, ARefusalKeepsTheUndoOfTheScaleBefore)
 
     EXPECT_EQ(m_commands->undoEntryCount(), entries);
     EXPECT_EQ(m_host->undoText(), "Undo Amplex");
+}
+
+class PageRangeCommandTest : public CommandTest {
+protected:
+    /// A "From page" scale of pages `first` to `last` at 50 % with nothing selected: refused with the message
+    /// `refusal` and the document as it was, or, with no refusal given, run without a message.
+    void expectPageRangeScale(int32_t first, int32_t last, const char* refusal)
+    {
+        select({});
+        settings().ScaleWhat = ScalePageRange;
+        setFactors(0.5, 0.5);
+        m_commands->setDialogPages(first, last);
+        const std::string before = saved();
+        const size_t shown = messageTexts().size();
+
+        m_commands->scaleWithSettings();
+
+        if (!refusal) {
+            EXPECT_EQ(messageTexts().size(), shown);
+            return;
+        }
+        ASSERT_EQ(messageTexts().size(), shown + 1);
+        EXPECT_EQ(messageTexts().back(), refusal);
+        EXPECT_EQ(saved(), before) << "the margins and the baseline grid stay";
+    }
+};
+
+TEST_F(PageRangeCommandTest, ARangeThatHoldsNoPageIsRefusedBeforeAnythingChanges)
+{
+    struct Case {
+        int32_t first;
+        int32_t last;
+        const char* refusal; // null: the range holds a page and is scaled
+    };
+    // The layout has two pages.
+    const Case cases[] = {
+        {5, 9, "There is no page 5: the layout has 2 pages."},
+        {3, 3, "There is no page 3: the layout has 2 pages."}, // one past the last page
+        {0, 0, "There is no page 0: pages count from 1."},
+        {2, 1, "From page 2 to 1 runs backwards: type the lower page first."},
+        {2, 9, nullptr}, // runs past the end: its one page is scaled
+        {0, 1, nullptr},
+    };
+    scaledBoxToUndo();
+    const int32_t entries = m_commands->undoEntryCount();
+    ASSERT_GT(entries, 0);
+    settings().ScaleGuides = 1;
+    settings().ScaleTabs = 1; // the baseline grid too
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " to " + std::to_string(c.last));
+        const std::string before = saved();
+        expectPageRangeScale(c.first, c.last, c.refusal);
+        if (!c.refusal) {
+            EXPECT_NE(saved(), before);
+            continue;
+        }
+        EXPECT_EQ(m_commands->undoEntryCount(), entries) << "the scale before can still be undone";
+        EXPECT_EQ(m_host->undoText(), "Undo Amplex");
+    }
+}
+
+TEST_F(PageRangeCommandTest, OnMasterPagesARangeCountsTheMasterPagesTheWindowShows)
+{
+    struct Case {
+        bool facing;
+        int32_t page;
+        const char* refusal; // null: scaled
+    };
+    const Case cases[] = {
+        {false, 2, "There is no page 2: the master spread shown has 1 page."},
+        {true, 3, "There is no page 3: the master spread shown has 2 pages."},
+        {true, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + (c.facing ? " of a facing document" : " of a single-sided one"));
+        newDocument(2);
+        host::model::setFacingPages(layout(), c.facing);
+        ASSERT_TRUE(host::model::showMasterSpread(layout(), 1));
+        expectPageRangeScale(c.page, c.page, c.refusal);
+    }
 }
 
 struct SizeCase {

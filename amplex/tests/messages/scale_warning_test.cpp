@@ -32,8 +32,8 @@ TEST_F(ScaleWarningTest, LinkedChainQuestionGoesOnUnlessTheUserSaysNo)
         const auto& box = m_host->messageBoxes().back();
         EXPECT_EQ(box.caption, "VORNE Warning");
         EXPECT_EQ(box.text,
-            "Scaling within a linked text chain can cause upredictable results. We suggest first unlinking "
-            "using VORNE Joinix. Would you like to continue scaling?");
+            "Scaling within a linked text chain can cause unpredictable results. We suggest first unlinking "
+            "using VORNE Threadix. Would you like to continue scaling?");
         EXPECT_EQ(box.style & MB_TYPEMASK, MB_YESNO);
         EXPECT_TRUE(box.answered);
         // The watch is back for the scale that follows.

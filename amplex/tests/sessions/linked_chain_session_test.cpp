@@ -10,8 +10,8 @@ namespace {
 using namespace host::model::testdoc;
 
 constexpr const char* kLinkedChainQuestion =
-    "Scaling within a linked text chain can cause upredictable results. We suggest first unlinking "
-    "using VORNE Joinix. Would you like to continue scaling?";
+    "Scaling within a linked text chain can cause unpredictable results. We suggest first unlinking "
+    "using VORNE Threadix. Would you like to continue scaling?";
 
 struct RoadCase {
     const char* name;

@@ -1,6 +1,10 @@
 // What the Amplex dialog does before it scales, as a user meets it in a session: a step amount that
-// would make a copy's factor zero or negative is refused before anything changes, and the "Fit to"
-// entries that move the selection place it on the page and the bleed evenly.
+// would make a copy's factor zero or negative, a scale past what the host holds and a page range that
+// holds no page are refused before anything changes, and the "Fit to" entries that move the selection
+// place it on the page and the bleed evenly.
+#include <algorithm>
+#include <array>
+
 #include "amplex/tests/sessions/session_fixture.h"
 #include "testing/test_document.h"
 
@@ -88,6 +92,98 @@ TEST_P(FitToSession, TheSelectionCoversThePlaceItFitsAndUndoPutsItBack)
 
 INSTANTIATE_TEST_SUITE_P(Entries, FitToSession, ::testing::ValuesIn(kFitCases),
     [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
+
+struct ReachCase {
+    const char* name;
+    int scaleFrom; // row of "Scale from:": 0 upper left, 1 centre of the selection
+    double left;   // of the box, 144 pt wide and 216 pt high, its top at 72
+    const char* factor;
+    const char* repeat;
+    const char* step;
+    std::array<double, 4> rect; // the item reaching furthest down after the scale; all zero: refused
+};
+
+void PrintTo(const ReachCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr char kPastSpread[] = "Can't scale the selection that large: a layout holds no item larger than 32767 pt "
+                               "or further than that from its spread's corner, so nothing was scaled.";
+
+// The host holds positions and sizes up to 32767.99998 pt.
+const ReachCase kReachCases[] = {
+    {"corner-just-inside", 0, 72, "15100%", "1", "0%", {72, 72, 32688, 21816}},
+    {"corner-just-past", 0, 72, "15200%", "1", "0%", {}}, // its bottom would be at 32904
+    {"corner-past", 0, 22000, "10000%", "1", "0%", {}},    // 14400 pt wide, but reaching 36400
+    {"far-past", 0, 72, "100000%", "1", "0%", {}},
+    {"centre-where-the-corner-would-pass", 1, 22000, "14000%", "1", "0%", {-14940, 11992, 15300, 32152}},
+    {"centre-just-past", 1, 22000, "15100%", "1", "0%", {}}, // its right edge would be at 32944
+    {"too-large-to-hold", 1, 72, "15200%", "1", "0%", {}},    // 216 pt x 152, though it would lie within
+    {"last-copy-past", 0, 72, "15000%", "2", "100%", {}},     // the second copy, 36 pt on at 152: 32940
+    {"copies-inside", 0, 72, "14900%", "2", "100%", {108, 108, 32724, 21852}}, // the second copy, 36 pt on at 151
+    {"last-page-copy-past", 0, 72, "15100%", "-2", "100%", {}}, // copies on new pages at 151, then 152
+    {"page-copies-inside", 0, 72, "15000%", "-2", "100%", {72, 72, 32688, 21816}}, // at 150, then 151
+};
+
+class ReachSession : public AmplexSessionTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(ReachSession, ASelectionScaledPastWhatTheHostHoldsIsRefusedBeforeAnythingChanges)
+{
+    const ReachCase& c = GetParam();
+    addBox(newDocument(), 0, rect(72, c.left, 288, c.left + 144));
+    std::vector<std::string> lines{"save before.json", "select all", "dialog click 1", "dialog click 4",
+        "dialog check 6 off", std::string("dialog set 19 \"") + c.factor + "\"",
+        std::string("dialog set 20 \"") + c.factor + "\"", "dialog choose 23 " + std::to_string(c.scaleFrom),
+        std::string("dialog set 21 \"") + c.repeat + "\"", std::string("dialog set 22 \"") + c.step + "\"",
+        "dialog ok", "menu VORNE > Amplex...", "save after.json"};
+    const bool refused = c.rect == std::array<double, 4>{};
+    if (refused)
+        lines.insert(lines.end() - 1, std::string("expect-message ") + kPastSpread);
+    const SessionOutcome outcome = run(c.name, lines);
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.printed;
+    if (refused) {
+        EXPECT_EQ(outcome.saved("after.json"), outcome.saved("before.json"));
+        return;
+    }
+    EXPECT_EQ(outcome.printed.find(kPastSpread), std::string::npos) << outcome.printed;
+    const nlohmann::json after = outcome.document("after.json");
+    const nlohmann::json& items = after["layouts"][0]["items"];
+    const auto furthest = std::max_element(items.begin(), items.end(),
+        [](const nlohmann::json& a, const nlohmann::json& b) { return a["rect"][2] < b["rect"][2]; });
+    ASSERT_NE(furthest, items.end());
+    const nlohmann::json& rect = (*furthest)["rect"];
+    for (size_t side = 0; side < 4; ++side)
+        EXPECT_NEAR(rect[side].get<double>(), c.rect[side], 0.01) << "side " << side;
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, ReachSession, ::testing::ValuesIn(kReachCases),
+    [](const ::testing::TestParamInfo<ReachCase>& param) {
+        std::string name = param.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+class PageRangeSession : public AmplexSessionTest {};
+
+/// A "From page" range that holds no page of the layout is refused before anything changes: the page set-up
+/// stays, and Edit > Undo still takes back the scale before it.
+TEST_F(PageRangeSession, ARangeHoldingNoPageIsRefusedAndTheUndoBeforeItStays)
+{
+    addBox(newDocument(2), 0, rect(100, 100, 150, 200));
+    std::vector<std::string> lines{"save before.json", "select all", "dialog click 1", "dialog click 4"};
+    lines.insert(lines.end(), kHalf.begin(), kHalf.end());
+    lines.insert(lines.end(), {"dialog ok", "menu VORNE > Amplex...", "save scaled.json", "select page 1",
+                                  "dialog click 3", "dialog set 17 \"5\"", "dialog set 18 \"9\""});
+    lines.insert(lines.end(), kHalf.begin(), kHalf.end());
+    lines.insert(lines.end(), {"dialog ok", "menu VORNE > Amplex...",
+                                  "expect-message There is no page 5: the layout has 2 pages.", "save refused.json",
+                                  "undo", "save undone.json"});
+    const SessionOutcome outcome = run("no-page", lines);
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.printed;
+    EXPECT_NE(outcome.saved("scaled.json"), outcome.saved("before.json"));
+    EXPECT_EQ(outcome.saved("refused.json"), outcome.saved("scaled.json"));
+    EXPECT_EQ(outcome.saved("undone.json"), outcome.saved("before.json"));
+}
 
 class GroupLimitSession : public AmplexSessionTest {};
 

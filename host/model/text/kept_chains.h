@@ -37,8 +37,10 @@ void stopKeepingChains(Layout& layout, const KeptChains& kept);
 void closeKeptChains(KeptChains& kept);
 /// True when a save would write what the step kept as the layout holds it now.
 bool sameAsKept(const Layout& layout, const KeptChains& kept);
-/// Undo and Redo alike: the kept stories, chains and holders change places with the layout's. A box
-/// deleted since leaves its chain, as a deletion does, and each box's "runs on" flag follows its chain.
+/// Undo and Redo alike: the kept stories, chains and holders change places with the layout's, and each
+/// box the step linked, unlinked or split a chain at gets back its "runs on" flag. A box deleted since
+/// leaves its chain, as a deletion does, and any other box that comes to run on or to end its chain
+/// gets the flag its chain calls for.
 void exchangeKeptChains(Layout& layout, KeptChains& kept);
 
 } // namespace host::model

@@ -254,6 +254,12 @@ void StoryStore::keepChain(int32_t ref)
     m_keeping->stories.try_emplace(ref, story->second);
 }
 
+void StoryStore::keepRunsOnFlag(int32_t box, bool runsOn)
+{
+    if (m_keeping && m_keeping->open && m_keeping->withChains)
+        m_keeping->runsOn.try_emplace(box, runsOn);
+}
+
 void StoryStore::exchange(std::map<int32_t, Story>& kept)
 {
     for (auto& [ref, story] : kept) {

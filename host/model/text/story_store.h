@@ -30,6 +30,10 @@ struct KeptStories {
     /// `stories` whenever it had boxes.
     bool withChains = false;
     std::map<int32_t, std::optional<std::vector<int32_t>>> chains;
+    /// A chain step's "runs on" flag of each box at which it linked, unlinked or split a chain, as the
+    /// step found it (a chain read from a document file runs on without the flag); after an exchange,
+    /// those of the boxes the exchange took out of the chains it kept.
+    std::map<int32_t, bool> runsOn;
     /// Set when the content of a kept story changed after the step was made (outside it): exchanging
     /// the stories would then throw that change away, so the step is no longer offered.
     bool overtaken = false;
@@ -75,6 +79,9 @@ public:
     /// Stops keeping into `kept` (when that is what the store keeps into). From then on, until another
     /// step is kept, a change to the content of a story it kept marks it overtaken.
     void stopKeeping(const KeptStories* kept);
+    /// In a step that keeps chains, keeps the "runs on" flag of a box whose chain is about to be linked,
+    /// unlinked or split at it, before the step first changes it.
+    void keepRunsOnFlag(int32_t box, bool runsOn);
     /// Exchanges each kept story, whole with its runs and selection, with the layout's story of the
     /// same reference; a story the layout no longer has is skipped. Undo and Redo are both this
     /// exchange: afterwards `kept` holds what the layout held.

@@ -1,6 +1,7 @@
 // Text boxes: the text items of a layout seen through their stories and chains.
 #include "host/model/text/text_boxes.h"
 
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -67,15 +68,34 @@ bool knowTextBox(Layout& layout, int32_t box)
     return true;
 }
 
+/// A chain step gives these boxes back the flags they have now, which need not follow their chain.
+void keepRunsOnFlags(Layout& layout, std::initializer_list<int32_t> boxes)
+{
+    for (int32_t box : boxes) {
+        if (box != 0)
+            layout.stories().keepRunsOnFlag(box, runsOnFlag(layout, box));
+    }
+}
+
 } // namespace
 
 void followChainWithRunsOnFlag(Layout& layout, int32_t box)
+{
+    setRunsOnFlag(layout, box, layout.stories().nextBox(box) != 0);
+}
+
+bool runsOnFlag(const Layout& layout, int32_t box)
+{
+    const Item* item = layout.items().find(box);
+    return item && (item->text().flags & xt::kTextRunsOn) != 0;
+}
+
+void setRunsOnFlag(Layout& layout, int32_t box, bool runsOn)
 {
     Item* item = layout.items().find(box);
     if (!item)
         return;
     xt::TextFields fields = item->text();
-    const bool runsOn = layout.stories().nextBox(box) != 0;
     fields.flags = static_cast<uint8_t>(runsOn ? fields.flags | xt::kTextRunsOn : fields.flags & ~xt::kTextRunsOn);
     item->setText(fields);
 }
@@ -124,7 +144,10 @@ bool linkTextBoxes(Layout& layout, int32_t box, int32_t next)
 {
     if (onMasterPage(layout, box) != onMasterPage(layout, next))
         return false;
-    if (!knowTextBox(layout, box) || !knowTextBox(layout, next) || !layout.stories().link(box, next))
+    if (!knowTextBox(layout, box) || !knowTextBox(layout, next))
+        return false;
+    keepRunsOnFlags(layout, {box, next});
+    if (!layout.stories().link(box, next))
         return false;
     followChainWithRunsOnFlag(layout, box);
     followChainWithRunsOnFlag(layout, next);
@@ -136,6 +159,7 @@ bool unlinkTextBox(Layout& layout, int32_t box)
     if (!knowTextBox(layout, box))
         return false;
     const int32_t previous = layout.stories().previousBox(box);
+    keepRunsOnFlags(layout, {previous, box});
     if (!layout.stories().unlink(box))
         return false;
     followChainWithRunsOnFlag(layout, box);
@@ -149,6 +173,7 @@ bool splitTextChain(Layout& layout, int32_t box, ChainSplit where)
     if (!knowTextBox(layout, box))
         return false;
     const int32_t previous = layout.stories().previousBox(box);
+    keepRunsOnFlags(layout, {previous, box});
     if (!layout.stories().split(box, where))
         return false;
     for (int32_t touched : {previous, box})

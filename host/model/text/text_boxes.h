@@ -34,6 +34,9 @@ bool splitTextChain(Layout& layout, int32_t box, ChainSplit where);
 
 /// Sets or clears the box's "runs on" flag as its chain runs on past it or not.
 void followChainWithRunsOnFlag(Layout& layout, int32_t box);
+/// The box's "runs on" flag as its fields hold it (false for no item), and the same set or cleared.
+bool runsOnFlag(const Layout& layout, int32_t box);
+void setRunsOnFlag(Layout& layout, int32_t box, bool runsOn);
 
 /// The composition of the chain of a text box, with each box's current geometry.
 std::optional<ChainLayout> chainLayoutOf(Layout& layout, int32_t box);

@@ -88,6 +88,19 @@ TEST_F(UndoStepTest, EveryCommandIsUndoneAndRedoneWhole)
     }
 }
 
+TEST_F(UndoStepTest, APageRunOverAChainReadFromAFileIsUndoneExactly)
+{
+    // A document file keeps a chain as its list of boxes: the box on page 2 runs on without the flag.
+    newDocument(3);
+    const int32_t first = lineBox(1, 0, "one\rtwo");
+    const int32_t last = lineBox(2, 0);
+    layout().stories().addTextBox(last);
+    ASSERT_TRUE(layout().stories().link(first, last));
+    select({});
+    expectOneStep({DialogAction::click(kPages), DialogAction::setText(kPageField, "3"), DialogAction::click(kUnlink),
+        DialogAction::click(kSeparateChains)});
+}
+
 TEST_F(UndoStepTest, ACommandThatChangesNothingKeepsTheUndoBefore)
 {
     const std::vector<int32_t> boxes = threeBoxChain();

@@ -17,8 +17,18 @@
 namespace vettor {
 namespace {
 
-/// The picture box the content search found last, so that pressing again goes on to the next one.
-int32_t g_lastPictureFound = 0;
+/// The picture box the content search selected last, with its layout (item numbers are a layout's
+/// own), so that pressing again goes on past it; a search that selects anything else forgets it.
+struct FoundPicture {
+    xt::DocumentRef document = 0;
+    int32_t item = 0;
+};
+FoundPicture g_lastPictureFound;
+
+bool startsAtLastPictureFound(const SearchStart& start)
+{
+    return start.startItem != 0 && start.startItem == g_lastPictureFound.item && start.document == g_lastPictureFound.document;
+}
 
 struct KindBytes {
     uint8_t kind = 0;
@@ -64,6 +74,7 @@ bool findInItems(const SearchStart& start, int16_t colour, const std::optional<K
             return false;
         c.record.release();
         selectFoundItem(start, item);
+        g_lastPictureFound = {};
         return true;
     });
 }
@@ -71,8 +82,8 @@ bool findInItems(const SearchStart& start, int16_t colour, const std::optional<K
 bool findInContents(const SearchStart& start, int16_t colour, const std::optional<KindBytes>& same)
 {
     xt::calls::LayoutWindowOp3544(start.window, 0);
-    const bool startsAfter = start.startItem != 0 && start.startItem == g_lastPictureFound;
-    g_lastPictureFound = 0;
+    // Past the last picture every press beeps: the picture stays the one to go on from.
+    const bool startsAfter = startsAtLastPictureFound(start);
     // Text in the current box is searched from its selection on.
     const bool currentText = start.currentBox != 0 && start.startItem == start.currentBox && xt::calls::IsTextBox(start.currentBox) > 0;
     return walkToLastPage(start, startsAfter, currentText ? Visit::AfterSelection : Visit::Whole, [&](int32_t item, Visit visit) {
@@ -84,14 +95,16 @@ bool findInContents(const SearchStart& start, int16_t colour, const std::optiona
         c.record.release();
         if (kind == static_cast<uint8_t>(xt::BoxKind::Text)) {
             const auto hit = findColourInText(start.document, item, colour, visit);
-            if (hit)
-                selectFoundText(start, item, *hit);
-            return hit.has_value();
+            if (!hit)
+                return false;
+            selectFoundText(start, item, *hit);
+            g_lastPictureFound = {};
+            return true;
         }
         if (kind != static_cast<uint8_t>(xt::BoxKind::Picture) || pictureColour != colour)
             return false;
         selectFoundItem(start, item);
-        g_lastPictureFound = item;
+        g_lastPictureFound = {start.document, item};
         return true;
     });
 }

@@ -2,6 +2,7 @@
 // pictures, from the insertion point on to the last page, and a beep past the last use.
 #include "vettor/tests/find_fixture.h"
 #include "host/model/text/text_boxes.h"
+#include "host/ui/dialog_runner.h"
 #include "testing/test_text.h"
 #include "xtapi/tools.h"
 
@@ -18,6 +19,17 @@ protected:
         select({box});
         items().selection().setTool(xt::kContentTool);
         host::model::storyOfTextBox(layout(), box)->select(at, at);
+    }
+
+    /// A new document of four pages with Signal at the same index, shown in the palette with its row chosen.
+    void showAnotherDocument()
+    {
+        newDocument(4);
+        ASSERT_EQ(addRgbColour("Signal", 100, 30, 0, true), m_signal);
+        host::ui::notifyDocumentChanged();
+        const int32_t row = rowOf("Signal");
+        ASSERT_GE(row, 0);
+        chooseRow(row);
     }
 };
 
@@ -93,6 +105,69 @@ TEST_F(FindTextTest, PicturesInTheColourAreFoundOneAfterAnother)
     select({late});
     clickFind(kFindAny);
     EXPECT_EQ(currentItem(), late) << "a picture box the user selected is searched itself first";
+}
+
+TEST_F(FindTextTest, PastTheLastPictureEveryPressBeeps)
+{
+    const struct {
+        const char* what;
+        int32_t button;
+        bool fromPicture; // the search starts from the first picture, selected by the user
+    } cases[] = {{"Find Any from text", kFindAny, false}, {"Find Same from a picture", kFindSame, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(showAnotherDocument());
+        const int32_t box = textBox(0, 100, "no colour here");
+        const int32_t early = pictureInColour(1, 100);
+        const int32_t late = pictureInColour(2, 100);
+        if (c.fromPicture)
+            select({early});
+        else
+            typeAt(box, 0);
+        const size_t beeps = beepCount();
+        std::vector<int32_t> found;
+        for (int press = 0; press < 5; ++press) {
+            clickFind(c.button);
+            found.push_back(currentItem());
+        }
+        EXPECT_EQ(found, (std::vector<int32_t>{early, late, late, late, late}));
+        EXPECT_EQ(beepCount() - beeps, 3u) << "each press after the last picture beeps";
+    }
+}
+
+TEST_F(FindTextTest, AfterTextIsFoundAPictureTheUserSelectsIsSearchedItselfFirst)
+{
+    const int32_t box = textBox(0, 100, "no colour here");
+    const int32_t picture = pictureInColour(1, 100);
+    const int32_t words = textBox(2, 100, "red words");
+    colourCharacters(words, 0, 3);
+    typeAt(box, 0);
+    clickFind(kFindAny);
+    ASSERT_EQ(currentItem(), picture);
+    clickFind(kFindAny);
+    ASSERT_EQ(selectedText(), (std::vector<int32_t>{words, 0, 3}));
+
+    select({picture});
+    clickFind(kFindAny);
+    EXPECT_EQ(currentItem(), picture);
+    EXPECT_EQ(beepCount(), 0u);
+}
+
+TEST_F(FindTextTest, AnItemOfAnotherLayoutNumberedAsTheLastPictureIsSearchedFromItsStart)
+{
+    const int32_t picture = pictureInColour(1, 100);
+    typeAt(textBox(0, 100, "no colour here"), 0);
+    clickFind(kFindAny);
+    ASSERT_EQ(currentItem(), picture);
+
+    ASSERT_NO_FATAL_FAILURE(showAnotherDocument());
+    const int32_t box = textBox(0, 100, "red words here");
+    ASSERT_EQ(box, picture) << "each layout numbers its items from the same start";
+    colourCharacters(box, 0, 3);
+    typeAt(box, 0);
+    clickFind(kFindAny);
+    EXPECT_EQ(selectedText(), (std::vector<int32_t>{box, 0, 3}));
+    EXPECT_EQ(beepCount(), 0u);
 }
 
 TEST_F(FindTextTest, FindSameFromATextBoxPassesOverPictures)

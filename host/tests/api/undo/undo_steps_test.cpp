@@ -411,6 +411,33 @@ TEST_F(KeptChainsTest, UndoAndRedoPutBackChainsTextAndBlocks)
     }
 }
 
+TEST_F(KeptChainsTest, EachBoxGetsBackTheRunsOnFlagItHadThoughItDidNotFollowItsChain)
+{
+    using host::model::ChainSplit;
+    // A document file keeps a chain as its list of boxes: the first box read from one runs on without the flag.
+    ASSERT_TRUE(layout().stories().link(m_boxes[0], m_boxes[1]));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"the last box unlinked", [&] { ASSERT_TRUE(host::model::unlinkTextBox(layout(), m_boxes[1])); }},
+        {"the chain split before its last box",
+            [&] { ASSERT_TRUE(host::model::splitTextChain(layout(), m_boxes[1], ChainSplit::BeforeBox)); }},
+        {"another chain linked after it", [&] { ASSERT_TRUE(host::model::linkTextBoxes(layout(), m_boxes[1], m_boxes[2])); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = state();
+        ASSERT_TRUE(inChainStep(c.change));
+        const std::string after = state();
+        ASSERT_TRUE(host().undo());
+        EXPECT_EQ(state(), before);
+        ASSERT_TRUE(host().redo());
+        EXPECT_EQ(state(), after);
+        ASSERT_TRUE(host().undo()) << "back to the start for the next case";
+    }
+}
+
 /// A chain step keeps the items a record is applied to, and the layout's colours, as they were before it
 /// first changed them: Undo and Redo exchange them with the rest.
 TEST_F(KeptChainsTest, UndoAndRedoPutBackRecordsOutlinesAndColours)
@@ -528,6 +555,15 @@ TEST_F(KeptChainsTest, UndoAfterLaterChangesLeavesEveryBoxInOneChain)
     expectEveryBoxInOneChain();
     ASSERT_TRUE(host().redo());
     expectEveryBoxInOneChain();
+}
+
+TEST_F(KeptChainsTest, AfterUndoTheBoxBeforeALastBoxDeletedSinceNoLongerRunsOn)
+{
+    ASSERT_TRUE(inChainStep([&] { story(2).insert(0, u"More "); }));
+    ASSERT_TRUE(host::model::deleteItem(layout(), m_boxes[3]));
+    ASSERT_TRUE(host().undo());
+    EXPECT_EQ(host::model::nextTextBox(layout(), m_boxes[2]), 0);
+    EXPECT_EQ(layout().items().find(m_boxes[2])->text().flags & xt::kTextRunsOn, 0);
 }
 
 TEST_F(KeptChainsTest, ALaterChangeToAStoryTheChainStepKeptWithdrawsItsUndo)
