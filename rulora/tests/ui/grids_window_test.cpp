@@ -148,6 +148,24 @@ TEST_F(GridsWindowTest, ApplyOnARangePastTheDocumentMakesNothingThatTime)
     EXPECT_TRUE(rows(1).empty());
 }
 
+/// The help window, opened from the Grids window, refusing an action is cancelled with the window that
+/// opened it: the OK queued for the Grids window after it makes no grid.
+TEST_F(GridsWindowTest, AnActionTheHelpWindowRefusesCancelsTheGridsWindowToo)
+{
+    newDocument(1);
+    user().click(6, ItemScope::Dialog);  // "?"
+    user().click(99);
+    user().ok();
+    user().ok();
+    ASSERT_TRUE(choose());
+    EXPECT_TRUE(rows(1).empty());
+    EXPECT_TRUE(columns(1).empty());
+    EXPECT_EQ(gridsDialog().outcome, host::ui::DialogOutcome::Cancelled);
+    ASSERT_EQ(dialogs().size(), 2u);
+    EXPECT_EQ(dialogs()[1].problems, std::vector<std::string>{"click 99: there is no item 99"});
+    EXPECT_TRUE(gridsDialog().problems.empty()) << "the help window's problem is the one reported";
+}
+
 TEST_F(GridsWindowTest, DocumentMakesTheGridOnEveryPage)
 {
     newDocument(3);
@@ -169,6 +187,10 @@ TEST_F(GridsWindowTest, EdgeToEdgeZeroesAndGreysTheStarts)
     ASSERT_TRUE(choose());
     ASSERT_EQ(gridsDialog().problems.size(), 1u);
     EXPECT_NE(gridsDialog().problems[0].find("disabled"), std::string::npos) << gridsDialog().problems[0];
+
+    user().choose(AutoFit, kEdgeToEdgeRow);
+    user().ok();
+    ASSERT_TRUE(choose());
     EXPECT_EQ(settings().AutoFit, FitEdgeToEdge);
     EXPECT_EQ(settings().HStart, 0);
 }
@@ -204,6 +226,10 @@ TEST_F(GridsWindowTest, OnASinglePageMasterSpreadOnlyTheCurrentPageIsOffered)
     ASSERT_TRUE(choose());
     ASSERT_EQ(gridsDialog().problems.size(), 1u);
     EXPECT_NE(gridsDialog().problems[0].find("disabled"), std::string::npos);
+    EXPECT_TRUE(rows(xt::kFirstMasterIndex).empty()) << "the host cancelled the window";
+
+    user().ok();
+    ASSERT_TRUE(choose());
     EXPECT_EQ(rows(xt::kFirstMasterIndex).size(), kFittedRowGuides) << "the grid goes on the master page shown";
 }
 
