@@ -102,6 +102,26 @@ TEST_F(DialogTest, FieldsReadTypedTextInTheirUnitAndRefuseWhatTheyCannotHold)
     EXPECT_TRUE(dialogs().back().problems.empty());
 }
 
+/// Typing into a field tells its window (event 3), then hands the text in (accept) as a real dialog does, so
+/// that what the window shows from its fields follows; text the field cannot take is not handed in.
+TEST_F(DialogTest, TypedTextTheFieldTakesIsHandedInAtOnce)
+{
+    user().setText(7, "12 pt");
+    user().setText(7, "2000 pt"); // beyond the field's 1000 pt
+    user().setText(7, "3 pt");
+    user().ok();
+    openFromMenu();
+    Lines typing;
+    for (const auto& line : events()) {
+        if (line == "pageA: hit 7 detail 1" || line == "pageA: event 3" || line == "pageA: accept")
+            typing.push_back(line);
+    }
+    EXPECT_EQ(typing, (Lines{"pageA: hit 7 detail 1", "pageA: event 3", "pageA: accept",  // 12 pt
+                          "pageA: hit 7 detail 1", "pageA: event 3",                    // 2000 pt
+                          "pageA: hit 7 detail 1", "pageA: event 3", "pageA: accept",   // 3 pt
+                          "pageA: accept"}));                                           // OK
+}
+
 TEST_F(DialogTest, ListsAndPopupsReportTheChosenRowAndItsValue)
 {
     user().choose(9, 2);
