@@ -125,16 +125,17 @@ TEST_F(DialogSession, QueuedActionsAnswerTheDialogThatTheMenuOpens)
     EXPECT_EQ(m_host->windows().dialogUser().pending(), 0u);
 }
 
-/// The page in front of the probe's dialog and the dialog's own items, as a message lists them.
+/// The page in front of the probe's dialog and the dialog's own items, as a message lists them: each with what
+/// it holds, a check box or radio button on or off, a popup's or list's chosen row.
 constexpr const char* kProbeItems =
     "the page \"Sizes\" in front has these items (number, kind, label):\n"
-    "  1 radio button \"Small\"\n"
-    "  2 radio button \"Large\"\n"
-    "  4 check box \"Bold\"\n"
+    "  1 radio button \"Small\" on\n"
+    "  2 radio button \"Large\" off\n"
+    "  4 check box \"Bold\" on\n"
     "  7 field holding \"12 pt\"\n"
     "  8 field holding \"\"\n"
-    "  9 popup, rows 0 \"First\", 1 \"Second\", 2 \"Third\"\n"
-    "  12 list, rows 0 \"alpha\", 1 \"beta\"\n"
+    "  9 popup, no row chosen, rows 0 \"First\", 1 \"Second\", 2 \"Third\"\n"
+    "  12 list, no row chosen, rows 0 \"alpha\", 1 \"beta\"\n"
     "  13 text \"Label\"\n"
     "  14 button \"Off\" (disabled)\n"
     "  15 frame \"Frame\"\n"
@@ -159,6 +160,23 @@ TEST_F(DialogSession, AnUnexpectedDialogStopsTheScriptAtItsLineListingItsItems)
     EXPECT_EQ(m_err.str(), std::string("session.txt:2: the dialog \" Probe\" was not expected: no scripted action was "
                                        "queued for this dialog: the host cancelled it\n")
             + kProbeItems);
+}
+
+/// The listed items show what the user's actions left in them, so that a script can see what it set.
+TEST_F(DialogSession, TheListedItemsShowWhatTheActionsLeftInThem)
+{
+    const ExitStatus status = run("dialog check \"Large\" on\n"
+                                  "dialog check \"Bold\" off\n"
+                                  "dialog set 7 \"3 pt\"\n"
+                                  "dialog choose 9 2\n"
+                                  "dialog choose 12 1\n"
+                                  "menu Probe > Dialog...\n");
+    EXPECT_EQ(status, ExitStatus::Failed);
+    const std::string shown = m_err.str();
+    for (const char* line : {"  1 radio button \"Small\" off\n", "  2 radio button \"Large\" on\n", "  4 check box \"Bold\" off\n",
+             "  7 field holding \"3 pt\"\n", "  9 popup, row 2 \"Third\" chosen, rows 0 \"First\", 1 \"Second\", 2 \"Third\"\n",
+             "  12 list, row 1 \"beta\" chosen, rows 0 \"alpha\", 1 \"beta\"\n"})
+        EXPECT_NE(shown.find(line), std::string::npos) << line << " in\n" << shown;
 }
 
 /// Items named by their labels get the very actions their numbers would: a radio button and a check box of
