@@ -226,7 +226,8 @@ Played playAction(xt::WindowRef dialog, size_t logIndex, const DialogAction& act
 
 /// Runs the scripted user's actions on the dialog until one ends it. An action the dialog refuses (an item it
 /// lacks or that is disabled, a row or tab it does not have) ends it too: the host cancels it there, and the
-/// dialogs around it, so that the plug-in never acts on a dialog the user did not fill in as the script meant.
+/// dialogs that opened it, so that the plug-in never acts on a dialog the user did not fill in as the script
+/// meant.
 DialogOutcome play(xt::WindowRef dialog, size_t logIndex, bool opening, std::optional<FieldPlace>& focus)
 {
     DialogUser& user = windowManager().dialogUser();
@@ -391,8 +392,10 @@ int32_t runModalDialog(int32_t windowId, int32_t* result)
     syncTabs(dialog, logIndex, false);
     sendFocusDraw(dialog);
     const DialogOutcome outcome = playUntilEnd(dialog, logIndex);
-    const bool hostCancelled = !entry(logIndex).problems.empty() || windowManager().dialogUser().gaveUp();
-    finish(dialog, outcome, !hostCancelled);
+    DialogUser& user = windowManager().dialogUser();
+    finish(dialog, outcome, entry(logIndex).problems.empty() && !user.gaveUp());
+    if (windowManager().windowsOfKind(WindowKind::Dialog).empty())
+        user.allDialogsClosed();
     entry(logIndex).outcome = outcome;
     if (result)
         *result = outcome == DialogOutcome::Ok ? 1 : 0;

@@ -70,13 +70,15 @@ public:
     }
 
     /// A dialog refused an action: the user's other actions were meant for the dialogs as the script had
-    /// them, so they go, and every dialog open or opened before the user acts again is cancelled.
+    /// them, so they go, and every dialog still open is cancelled.
     void giveUp()
     {
         m_actions.clear();
         m_gaveUp = true;
     }
     bool gaveUp() const { return m_gaveUp; }
+    /// The last open dialog has closed: a dialog opened later meets the user afresh.
+    void allDialogsClosed() { m_gaveUp = false; }
 
 private:
     std::deque<DialogAction> m_actions;

@@ -180,6 +180,21 @@ TEST_F(DialogTest, AnActionTheDialogRefusesCancelsItBeforeTheNextAction)
     }
 }
 
+/// Once the dialog a refusal cancelled has closed, the next dialog meets the user afresh: with nothing queued
+/// it is an unexpected one, and with actions it takes them.
+TEST_F(DialogTest, TheDialogAfterARefusedOneTakesTheActionsQueuedForIt)
+{
+    user().click(99);
+    user().ok();
+    openFromMenu();
+    ASSERT_EQ(dialogs().back().outcome, DialogOutcome::Cancelled);
+    openFromMenu();
+    EXPECT_TRUE(dialogs().back().unexpected);
+    user().ok();
+    openFromMenu();
+    EXPECT_EQ(dialogs().back().outcome, DialogOutcome::Ok);
+}
+
 TEST_F(DialogTest, TabsCreatePagesOnceAndTellThemWhenTheyComeAndGo)
 {
     user().tab(1);

@@ -34,7 +34,8 @@ TEST(NewLayoutSession, TheLayoutTwinnelMakesOrOpensIsNamedSoTheScriptCanGoToIt)
         SCOPED_TRACE(c.name);
         xt_testing::TemporaryFolder folder("twinnel-new-layout");
         xt_testing::writeFile(folder / "target.json",
-            R"({"format": "vorne-layout", "version": 1, "name": "Target", "layouts": [{"name": "Layout 1", "pages": [{"width": 612, "height": 792}]}]})");
+            R"({"format": "vorne-layout", "version": 1, "name": "Target",)"
+            R"( "layouts": [{"name": "Layout 1", "pages": [{"width": 612, "height": 792}]}]})");
         const std::string script = std::string("open example-document.json\ndialog set \"Pages:\" \"1\"\n")
             + c.destination + "dialog ok\nmenu VORNE > Twinnel...\nlayout " + c.layout + "\n";
         xt_testing::writeFile(folder / "session.txt", script);
