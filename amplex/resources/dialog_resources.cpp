@@ -124,11 +124,12 @@ constexpr xt::DialogItemTemplate kTextFitPageItems[] = {
     item(27, Kind::CheckBox, "Show Fitting"),
 };
 
+// The buttons show pictures; their texts name what they do, as a user names them.
 constexpr xt::DialogItemTemplate kPaletteItems[] = {
-    item(1, Kind::Picture, "", 23002),
-    item(2, Kind::Picture, "", 23004),
+    item(1, Kind::Picture, "Scale...", 23002),
+    item(2, Kind::Picture, "Fit", 23004),
     item(3, Kind::PopupMenu),
-    item(4, Kind::Picture, "", 23006),
+    item(4, Kind::Picture, "Scale with Preset", 23006),
 };
 
 } // namespace

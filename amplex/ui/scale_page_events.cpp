@@ -98,23 +98,26 @@ void setValueMode(bool percent)
     showNumber(StepField, settings.StepEntry);
 }
 
-/// Keeps the reference's proportions after one of the two value fields was edited.
+/// Keeps the reference's proportions after one of the two value fields was edited. The size line is built
+/// from the entries, so they take the two values the fields show now.
 void keepProportions(int32_t edited)
 {
-    const auto& settings = currentSettings();
+    auto& settings = currentSettings();
     const auto value = fieldNumber(edited);
     if (!value)
         return;
-    const int32_t other = edited == HorizontalField ? VerticalField : HorizontalField;
-    if (settings.ScaleByPercent == 1) {
-        showNumber(other, *value);
-        return;
+    const bool horizontal = edited == HorizontalField;
+    Fixed kept = *value;
+    if (settings.ScaleByPercent != 1) {
+        const Size reference = scaleReference();
+        const Fixed from = horizontal ? reference.width : reference.height;
+        if (from == 0)
+            return;
+        kept = FixedMultiply(horizontal ? reference.height : reference.width, FixedDivide(*value, from));
     }
-    const Size reference = scaleReference();
-    const Fixed from = edited == HorizontalField ? reference.width : reference.height;
-    const Fixed to = edited == HorizontalField ? reference.height : reference.width;
-    if (from != 0)
-        showNumber(other, FixedMultiply(to, FixedDivide(*value, from)));
+    showNumber(horizontal ? VerticalField : HorizontalField, kept);
+    settings.HorizontalEntry = horizontal ? *value : kept;
+    settings.VerticalEntry = horizontal ? kept : *value;
 }
 
 void chooseFitToEntry(int32_t row)

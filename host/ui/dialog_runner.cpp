@@ -129,18 +129,11 @@ void markUnexpected(xt::WindowRef dialog, size_t logIndex, const char* why)
     noteProblemListingItems(dialog, logIndex, why);
 }
 
-/// Notes an action the dialog could not take (`asked` as the script wrote it); one that named no item lists
-/// the dialog's items too.
-void noteRefusedAction(xt::WindowRef dialog, size_t logIndex, const DialogAction& asked, const DialogAction& action,
-    const std::string& problem)
+/// Notes an action the dialog could not take (`asked` as the script wrote it), with the dialog's items, so
+/// that the script's next line can name one.
+void noteRefusedAction(xt::WindowRef dialog, size_t logIndex, const DialogAction& asked, const std::string& problem)
 {
-    const std::string line = describe(asked) + ": " + problem;
-    const bool namesItem = action.kind != DialogActionKind::Tab && action.kind != DialogActionKind::Ok
-        && action.kind != DialogActionKind::Cancel;
-    if (namesItem && !actionTarget(dialog, action))
-        noteProblemListingItems(dialog, logIndex, line);
-    else
-        entry(logIndex).problems.push_back(line);
+    noteProblemListingItems(dialog, logIndex, describe(asked) + ": " + problem);
 }
 
 /// Refuses the first of `places` whose typed text its field cannot take, noting it in the dialog's log;
@@ -191,9 +184,55 @@ void giveFocusForAction(xt::WindowRef dialog, const DialogAction& action)
         moveFocus(dialog, target);
 }
 
+/// What the user's next action does to the dialog: a problem when the dialog refuses it.
+struct Played {
+    std::optional<std::string> problem;
+    std::optional<DialogOutcome> ends;
+};
+
+Played playAction(xt::WindowRef dialog, size_t logIndex, const DialogAction& action, std::optional<FieldPlace>& focus)
+{
+    // Leaving a field checks what was typed into it; a refusal keeps the focus there and takes the action.
+    if (focus && leavesField(dialog, action, *focus) && refusedField(dialog, {*focus}, logIndex, focus))
+        return {};
+    if (action.kind == DialogActionKind::Ok) {
+        if (refusedField(dialog, typedFields(dialog, focus), logIndex, focus))
+            return {};
+        return {std::nullopt, DialogOutcome::Ok};
+    }
+    if (action.kind == DialogActionKind::Cancel)
+        return {std::nullopt, DialogOutcome::Cancelled};
+    if (action.kind == DialogActionKind::Focus)
+        return {focusTo(dialog, action), std::nullopt};
+    giveFocusForAction(dialog, action);
+    ActionResult result = action.kind == DialogActionKind::Tab
+        ? ActionResult{selectTab(dialog, action.value), std::nullopt, std::nullopt}
+        : performItemAction(dialog, action);
+    if (result.problem)
+        return {result.problem, std::nullopt};
+    if (result.typedInto)
+        focus = result.typedInto;
+    else if (action.kind != DialogActionKind::SetText)
+        focus.reset();
+    if (result.ends == DialogOutcome::Ok && refusedField(dialog, typedFields(dialog, focus), logIndex, focus))
+        return {};
+    if (result.ends)
+        return {std::nullopt, result.ends};
+    syncTabs(dialog, logIndex);
+    // The user takes a moment between actions: the dialog's timers go off.
+    tickTimers();
+    return {};
+}
+
+/// Runs the scripted user's actions on the dialog until one ends it. An action the dialog refuses (an item it
+/// lacks or that is disabled, a row or tab it does not have) ends it too: the host cancels it there, and the
+/// dialogs that opened it, so that the plug-in never acts on a dialog the user did not fill in as the script
+/// meant.
 DialogOutcome play(xt::WindowRef dialog, size_t logIndex, bool opening, std::optional<FieldPlace>& focus)
 {
     DialogUser& user = windowManager().dialogUser();
+    if (user.gaveUp())
+        return DialogOutcome::Cancelled;
     if (opening && user.pending() == 0) {
         markUnexpected(dialog, logIndex, "no scripted action was queued for this dialog: the host cancelled it");
         return DialogOutcome::Cancelled;
@@ -204,49 +243,24 @@ DialogOutcome play(xt::WindowRef dialog, size_t logIndex, bool opening, std::opt
             return DialogOutcome::Closed;
         if (window->closeRequested())
             return window->closeOutcome();
+        // A dialog this one opened refused an action: this one is cancelled with it.
+        if (user.gaveUp())
+            return DialogOutcome::Cancelled;
         const auto taken = user.take();
         if (!taken) {
             markUnexpected(dialog, logIndex, "the scripted actions ran out before OK or Cancel: the host cancelled it");
             return DialogOutcome::Cancelled;
         }
         const auto named = numbered(dialog, *taken);
-        if (const auto* why = std::get_if<std::string>(&named)) {
-            noteProblemListingItems(dialog, logIndex, describe(*taken) + ": " + *why);
-            continue;
-        }
-        const DialogAction& action = std::get<DialogAction>(named);
-        // Leaving a field checks what was typed into it; a refusal keeps the focus there and takes the action.
-        if (focus && leavesField(dialog, action, *focus) && refusedField(dialog, {*focus}, logIndex, focus))
-            continue;
-        if (action.kind == DialogActionKind::Ok) {
-            if (refusedField(dialog, typedFields(dialog, focus), logIndex, focus))
-                continue;
-            return DialogOutcome::Ok;
-        }
-        if (action.kind == DialogActionKind::Cancel)
+        const auto* why = std::get_if<std::string>(&named);
+        const Played played = why ? Played{*why, std::nullopt} : playAction(dialog, logIndex, std::get<DialogAction>(named), focus);
+        if (played.problem) {
+            noteRefusedAction(dialog, logIndex, *taken, *played.problem);
+            user.giveUp();
             return DialogOutcome::Cancelled;
-        if (action.kind == DialogActionKind::Focus) {
-            if (auto problem = focusTo(dialog, action))
-                noteRefusedAction(dialog, logIndex, *taken, action, *problem);
-            continue;
         }
-        giveFocusForAction(dialog, action);
-        ActionResult result = action.kind == DialogActionKind::Tab
-            ? ActionResult{selectTab(dialog, action.value), std::nullopt, std::nullopt}
-            : performItemAction(dialog, action);
-        if (result.problem)
-            noteRefusedAction(dialog, logIndex, *taken, action, *result.problem);
-        if (result.typedInto)
-            focus = result.typedInto;
-        else if (!result.problem && action.kind != DialogActionKind::SetText)
-            focus.reset();
-        if (result.ends == DialogOutcome::Ok && refusedField(dialog, typedFields(dialog, focus), logIndex, focus))
-            continue;
-        if (result.ends)
-            return *result.ends;
-        syncTabs(dialog, logIndex);
-        // The user takes a moment between actions: the dialog's timers go off.
-        tickTimers();
+        if (played.ends)
+            return *played.ends;
     }
 }
 
@@ -277,7 +291,7 @@ DialogOutcome playUntilEnd(xt::WindowRef dialog, size_t logIndex)
 }
 
 /// OK has been heard already (acceptOk); Cancel and the closing events follow here. A Cancel the user gave
-/// comes with the Cancel button's hit; one the host gave (no action was left) without.
+/// comes with the Cancel button's hit; one the host gave (an action refused, none left) without.
 void finish(xt::WindowRef dialog, DialogOutcome outcome, bool userCancelled)
 {
     const auto pages = createdPages(dialog);
@@ -378,7 +392,10 @@ int32_t runModalDialog(int32_t windowId, int32_t* result)
     syncTabs(dialog, logIndex, false);
     sendFocusDraw(dialog);
     const DialogOutcome outcome = playUntilEnd(dialog, logIndex);
-    finish(dialog, outcome, !entry(logIndex).unexpected);
+    DialogUser& user = windowManager().dialogUser();
+    finish(dialog, outcome, entry(logIndex).problems.empty() && !user.gaveUp());
+    if (windowManager().windowsOfKind(WindowKind::Dialog).empty())
+        user.allDialogsClosed();
     entry(logIndex).outcome = outcome;
     if (result)
         *result = outcome == DialogOutcome::Ok ? 1 : 0;

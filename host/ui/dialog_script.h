@@ -55,14 +55,34 @@ public:
     void tab(int32_t index);
     void ok();
     void cancel();
-    void queue(DialogAction action) { m_actions.push_back(std::move(action)); }
+    void queue(DialogAction action)
+    {
+        m_gaveUp = false;
+        m_actions.push_back(std::move(action));
+    }
 
     size_t pending() const { return m_actions.size(); }
     std::optional<DialogAction> take();
-    void clear() { m_actions.clear(); }
+    void clear()
+    {
+        m_actions.clear();
+        m_gaveUp = false;
+    }
+
+    /// A dialog refused an action: the user's other actions were meant for the dialogs as the script had
+    /// them, so they go, and every dialog still open is cancelled.
+    void giveUp()
+    {
+        m_actions.clear();
+        m_gaveUp = true;
+    }
+    bool gaveUp() const { return m_gaveUp; }
+    /// The last open dialog has closed: a dialog opened later meets the user afresh.
+    void allDialogsClosed() { m_gaveUp = false; }
 
 private:
     std::deque<DialogAction> m_actions;
+    bool m_gaveUp = false;
 };
 
 enum class DialogOutcome : uint8_t { Ok, Cancelled, Closed, Failed };

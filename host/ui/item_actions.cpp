@@ -1,6 +1,7 @@
 // The scripted user's actions on items: typing, checking, choosing a row, clicking.
 #include "host/ui/item_actions.h"
 
+#include "host/ui/field_check.h"
 #include "host/ui/item_labels.h"
 #include "host/ui/window_events.h"
 #include "xtapi/dialogs.h"
@@ -67,6 +68,13 @@ ActionResult setText(const Target& target, const DialogAction& action)
     const FieldPlace typed{target.window->ref(), action.item};
     hit(target, action.item, xt::ItemPressed);
     sendEvent(typed.window, xt::FieldChanged, action.item);
+    // Text the field takes is handed in as a real dialog does once the keys are typed: the window takes in
+    // what its fields hold, so that what it shows from them (a size the values give) follows the typing.
+    // Text the field refuses is not: the host tells the user when the field is left.
+    const Window* window = windowManager().find(typed.window);
+    const WindowItem* field = window ? window->item(action.item) : nullptr;
+    if (field && !fieldRefusal(*field))
+        sendEvent(typed.window, xt::AcceptEvent);
     return {std::nullopt, std::nullopt, typed};
 }
 

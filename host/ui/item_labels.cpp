@@ -165,13 +165,36 @@ std::string rowsText(const WindowItem& item)
     return item.rows().empty() ? ", no rows" : text;
 }
 
+/// What the item holds as the user sees it: a check box or radio button on or off, a field's text, a popup's or
+/// list's chosen row.
+std::string stateText(const WindowItem& item)
+{
+    switch (item.kind()) {
+    case ItemKind::CheckBox:
+    case ItemKind::RadioButton:
+        return item.value() != 0 ? " on" : " off";
+    case ItemKind::EditText:
+        return " holding " + quoted(item.text());
+    case ItemKind::PopupMenu:
+    case ItemKind::List: {
+        const int32_t chosen = item.selection();
+        if (item.rowCount() == 0)
+            return {};
+        if (chosen < 0 || chosen >= item.rowCount())
+            return ", no row chosen";
+        return ", row " + std::to_string(chosen) + " " + quoted(item.row(chosen)) + " chosen";
+    }
+    default:
+        return {};
+    }
+}
+
 std::string itemLine(int32_t number, const WindowItem& item, const std::map<int32_t, std::string>& labels)
 {
     std::string line = "  " + std::to_string(number) + " " + kindWord(item.kind());
     if (const auto label = labels.find(number); label != labels.end() && !label->second.empty())
         line += " " + quoted(label->second);
-    if (item.kind() == ItemKind::EditText)
-        line += " holding " + quoted(item.text());
+    line += stateText(item);
     if (item.hasRows())
         line += rowsText(item);
     if (!item.visible())

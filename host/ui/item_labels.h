@@ -38,9 +38,10 @@ struct LabelMatch {
 /// then without regard to case; the first comparison that names any item decides, and it must name one.
 LabelMatch findLabelled(const Window& window, std::string_view label, DialogActionKind kind);
 
-/// The items of a window a user can name, one a line ("  6 field \"Rows:\" holding \"1\"") under a line that
-/// names the window, in the window's order; for a dialog whose tab page is in front, the page's items and then
-/// the dialog's own. The last line ends with no line break.
+/// The items of a window a user can name, one a line with what each holds ("  6 field \"Rows:\" holding \"1\"",
+/// "  4 check box \"Bold\" on", "  9 popup, row 0 \"Tab\" chosen, rows ...") under a line that names the window,
+/// in the window's order; for a dialog whose tab page is in front, the page's items and then the dialog's own.
+/// The last line ends with no line break.
 std::string describeItems(Window& root);
 
 } // namespace host::ui

@@ -120,6 +120,15 @@ private:
     std::string m_shownText;
 };
 
+/// How a layout a plug-in brought in came: made in a new project, made in an open project, or opened from a file.
+enum class LayoutArrival : uint8_t { NewProject, NewLayout, Opened };
+
+/// A layout window a plug-in opened, for the session to name: the layout by its id, which is never reused.
+struct ArrivedLayout {
+    int16_t layoutId;
+    LayoutArrival how;
+};
+
 /// A call of ListOp1600 as the host saw it (the plug-ins bracket list refills with 0 and 1).
 struct ListRedrawRecord {
     xt::WindowRef window;
@@ -140,6 +149,9 @@ public:
     /// What modeless windows (progress boxes) showed, one line each, for the session to print.
     void noteWindow(std::string line) { m_windowLines.push_back(std::move(line)); }
     const std::vector<std::string>& windowLines() const { return m_windowLines; }
+    /// The layouts plug-ins made or opened, each opening a layout window, in the order they came.
+    void noteLayout(int16_t layoutId, LayoutArrival how) { m_arrivedLayouts.push_back({layoutId, how}); }
+    const std::vector<ArrivedLayout>& arrivedLayouts() const { return m_arrivedLayouts; }
 
     /// The window whose callback is running, if any (GetCallbackWindow).
     xt::WindowRef callbackWindow() const { return m_callbackWindows.empty() ? 0 : m_callbackWindows.back(); }
@@ -193,6 +205,7 @@ private:
     int32_t m_lastTimer = 0;
     std::vector<WindowTimer> m_timers;
     std::vector<std::string> m_windowLines;
+    std::vector<ArrivedLayout> m_arrivedLayouts;
     DialogUser m_dialogUser;
     DialogLog m_dialogLog;
     ChooserUser m_chooserUser;

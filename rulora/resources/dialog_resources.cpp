@@ -27,60 +27,67 @@ constexpr xt::DialogItemTemplate kGridsItems[] = {
     item(15, Kind::Button, "Guides"),
 };
 
+// Each label stands right before the item it names, as a user reads the tab, so the host lists the fields
+// under the labels beside them.
 constexpr xt::DialogItemTemplate kGridsTabItems[] = {
+    item(19, Kind::StaticText, "Auto fit:"),
     item(2, Kind::PopupMenu),
+    item(33, Kind::StaticText, "Grid presets:"),
+    item(25, Kind::PopupMenu),
     item(3, Kind::CheckBox, "Horizontal"),
+    item(20, Kind::StaticText, "Start:"),
     item(4, Kind::EditText),
+    item(21, Kind::StaticText, "Spacing:"),
     item(5, Kind::EditText),
+    item(26, Kind::Picture, "", NotKeptBitmap),
+    item(22, Kind::StaticText, "Gutter:"),
     item(6, Kind::EditText),
+    item(27, Kind::Picture, "", NotKeptBitmap),
+    item(23, Kind::StaticText, "Repeat:"),
     item(7, Kind::EditText),
+    item(28, Kind::Picture, "", NotKeptBitmap),
+    item(24, Kind::StaticText, "Color:"),
     item(8, Kind::PopupMenu),
     item(9, Kind::CheckBox, "Movable"),
     item(10, Kind::CheckBox, "Measurement"),
+    item(32, Kind::CheckBox, "Lock to baseline grid"),
     item(11, Kind::CheckBox, "Vertical"),
+    item(34, Kind::StaticText, "Start:"),
     item(12, Kind::EditText),
+    item(35, Kind::StaticText, "Spacing:"),
     item(13, Kind::EditText),
+    item(29, Kind::Picture, "", NotKeptBitmap),
+    item(36, Kind::StaticText, "Gutter:"),
     item(14, Kind::EditText),
+    item(30, Kind::Picture, "", NotKeptBitmap),
+    item(37, Kind::StaticText, "Repeat:"),
     item(15, Kind::EditText),
+    item(31, Kind::Picture, "", NotKeptBitmap),
+    item(38, Kind::StaticText, "Color:"),
     item(16, Kind::PopupMenu),
     item(17, Kind::CheckBox, "Movable"),
     item(18, Kind::CheckBox, "Measurement"),
-    item(19, Kind::StaticText, "Auto fit:"),
-    item(20, Kind::StaticText, "Start:"),
-    item(21, Kind::StaticText, "Spacing:"),
-    item(22, Kind::StaticText, "Gutter:"),
-    item(23, Kind::StaticText, "Repeat:"),
-    item(24, Kind::StaticText, "Color:"),
-    item(25, Kind::PopupMenu),
-    item(26, Kind::Picture, "", NotKeptBitmap),
-    item(27, Kind::Picture, "", NotKeptBitmap),
-    item(28, Kind::Picture, "", NotKeptBitmap),
-    item(29, Kind::Picture, "", NotKeptBitmap),
-    item(30, Kind::Picture, "", NotKeptBitmap),
-    item(31, Kind::Picture, "", NotKeptBitmap),
-    item(32, Kind::CheckBox, "Lock to baseline grid"),
-    item(33, Kind::StaticText, "Grid presets:"),
-    item(34, Kind::StaticText, "Start:"),
-    item(35, Kind::StaticText, "Spacing:"),
-    item(36, Kind::StaticText, "Gutter:"),
-    item(37, Kind::StaticText, "Repeat:"),
-    item(38, Kind::StaticText, "Color:"),
 };
 
 constexpr xt::DialogItemTemplate kBaselinesItems[] = {
+    item(5, Kind::StaticText, "First line text size:"),
     item(1, Kind::EditText),
+    item(6, Kind::StaticText, "Leading:"),
     item(2, Kind::EditText),
     item(3, Kind::CheckBox, "Baseline grid"),
     item(4, Kind::CheckBox, "Line counts"),
 };
 
+// Items 6 and 7 name the inside and outside margins, or the left and right ones (the tab sets their text).
 constexpr xt::DialogItemTemplate kMarginsItems[] = {
+    item(5, Kind::StaticText, "Top:"),
     item(1, Kind::EditText),
-    item(2, Kind::EditText),
-    item(3, Kind::EditText),
-    item(4, Kind::EditText),
     item(6, Kind::StaticText, "Inside:"),
+    item(2, Kind::EditText),
     item(7, Kind::StaticText, "Outside:"),
+    item(3, Kind::EditText),
+    item(8, Kind::StaticText, "Bottom:"),
+    item(4, Kind::EditText),
     item(9, Kind::CheckBox, "Apply margins to page(s)"),
 };
 
@@ -244,8 +251,8 @@ const xt::DialogResource<12> kEditGuidesTemplate = window(head(300, 200, "VORNE 
 const xt::DialogResource<9> kGuidesHelpTemplate = window(head(400, 320, "VORNE Stakel Help"), kGuidesHelpItems);
 const xt::DialogResource<14> kGridsDialogTemplate = window(head(460, 380, "VORNE Grids"), kGridsItems);
 const xt::DialogResource<37> kGridsTabTemplate = window(head(440, 280, "Grids"), kGridsTabItems);
-const xt::DialogResource<4> kBaselinesTabTemplate = window(head(440, 280, "Baselines"), kBaselinesItems);
-const xt::DialogResource<7> kMarginsTabTemplate = window(head(440, 280, "Margins"), kMarginsItems);
+const xt::DialogResource<6> kBaselinesTabTemplate = window(head(440, 280, "Baselines"), kBaselinesItems);
+const xt::DialogResource<9> kMarginsTabTemplate = window(head(440, 280, "Margins"), kMarginsItems);
 const xt::DialogResource<10> kPresetsTabTemplate = window(head(440, 280, "Presets"), kPresetsItems);
 const xt::DialogResource<9> kGridsHelpTemplate = window(head(400, 300, "VORNE Meshel Help"), kGridsHelpItems);
 

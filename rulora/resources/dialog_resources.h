@@ -48,8 +48,8 @@ enum BitmapId : int32_t {
 
 extern const xt::DialogResource<14> kGridsDialogTemplate;
 extern const xt::DialogResource<37> kGridsTabTemplate;
-extern const xt::DialogResource<4> kBaselinesTabTemplate;
-extern const xt::DialogResource<7> kMarginsTabTemplate;
+extern const xt::DialogResource<6> kBaselinesTabTemplate;
+extern const xt::DialogResource<9> kMarginsTabTemplate;
 extern const xt::DialogResource<10> kPresetsTabTemplate;
 extern const xt::DialogResource<9> kGridsHelpTemplate;
 extern const xt::DialogResource<13> kGuidesDialogTemplate;

@@ -243,5 +243,31 @@ TEST_F(PageLimitSession, CopiesOntoNewPagesPastTheLayoutLimitAreRefusedBeforeAny
     }
 }
 
+class ScaledSizeSession : public AmplexSessionTest {};
+
+/// The size line of the dialog as a session shows it (the dialog's items, listed when the actions run out):
+/// the size the typed 50 % gives the 200 x 100 pt box, however often Constrain is clicked after it.
+TEST_F(ScaledSizeSession, TheLineShowsTheSizeOfTheTypedValues)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> typing;
+    };
+    const Case cases[] = {
+        {"typed", {"dialog set 19 \"50%\""}},
+        {"constrain-twice", {"dialog set 19 \"50%\"", "dialog click \"Constrain\"", "dialog click \"Constrain\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        addBox(newDocument(), 0, rect(100, 100, 200, 300));
+        std::vector<std::string> lines{"select all", "dialog click 1", "dialog click 4", "dialog check 6 on"};
+        lines.insert(lines.end(), c.typing.begin(), c.typing.end());
+        lines.emplace_back("menu VORNE > Amplex...");
+        const SessionOutcome outcome = run(std::string("scaled-size-") + c.name, lines);
+
+        EXPECT_NE(outcome.printed.find("16 text \"Scaled Size: 100 pt x 50 pt\""), std::string::npos) << outcome.printed;
+    }
+}
+
 } // namespace
 } // namespace amplex::testing

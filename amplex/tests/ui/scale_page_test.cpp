@@ -192,6 +192,56 @@ TEST_F(ScalePageTest, ConstrainCopiesATypedPercentageAtOnce)
     EXPECT_EQ(item(page, VerticalField).text(), "40%");
 }
 
+struct SizeLineCase {
+    const char* what;
+    bool percent;
+    bool constrain;
+    std::vector<DialogAction> actions;
+    const char* line;
+};
+
+/// The "Scaled Size:" line shows the size the dialog will give as soon as the user types a value, not the size
+/// the record held when the page opened (75 % of the 504 x 288 pt selection).
+TEST_F(ScalePageTest, TheSizeLineFollowsWhatTheUserTypes)
+{
+    const SizeLineCase cases[] = {
+        {"a percentage Constrain copies", true, true, {DialogAction::setText(HorizontalField, "50%")},
+            "Scaled Size: 252 pt x 144 pt"},
+        {"one percentage", true, false, {DialogAction::setText(VerticalField, "25%")}, "Scaled Size: 378 pt x 72 pt"},
+        {"both percentages", true, false,
+            {DialogAction::setText(HorizontalField, "200%"), DialogAction::setText(VerticalField, "12.5%")},
+            "Scaled Size: 1008 pt x 36 pt"},
+        {"Constrain clicked after typing", true, false,
+            {DialogAction::setText(HorizontalField, "50%"), DialogAction::click(ConstrainBox)},
+            "Scaled Size: 252 pt x 144 pt"},
+        {"Constrain clicked twice", true, false,
+            {DialogAction::setText(HorizontalField, "50%"), DialogAction::click(ConstrainBox),
+                DialogAction::click(ConstrainBox)},
+            "Scaled Size: 252 pt x 144 pt"},
+        {"a width Constrain keeps in proportion", false, true, {DialogAction::setText(HorizontalField, "252 pt")},
+            "Scaled Size: 252 pt x 144 pt"},
+        {"a height Constrain keeps in proportion", false, true, {DialogAction::setText(VerticalField, "72 pt")},
+            "Scaled Size: 126 pt x 72 pt"},
+        {"Constrain clicked after typing a width", false, false,
+            {DialogAction::setText(HorizontalField, "252 pt"), DialogAction::click(ConstrainBox)},
+            "Scaled Size: 252 pt x 144 pt"},
+        {"a factor of nothing", true, false, {DialogAction::setText(HorizontalField, "0%")}, "IMPROPER VALUE!!!"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        state().setSelectionBounds({0, 0, points(288), points(504)});
+        settings().ScaleWhat = ScaleSelectionOnly;
+        settings().ScaleByPercent = row.percent ? 1 : 0;
+        settings().TargetWidth = settings().TargetHeight = 0;
+        settings().Constrain = row.constrain ? 1 : 0;
+        settings().HorizontalFactor = settings().VerticalFactor = 0xC000;
+        const xt::WindowRef page = openPage(ScalePageWindow);
+        for (const auto& action : row.actions)
+            act(page, action);
+        EXPECT_EQ(item(page, SizeLine).text(), row.line);
+    }
+}
+
 TEST_F(ScalePageTest, AnEnvelopeInDocumentModeIsLandscape)
 {
     settings().ScaleWhat = ScaleDocument;

@@ -70,6 +70,42 @@ TEST_F(MainDialogTest, OkConvertsWithTheDelimiterChosenOnTheTablePage)
     EXPECT_TRUE(dialogs()[0].problems.empty()) << ::testing::PrintToString(dialogs()[0].problems);
 }
 
+/// A label the dialog does not have stops the dialog there: nothing is converted, though OK was queued.
+TEST_F(MainDialogTest, AnActionTheDialogRefusesConvertsNothing)
+{
+    textBox("Name,Qty\rApple,3\r");
+    user().queue(host::ui::DialogAction::setText(0, "3").named("Rows per page:"));
+    user().choose(DelimiterPopup, kCommaRow);
+    user().ok();
+    choose();
+    EXPECT_EQ(shownText(), "Name,Qty/Apple,3/");
+    EXPECT_TRUE(firstRow().tabs.empty());
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(dialogs()[0].outcome, host::ui::DialogOutcome::Cancelled);
+    EXPECT_EQ(dialogs()[0].problems,
+        std::vector<std::string>{"set \"Rows per page:\" \"3\": no field is labelled \"Rows per page:\""});
+}
+
+/// The new-table dialog refusing an action makes no table, and the actions queued after it are not taken by
+/// any later dialog: nothing is converted either.
+TEST_F(MainDialogTest, AnActionTheNewTableDialogRefusesMakesNothing)
+{
+    textBox("a,b,c\rd,e,f\r");
+    const size_t before = items().size();
+    user().click(NewTableButton, ItemScope::Dialog);
+    user().queue(host::ui::DialogAction::setText(0, "4").named("Rowz:"));
+    user().ok();
+    user().choose(DelimiterPopup, kCommaRow);
+    user().ok();
+    choose();
+    EXPECT_EQ(shownText(), "a,b,c/d,e,f/");
+    EXPECT_EQ(items().size(), before);
+    ASSERT_EQ(dialogs().size(), 2u);
+    EXPECT_EQ(dialogs()[1].outcome, host::ui::DialogOutcome::Cancelled);
+    EXPECT_EQ(dialogs()[1].problems, std::vector<std::string>{"set \"Rowz:\" \"4\": no field is labelled \"Rowz:\""});
+    EXPECT_EQ(user().pending(), 0u) << "the actions meant for the cancelled dialogs go with them";
+}
+
 TEST_F(MainDialogTest, TheShadesChosenInThePopupsAreTheShadesOfTheRulesAndStripes)
 {
     enum : int32_t { StripesBox = 25, RuleShadePopup = 17, Stripe1ShadePopup = 28, Stripe2ShadePopup = 31 };

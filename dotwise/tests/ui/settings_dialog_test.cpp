@@ -112,11 +112,17 @@ TEST_F(SettingsDialogTest, GapAndLeadAmountsOnlyForATabGap)
     user().setText(18, "6 pt");
     user().ok();
     ListSettings saved = runDialog();
-    EXPECT_EQ(saved.gapKind, GapSpace);
-    EXPECT_EQ(saved.gapAmount, pt(9));
     ASSERT_EQ(dialogs().size(), 1u);
     ASSERT_EQ(dialogs()[0].problems.size(), 1u);
     EXPECT_NE(dialogs()[0].problems[0].find("disabled"), std::string::npos) << dialogs()[0].problems[0];
+    EXPECT_EQ(dialogs()[0].outcome, host::ui::DialogOutcome::Cancelled) << "the host cancels the dialog there";
+    EXPECT_FALSE(std::filesystem::exists(settingsFile())) << "nothing is saved";
+
+    user().choose(17, 1);
+    user().ok();
+    saved = runDialog();
+    EXPECT_EQ(saved.gapKind, GapSpace);
+    EXPECT_EQ(saved.gapAmount, pt(9)) << "the amount a space gap ignores stays";
 
     user().choose(17, 2);  // Tab
     user().setText(18, "6 pt");
@@ -151,14 +157,20 @@ TEST_F(SettingsDialogTest, OkSavesTheFieldsAndCancelLeavesTheFileAlone)
 
 TEST_F(SettingsDialogTest, WithoutStyleSheetsTheStylePopupsOfferNoOverrideOnly)
 {
-    user().choose(6, 1);
-    user().choose(24, 1);
+    for (const int32_t popup : {6, 24}) {
+        SCOPED_TRACE(popup);
+        user().choose(popup, 1);
+        user().ok();
+        runDialog();
+        ASSERT_FALSE(dialogs().empty());
+        EXPECT_EQ(dialogs().back().problems.size(), 1u) << "row 1 of an empty style popup cannot be chosen";
+    }
+    user().choose(6, 0);
+    user().choose(24, 0);
     user().ok();
     const ListSettings saved = runDialog();
     EXPECT_EQ(saved.levelStyleId[1], kNoStyle);
     EXPECT_EQ(saved.bulletStyleId, kNoStyle);
-    ASSERT_EQ(dialogs().size(), 1u);
-    EXPECT_EQ(dialogs()[0].problems.size(), 2u) << "row 1 of an empty style popup cannot be chosen";
 }
 
 } // namespace

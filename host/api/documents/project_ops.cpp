@@ -88,6 +88,8 @@ int32_t DocumentOp3147(const void* spec, int32_t, xt::DocumentRef* first)
     context().documents().setCurrent(current);
     if (!opened)
         return kFileIoError;
+    for (size_t i = 0; i < opened.project->layoutCount(); ++i)
+        context().windows().noteLayout(opened.project->layout(i).id(), ui::LayoutArrival::Opened);
     if (opened.project->layoutCount() > 0)
         *first = opened.project->layout(0).ref();
     return 0;

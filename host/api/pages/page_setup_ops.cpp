@@ -269,6 +269,7 @@ int32_t XpkOp3090(xt::TextObject name, xt::FourLetterCode type, const void* setu
     model::Project& project = context().documents().addProject(*text);
     const int32_t status = addLayoutFromSetup(project, "Layout 1", *found->second, id);
     context().documents().colours().startNewDocument(project.layout(0).colours());
+    context().windows().noteLayout(*id, ui::LayoutArrival::NewProject);
     return status;
 }
 
@@ -280,7 +281,9 @@ int32_t NewLayoutInProject(xt::DocumentRef document, xt::TextObject name, const 
     const auto text = project ? nameOrDefault(name, "Layout " + std::to_string(project->layoutCount() + 1)) : std::nullopt;
     if (!id || !text || found == liveSetups().end())
         return -1;
-    return addLayoutFromSetup(*project, *text, *found->second, id);
+    const int32_t status = addLayoutFromSetup(*project, *text, *found->second, id);
+    context().windows().noteLayout(*id, ui::LayoutArrival::NewLayout);
+    return status;
 }
 
 void XpkOp3183(void* setup)

@@ -80,6 +80,7 @@ ScriptRunner::ScriptRunner(Host& host, std::ostream& out, std::ostream& err, std
     m_dialogsChecked = m_dialogsShown;
     m_choosersShown = m_host.windows().chooserUser().log().size();
     m_windowLinesShown = m_host.windows().windowLines().size();
+    m_layoutsShown = m_host.windows().arrivedLayouts().size();
     m_choosersChecked = m_choosersShown;
 }
 
@@ -314,6 +315,24 @@ void ScriptRunner::showNewEvents()
     const auto& reports = m_host.errorReports();
     for (; m_errorReportsShown < reports.size(); ++m_errorReportsShown)
         m_out << "[error report] code " << reports[m_errorReportsShown] << "\n";
+    showNewLayouts();
+}
+
+void ScriptRunner::showNewLayouts()
+{
+    const auto& arrived = m_host.windows().arrivedLayouts();
+    for (; m_layoutsShown < arrived.size(); ++m_layoutsShown) {
+        const ui::ArrivedLayout& note = arrived[m_layoutsShown];
+        // A layout made and closed within the command (a split's project, saved and closed) is gone again.
+        const model::Layout* layout = m_host.documents().findById(note.layoutId);
+        const model::Project* project = layout ? m_host.documents().projectOf(*layout) : nullptr;
+        if (!project)
+            continue;
+        const std::string name = inQuotes(project->name() + " > " + layout->name());
+        const char* how = note.how == ui::LayoutArrival::Opened ? "opened layout " : "new layout ";
+        const char* where = note.how == ui::LayoutArrival::NewProject ? " in a new project" : "";
+        m_out << "[document] " << how << name << where << ": " << describePages(*layout) << "\n";
+    }
 }
 
 std::filesystem::path ScriptRunner::resolve(const std::string& path) const

@@ -99,6 +99,8 @@ private:
     std::optional<ScriptError> unusedAnswer() const;
     /// Prints the message boxes, beeps and error reports that appeared since the last call.
     void showNewEvents();
+    /// Names the layouts plug-ins made or opened since the last call that are still open, as they are now.
+    void showNewLayouts();
     std::filesystem::path resolve(const std::string& path) const;
 
     Host& m_host;
@@ -115,6 +117,7 @@ private:
     size_t m_dialogsShown = 0;
     size_t m_dialogsChecked = 0;
     size_t m_windowLinesShown = 0;
+    size_t m_layoutsShown = 0;
     size_t m_choosersShown = 0;
     size_t m_choosersChecked = 0;
     CommandObserver m_commandDone;

@@ -65,17 +65,18 @@ TEST_F(DialogFocusTest, AnItemThatCannotHoldTheFocusRefusesItAndTheFocusStays)
         {14, "focus 14: item 14 is disabled"},
         {99, "focus 99: there is no item 99"},
     };
-    user().focus(12);
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        user().focus(12);
         user().focus(c.item);
-    user().cancel();
-    openFromMenu();
-    EXPECT_EQ(drawsAndHits(), (Lines{"main: draw 24 item 0", "pageA: draw 24 item 0", "main: draw 24 item 0",
-                                  "pageA: draw 24 item 12", "main: hit 2 detail 1"}));
-    Lines expected;
-    for (const auto& c : cases)
-        expected.push_back(c.problem);
-    EXPECT_EQ(dialogs().back().problems, expected);
+        user().cancel();
+        openFromMenu();
+        // The host cancels the dialog at the refused focus: no Cancel button is hit, and the focus stays on 12.
+        EXPECT_EQ(drawsAndHits(), (Lines{"main: draw 24 item 0", "pageA: draw 24 item 0", "main: draw 24 item 0",
+                                      "pageA: draw 24 item 12"}));
+        EXPECT_EQ(dialogs().back().problems, Lines{c.problem});
+        user().clear();
+    }
 }
 
 TEST_F(DialogFocusTest, APageSentToTheBackTakesTheFocusWithItAndAPageShownIsDrawn)

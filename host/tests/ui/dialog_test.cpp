@@ -102,6 +102,26 @@ TEST_F(DialogTest, FieldsReadTypedTextInTheirUnitAndRefuseWhatTheyCannotHold)
     EXPECT_TRUE(dialogs().back().problems.empty());
 }
 
+/// Typing into a field tells its window (event 3), then hands the text in (accept) as a real dialog does, so
+/// that what the window shows from its fields follows; text the field cannot take is not handed in.
+TEST_F(DialogTest, TypedTextTheFieldTakesIsHandedInAtOnce)
+{
+    user().setText(7, "12 pt");
+    user().setText(7, "2000 pt"); // beyond the field's 1000 pt
+    user().setText(7, "3 pt");
+    user().ok();
+    openFromMenu();
+    Lines typing;
+    for (const auto& line : events()) {
+        if (line == "pageA: hit 7 detail 1" || line == "pageA: event 3" || line == "pageA: accept")
+            typing.push_back(line);
+    }
+    EXPECT_EQ(typing, (Lines{"pageA: hit 7 detail 1", "pageA: event 3", "pageA: accept",  // 12 pt
+                          "pageA: hit 7 detail 1", "pageA: event 3",                    // 2000 pt
+                          "pageA: hit 7 detail 1", "pageA: event 3", "pageA: accept",   // 3 pt
+                          "pageA: accept"}));                                           // OK
+}
+
 TEST_F(DialogTest, ListsAndPopupsReportTheChosenRowAndItsValue)
 {
     user().choose(9, 2);
@@ -111,16 +131,14 @@ TEST_F(DialogTest, ListsAndPopupsReportTheChosenRowAndItsValue)
     openFromMenu();
     EXPECT_EQ(linesStartingWith("pageA: row"), (Lines{"pageA: row 2 value 0", "pageA: row 1 value 20"}));
     EXPECT_EQ(dialogs().back().problems, (std::vector<std::string>{"choose 12 5: item 12 has no row 5 (it has 2)"}));
+    EXPECT_EQ(dialogs().back().outcome, DialogOutcome::Cancelled) << "the host cancels the dialog at the row it lacks";
 }
 
-TEST_F(DialogTest, CheckBoxesAndRadioButtonsChangeBeforeTheHitAndDisabledItemsRefuse)
+TEST_F(DialogTest, CheckBoxesAndRadioButtonsChangeBeforeTheHit)
 {
     user().click(2);        // the other radio button of the group
     user().click(4);        // "Bold" was turned on at open: now off
     user().check(4, true);
-    user().click(14);       // disabled in the resource
-    user().click(99);
-    user().setText(13, "x"); // a label is no field
     user().ok();
     openFromMenu();
     Lines hits;
@@ -129,8 +147,52 @@ TEST_F(DialogTest, CheckBoxesAndRadioButtonsChangeBeforeTheHitAndDisabledItemsRe
             hits.push_back(line);
     }
     EXPECT_EQ(hits, (Lines{"pageA: radio 2", "pageA: value 0", "pageA: value 1"}));
-    EXPECT_EQ(dialogs().back().problems, (std::vector<std::string>{"click 14: item 14 is disabled",
-                                             "click 99: there is no item 99", "set 13 \"x\": item 13 is not a field"}));
+    EXPECT_TRUE(dialogs().back().problems.empty());
+}
+
+/// An action on an item the dialog cannot act on is refused, and the host cancels the dialog there: the
+/// plug-in hears no OK and no Cancel button, only the Cancel event.
+TEST_F(DialogTest, AnActionTheDialogRefusesCancelsItBeforeTheNextAction)
+{
+    struct Case {
+        host::ui::DialogAction action;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {host::ui::DialogAction::click(14), "click 14: item 14 is disabled"},  // disabled in the resource
+        {host::ui::DialogAction::click(99), "click 99: there is no item 99"},
+        {host::ui::DialogAction::setText(13, "x"), "set 13 \"x\": item 13 is not a field"},  // a label is no field
+        {host::ui::DialogAction::tab(7), "tab 7: there is no tab 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        events();
+        user().queue(c.action);
+        user().click(4);
+        user().ok();
+        openFromMenu();
+        EXPECT_EQ(events(), concat(kOpening, {"main: cancel", "pageA: cancel", "pageA: closing", "main: closing", "main: tab 0",
+                                                 "menu: dialog status 0 result 0"}));
+        EXPECT_EQ(dialogs().back().problems, Lines{c.problem});
+        EXPECT_EQ(dialogs().back().outcome, DialogOutcome::Cancelled);
+        EXPECT_NE(dialogs().back().items.find("has these items"), std::string::npos) << "the items are listed";
+        user().clear();
+    }
+}
+
+/// Once the dialog a refusal cancelled has closed, the next dialog meets the user afresh: with nothing queued
+/// it is an unexpected one, and with actions it takes them.
+TEST_F(DialogTest, TheDialogAfterARefusedOneTakesTheActionsQueuedForIt)
+{
+    user().click(99);
+    user().ok();
+    openFromMenu();
+    ASSERT_EQ(dialogs().back().outcome, DialogOutcome::Cancelled);
+    openFromMenu();
+    EXPECT_TRUE(dialogs().back().unexpected);
+    user().ok();
+    openFromMenu();
+    EXPECT_EQ(dialogs().back().outcome, DialogOutcome::Ok);
 }
 
 TEST_F(DialogTest, TabsCreatePagesOnceAndTellThemWhenTheyComeAndGo)
@@ -138,7 +200,6 @@ TEST_F(DialogTest, TabsCreatePagesOnceAndTellThemWhenTheyComeAndGo)
     user().tab(1);
     user().click(1); // page B's "Extra" check box, now in front (the dialog's item 1 would be OK)
     user().tab(0);
-    user().tab(7);
     user().ok();
     openFromMenu();
     Lines pages;
@@ -152,7 +213,7 @@ TEST_F(DialogTest, TabsCreatePagesOnceAndTellThemWhenTheyComeAndGo)
                          "pageB: created", "pageB: init", "pageB: open", "pageB: hit 1 detail 1", "pageB: event 23",
                          "pageA: event 22", "pageA: event 4", "pageA: accept", "pageB: accept", "pageA: closing",
                          "pageB: closing"}));
-    EXPECT_EQ(dialogs().back().problems, (std::vector<std::string>{"tab 7: there is no tab 7"}));
+    EXPECT_TRUE(dialogs().back().problems.empty());
     EXPECT_EQ(dialogs().back().outcome, DialogOutcome::Ok);
 }
 

@@ -30,14 +30,15 @@ TEST_F(WindowProbeTest, AListReportsTheCellClickedAndKeepsRowBytesAndPictures)
     user().choose(4, 1, host::ui::ItemScope::Front, 1);
     user().choose(4, 1, host::ui::ItemScope::Front, 0);
     user().choose(3, 2);
-    user().choose(3, 1);  // a disabled row: refused
+    user().choose(3, 1);  // a disabled row: refused, and the host cancels the dialog there
     user().ok();
     ASSERT_TRUE(host().chooseMenuItem("Windows > Tools > Grids..."));
     EXPECT_EQ(events(), (Lines{"first font Helveti", "item 4 row 1 Moss", "cell 1,1 data 71 (2 bytes)", "timer 1",
                             "cell 1,0 data 71 (2 bytes)", "timer 1", "item 3 row 2 Courier", "timer 1",
-                            "timer 1", "grids result 1"}));
+                            "grids result 0"}));
     ASSERT_EQ(dialogs().size(), 1u);
     EXPECT_EQ(dialogs().back().problems, (Lines{"choose 3 1: item 3: row 1 is disabled"}));
+    EXPECT_EQ(dialogs().back().outcome, host::ui::DialogOutcome::Cancelled);
     EXPECT_TRUE(host().windows().timers().empty()) << "the timer stops with its window";
 }
 

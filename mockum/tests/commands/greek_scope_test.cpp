@@ -120,7 +120,8 @@ TEST_F(GreekScopeTest, AGroupPastTheMemberCountIsToldAndLeftAlone)
 
 TEST_F(GreekScopeTest, EntireItemIsUndoneInOneStep)
 {
-    boxPerPage(2);
+    // "Entire Item" is offered with an item current.
+    select({boxPerPage(2).front()});
     const std::string before = saved();
     ASSERT_TRUE(greekEntireItems());
     ASSERT_NE(saved(), before);

@@ -60,6 +60,16 @@ protected:
 
     bool choose() { return m_host->chooseMenuItem(kGridsCommand); }
 
+    std::vector<const host::ui::DialogRecord*> gridsDialogs()
+    {
+        std::vector<const host::ui::DialogRecord*> found;
+        for (const auto& record : dialogs()) {
+            if (record.title == "VORNE Grids")
+                found.push_back(&record);
+        }
+        return found;
+    }
+
     const host::ui::DialogRecord& gridsDialog()
     {
         for (const auto& record : dialogs()) {
@@ -148,6 +158,50 @@ TEST_F(GridsWindowTest, ApplyOnARangePastTheDocumentMakesNothingThatTime)
     EXPECT_TRUE(rows(1).empty());
 }
 
+/// The help window, opened from the Grids window, refusing an action is cancelled with the window that
+/// opened it: the OK queued for the Grids window after it makes no grid.
+TEST_F(GridsWindowTest, AnActionTheHelpWindowRefusesCancelsTheGridsWindowToo)
+{
+    newDocument(1);
+    user().click(6, ItemScope::Dialog);  // "?"
+    user().click(99);
+    user().ok();
+    user().ok();
+    ASSERT_TRUE(choose());
+    EXPECT_TRUE(rows(1).empty());
+    EXPECT_TRUE(columns(1).empty());
+    EXPECT_EQ(gridsDialog().outcome, host::ui::DialogOutcome::Cancelled);
+    ASSERT_EQ(dialogs().size(), 2u);
+    EXPECT_EQ(dialogs()[1].problems, std::vector<std::string>{"click 99: there is no item 99"});
+    EXPECT_TRUE(gridsDialog().problems.empty()) << "the help window's problem is the one reported";
+}
+
+/// The fields of each tab are listed under the labels the user sees beside them, so a session can find them.
+TEST_F(GridsWindowTest, TheFieldsAreListedUnderTheLabelsBesideThem)
+{
+    struct Case {
+        int32_t tab;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {kGridsTab, {"  2 popup \"Auto fit:\"", "  25 popup \"Grid presets:\"", "  4 field \"Start:\"", "  5 field \"Spacing:\"",
+                        "  6 field \"Gutter:\"", "  7 field \"Repeat:\"", "  8 popup \"Color:\"", "  12 field \"Start:\"",
+                        "  13 field \"Spacing:\"", "  14 field \"Gutter:\"", "  15 field \"Repeat:\"", "  16 popup \"Color:\""}},
+        {1, {"  1 field \"First line text size:\"", "  2 field \"Leading:\""}},
+        // A document without facing pages has a left and a right margin.
+        {kMarginsTab, {"  1 field \"Top:\"", "  2 field \"Left:\"", "  3 field \"Right:\"", "  4 field \"Bottom:\""}},
+    };
+    newDocument(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        user().tab(c.tab);
+        ASSERT_TRUE(choose());
+        const std::string& items = gridsDialogs().back()->items;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(items.find("\n" + line), std::string::npos) << line << " in\n" << items;
+    }
+}
+
 TEST_F(GridsWindowTest, DocumentMakesTheGridOnEveryPage)
 {
     newDocument(3);
@@ -169,6 +223,10 @@ TEST_F(GridsWindowTest, EdgeToEdgeZeroesAndGreysTheStarts)
     ASSERT_TRUE(choose());
     ASSERT_EQ(gridsDialog().problems.size(), 1u);
     EXPECT_NE(gridsDialog().problems[0].find("disabled"), std::string::npos) << gridsDialog().problems[0];
+
+    user().choose(AutoFit, kEdgeToEdgeRow);
+    user().ok();
+    ASSERT_TRUE(choose());
     EXPECT_EQ(settings().AutoFit, FitEdgeToEdge);
     EXPECT_EQ(settings().HStart, 0);
 }
@@ -204,6 +262,10 @@ TEST_F(GridsWindowTest, OnASinglePageMasterSpreadOnlyTheCurrentPageIsOffered)
     ASSERT_TRUE(choose());
     ASSERT_EQ(gridsDialog().problems.size(), 1u);
     EXPECT_NE(gridsDialog().problems[0].find("disabled"), std::string::npos);
+    EXPECT_TRUE(rows(xt::kFirstMasterIndex).empty()) << "the host cancelled the window";
+
+    user().ok();
+    ASSERT_TRUE(choose());
     EXPECT_EQ(rows(xt::kFirstMasterIndex).size(), kFittedRowGuides) << "the grid goes on the master page shown";
 }
 

@@ -1,6 +1,7 @@
 // The `dialog` and `palette` script commands: how they read, and a session that answers a plug-in's dialog.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -124,16 +125,17 @@ TEST_F(DialogSession, QueuedActionsAnswerTheDialogThatTheMenuOpens)
     EXPECT_EQ(m_host->windows().dialogUser().pending(), 0u);
 }
 
-/// The page in front of the probe's dialog and the dialog's own items, as a message lists them.
+/// The page in front of the probe's dialog and the dialog's own items, as a message lists them: each with what
+/// it holds, a check box or radio button on or off, a popup's or list's chosen row.
 constexpr const char* kProbeItems =
     "the page \"Sizes\" in front has these items (number, kind, label):\n"
-    "  1 radio button \"Small\"\n"
-    "  2 radio button \"Large\"\n"
-    "  4 check box \"Bold\"\n"
+    "  1 radio button \"Small\" on\n"
+    "  2 radio button \"Large\" off\n"
+    "  4 check box \"Bold\" on\n"
     "  7 field holding \"12 pt\"\n"
     "  8 field holding \"\"\n"
-    "  9 popup, rows 0 \"First\", 1 \"Second\", 2 \"Third\"\n"
-    "  12 list, rows 0 \"alpha\", 1 \"beta\"\n"
+    "  9 popup, no row chosen, rows 0 \"First\", 1 \"Second\", 2 \"Third\"\n"
+    "  12 list, no row chosen, rows 0 \"alpha\", 1 \"beta\"\n"
     "  13 text \"Label\"\n"
     "  14 button \"Off\" (disabled)\n"
     "  15 frame \"Frame\"\n"
@@ -160,6 +162,23 @@ TEST_F(DialogSession, AnUnexpectedDialogStopsTheScriptAtItsLineListingItsItems)
             + kProbeItems);
 }
 
+/// The listed items show what the user's actions left in them, so that a script can see what it set.
+TEST_F(DialogSession, TheListedItemsShowWhatTheActionsLeftInThem)
+{
+    const ExitStatus status = run("dialog check \"Large\" on\n"
+                                  "dialog check \"Bold\" off\n"
+                                  "dialog set 7 \"3 pt\"\n"
+                                  "dialog choose 9 2\n"
+                                  "dialog choose 12 1\n"
+                                  "menu Probe > Dialog...\n");
+    EXPECT_EQ(status, ExitStatus::Failed);
+    const std::string shown = m_err.str();
+    for (const char* line : {"  1 radio button \"Small\" off\n", "  2 radio button \"Large\" on\n", "  4 check box \"Bold\" off\n",
+             "  7 field holding \"3 pt\"\n", "  9 popup, row 2 \"Third\" chosen, rows 0 \"First\", 1 \"Second\", 2 \"Third\"\n",
+             "  12 list, row 1 \"beta\" chosen, rows 0 \"alpha\", 1 \"beta\"\n"})
+        EXPECT_NE(shown.find(line), std::string::npos) << line << " in\n" << shown;
+}
+
 /// Items named by their labels get the very actions their numbers would: a radio button and a check box of
 /// the page in front (a label of one word needs no quotes, and case does not matter when only one item
 /// fits), the dialog's own buttons where the page has none of the label (its OK, and Apply, which closes it).
@@ -176,9 +195,10 @@ TEST_F(DialogSession, LabelsNameTheItemsTheirNumbersName)
         ran("dialog click 1\ndialog click main 1\nmenu Probe > Dialog...\n"));
 }
 
-/// A label that names no item of the kind the action takes, or a label the dialog does not show, stops the
-/// script with the dialog's items.
-TEST_F(DialogSession, ALabelThatNamesNoItemListsTheDialogsItems)
+/// An action the dialog refuses (a label no item of the action's kind has, a missing or disabled item, a row or
+/// tab it lacks) stops the dialog there: the host cancels it before the actions after it, so the plug-in never
+/// hears OK, and the script stops with the dialog's items.
+TEST_F(DialogSession, ARefusedActionCancelsTheDialogAndListsItsItems)
 {
     const struct {
         const char* action;
@@ -187,25 +207,29 @@ TEST_F(DialogSession, ALabelThatNamesNoItemListsTheDialogsItems)
         {"dialog click \"Bolder\"", "click \"Bolder\": no button, check box, radio button or picture is labelled \"Bolder\""},
         {"dialog type Label 3", "set \"Label\" \"3\": no field is labelled \"Label\""},
         {"dialog choose \"Bold\" 1", "choose \"Bold\" 1: no popup or list is labelled \"Bold\""},
+        {"dialog click 14", "click 14: item 14 is disabled"},
+        {"dialog click 99", "click 99: there is no item 99"},
+        {"dialog choose 12 5", "choose 12 5: item 12 has no row 5 (it has 2)"},
+        {"dialog set 13 \"x\"", "set 13 \"x\": item 13 is not a field"},
+        {"dialog tab 7", "tab 7: there is no tab 7"},
+        {"dialog focus 99", "focus 99: there is no item 99"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         m_out.str("");
         m_err.str("");
-        const ExitStatus status = run((std::string(c.action) + "\ndialog cancel\nmenu Probe > Dialog...\n").c_str());
+        probeLog();
+        const ExitStatus status = run((std::string(c.action) + "\ndialog check 4 off\ndialog ok\nmenu Probe > Dialog...\n").c_str());
         EXPECT_EQ(status, ExitStatus::Failed);
         EXPECT_EQ(m_out.str(), std::string("[dialog] \" Probe\" -> Cancel\n[dialog problem] ") + c.problem + "\n");
-        EXPECT_EQ(m_err.str(), std::string("session.txt:3: the dialog \" Probe\": ") + c.problem + "\n" + kProbeItems);
+        EXPECT_EQ(m_err.str(), std::string("session.txt:4: the dialog \" Probe\": ") + c.problem + "\n" + kProbeItems);
+        const auto log = probeLog();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "pageA: hit 4 detail 1"), 0) << "the action after it is not taken";
+        EXPECT_EQ(std::count(log.begin(), log.end(), "main: ok"), 0);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "main: cancel"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "menu: dialog status 0 result 0"), 1) << "the plug-in sees a cancelled dialog";
+        m_host->windows().dialogUser().clear();
     }
-}
-
-TEST_F(DialogSession, AnActionTheDialogRefusesFailsTheMenuCommand)
-{
-    const ExitStatus status = run("dialog click 14\n"
-                                  "dialog cancel\n"
-                                  "menu Probe > Dialog...\n");
-    EXPECT_EQ(status, ExitStatus::Failed);
-    EXPECT_EQ(m_err.str(), "session.txt:3: the dialog \" Probe\": click 14: item 14 is disabled\n");
 }
 
 TEST_F(DialogSession, ActionsNoDialogTookFailTheScriptAtTheirLine)
