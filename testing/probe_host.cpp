@@ -59,6 +59,24 @@ void ProbeHostTest::startSessionWithDocument(int32_t pages)
     newDocument(pages);
 }
 
+void ProbeHostTest::switchTo(host::model::Layout& layout)
+{
+    m_host->documents().setCurrent(&layout);
+    m_layout = &layout;
+}
+
+host::model::Layout& ProbeHostTest::openSavedCopy()
+{
+    const host::model::Project* project = m_host->documents().projectOf(layout());
+    EXPECT_NE(project, nullptr);
+    const std::filesystem::path file = systemFolder() / "saved-copy.json";
+    EXPECT_TRUE(host::model::saveDocument(*project, file));
+    const host::model::OpenResult opened = host::model::openDocument(file, m_host->documents());
+    EXPECT_TRUE(opened) << opened.error;
+    m_layout = m_host->documents().current();
+    return *m_layout;
+}
+
 host::model::Item& ProbeHostTest::item(int32_t ref)
 {
     host::model::Item* found = items().find(ref);
@@ -99,6 +117,12 @@ const std::vector<host::ui::DialogRecord>& ProbeHostTest::dialogs() const
 std::string ProbeHostTest::saved(size_t index) const
 {
     return host::model::documentContentJson(m_host->documents().project(index)).dump(1);
+}
+
+std::string ProbeHostTest::savedOf(const host::model::Layout& layout) const
+{
+    const host::model::Project* project = m_host->documents().projectOf(layout);
+    return project ? host::model::documentContentJson(*project).dump(1) : std::string();
 }
 
 } // namespace xt_testing

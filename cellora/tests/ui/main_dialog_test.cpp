@@ -2,6 +2,8 @@
 // converts with what the pages say, and "New Table..." builds the grid the new-table dialog asks for.
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "win32/standin.h"
 #include "win32/windows.h"
@@ -103,6 +105,54 @@ TEST_F(MainDialogTest, AConversionIsOneStepOfUndo)
     EXPECT_EQ(shownText(), "a,b,c/d,e,f/");
     ASSERT_TRUE(m_host->redo());
     EXPECT_EQ(saved(), after);
+}
+
+/// Two documents open, each changed by the same road: Undo in each takes back its own change only.
+TEST_F(MainDialogTest, EachDocumentUndoesItsOwnCommand)
+{
+    struct Road {
+        const char* name;
+        const char* text;
+        std::function<void(host::ui::DialogUser&)> answer;
+    };
+    const Road roads[] = {
+        {"a conversion", "a,b,c\rd,e,f\r", [](host::ui::DialogUser& user) { user.choose(DelimiterPopup, kCommaRow); }},
+        {"a new table", "", [](host::ui::DialogUser& user) {
+            user.click(NewTableButton, ItemScope::Dialog);
+            user.setText(RowsField, "2");
+            user.setText(ColumnsField, "2");
+        }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        struct Document {
+            host::model::Layout* layout;
+            std::string before;
+            std::string after;
+        };
+        Document documents[2];
+        for (Document& document : documents) {
+            document.layout = &newDocument(1);
+            textBox(road.text);
+            document.before = savedOf(layout());
+            road.answer(user());
+            user().ok();
+            choose();
+            document.after = savedOf(layout());
+            ASSERT_NE(document.after, document.before);
+        }
+        switchTo(*documents[0].layout);
+        ASSERT_TRUE(m_host->undo());
+        EXPECT_EQ(savedOf(*documents[0].layout), documents[0].before);
+        EXPECT_EQ(savedOf(*documents[1].layout), documents[1].after) << "the later command in the other document stays";
+        switchTo(*documents[1].layout);
+        ASSERT_TRUE(m_host->undo());
+        EXPECT_EQ(savedOf(*documents[1].layout), documents[1].before);
+        switchTo(*documents[0].layout);
+        ASSERT_TRUE(m_host->redo());
+        EXPECT_EQ(savedOf(*documents[0].layout), documents[0].after);
+    }
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
 }
 
 TEST_F(MainDialogTest, NewTableBuildsTheGridBesideTheCurrentBox)

@@ -53,6 +53,49 @@ TEST_F(GreekCommandTest, UndoAndRedoPutTheTextBack)
     EXPECT_EQ(saved(), after);
 }
 
+/// Two documents open, each changed by the same road: Undo in each takes back its own change only.
+TEST_F(GreekCommandTest, EachDocumentUndoesItsOwnCommand)
+{
+    struct Road {
+        const char* item;
+        const char* text; // the box's text before; empty for a box to fill
+    };
+    const Road roads[] = {
+        {"Greek-Ungreek Text", "Lorem ipsum dolor sit amet"},
+        {"Fill With Placeholder Text", ""},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.item);
+        struct Document {
+            host::model::Layout* layout;
+            std::string before;
+            std::string after;
+        };
+        Document documents[2];
+        for (Document& document : documents) {
+            document.layout = &newDocument(1);
+            select({textBox(0, rect(0, 0, 122, 197), road.text)});
+            useTool(xt::kItemTool);
+            document.before = saved();
+            ASSERT_TRUE(choose(road.item));
+            document.after = saved();
+            ASSERT_NE(document.after, document.before);
+        }
+        switchTo(*documents[0].layout);
+        ASSERT_EQ(m_host->undoText(), "Undo Mockum");
+        ASSERT_TRUE(m_host->undo());
+        EXPECT_EQ(saved(), documents[0].before);
+        switchTo(*documents[1].layout);
+        EXPECT_EQ(saved(), documents[1].after) << "the later command in the other document stays";
+        ASSERT_TRUE(m_host->undo());
+        EXPECT_EQ(saved(), documents[1].before);
+        switchTo(*documents[0].layout);
+        ASSERT_TRUE(m_host->redo());
+        EXPECT_EQ(saved(), documents[0].after);
+    }
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 /// The selected characters are scanned from the selection's start: a selection that starts inside a word
 /// greeks the selected part as a word; the last word runs on to its end.
 TEST_F(GreekCommandTest, TheTextToolGreeksTheSelectionOnly)
