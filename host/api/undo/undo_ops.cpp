@@ -89,6 +89,9 @@ int32_t UndoOp2954()
                         steps().dropOpening();
                 } else {
                     layout->stories().stopKeeping(&kept->stories);
+                    // No story was changed: the step would offer an Undo that puts nothing back.
+                    if (kept->stories.stories.empty())
+                        steps().dropOpening();
                 }
             }
         }

@@ -158,6 +158,29 @@ TEST_F(GreekCommandTest, EachBoxOfAChainGreeksTheTextItShows)
     EXPECT_EQ(textOf(first), "ahgfedcb1 ahgfedcb2 ahgfedcb3 ahgfedcb4 ahgfedcb5 ahgfedcb6");
 }
 
+/// The box of a chain that shows none of its text greeks nothing: no step is made, and the Undo offered
+/// before stays.
+TEST_F(GreekCommandTest, ABoxThatShowsNoTextMakesNoStep)
+{
+    const int32_t first = textBox(0, rect(0, 0, 26, 52));
+    const int32_t second = textBox(0, rect(0, 100, 26, 152));
+    ASSERT_TRUE(host::model::testdoc::linkChain(layout(), {first, second}));
+    host::model::testdoc::setText(layout(), first, "abcdefgh1 abcdefgh2"); // two lines: all in the first box
+    select({first});
+    useTool(xt::kItemTool);
+    const std::string before = saved();
+    ASSERT_TRUE(choose("Greek-Ungreek Text"));
+    const std::string greeked = saved();
+
+    select({second});
+    ASSERT_TRUE(choose("Greek-Ungreek Text"));
+
+    EXPECT_EQ(saved(), greeked);
+    EXPECT_EQ(m_host->undoText(), "Undo Mockum");
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(saved(), before) << "the Undo on offer is the first greek's";
+}
+
 TEST_F(GreekCommandTest, AGroupIsGreekedMemberByMemberNestedGroupsToo)
 {
     const int32_t a = textBox(0, rect(0, 0, 100, 200), "alpha beta");

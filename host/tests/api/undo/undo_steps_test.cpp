@@ -316,7 +316,6 @@ struct StoryChange {
 TEST_F(KeptTextTest, UndoAndRedoPutBackEveryStoryAsItWas)
 {
     const StoryChange kChanges[] = {
-        {"nothing changes", [](auto&, auto&, auto&) {}},
         {"characters typed into the middle story", [](auto&, auto& second, auto&) { second.insert(6, u" long"); }},
         {"a character size over part of a story",
             [](auto& first, auto&, auto&) { first.setCharacterValue({0, 3}, xt::kCharSize, 30 * xt::kFixedOne); }},
@@ -343,6 +342,16 @@ TEST_F(KeptTextTest, UndoAndRedoPutBackEveryStoryAsItWas)
         }
         ASSERT_TRUE(host().undo()) << "back to the start for the next case";
     }
+}
+
+TEST_F(KeptTextTest, AStepThatChangesNoStoryKeepsTheUndoBefore)
+{
+    inTextStep([&] { story(0).insert(0, u"Blue "); });
+    const uint64_t commits = steps().commitCount();
+    inTextStep([] {});
+    EXPECT_EQ(steps().commitCount(), commits) << "no step was made";
+    ASSERT_TRUE(host().undo()) << "the Undo before is still on offer";
+    EXPECT_EQ(story(0).text(), u"Sky and sand\rsea");
 }
 
 TEST_F(KeptTextTest, ALinkThatJoinsTwoStoriesIsUndone)
