@@ -77,6 +77,37 @@ host::model::Layout& ProbeHostTest::openSavedCopy()
     return *m_layout;
 }
 
+void ProbeHostTest::expectEachDocumentUndoesItsOwnCommand(int32_t pages, const std::function<void()>& prepare,
+    const std::function<void()>& command)
+{
+    struct Changed {
+        host::model::Layout* layout;
+        std::string before;
+        std::string after;
+    };
+    Changed documents[2];
+    for (Changed& document : documents) {
+        document.layout = &newDocument(pages);
+        prepare();
+        document.before = savedOf(layout());
+        command();
+        document.after = savedOf(layout());
+        ASSERT_NE(document.after, document.before) << "the command changed nothing";
+    }
+    Changed& first = documents[0];
+    Changed& second = documents[1];
+    switchTo(*first.layout);
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(savedOf(*first.layout), first.before);
+    EXPECT_EQ(savedOf(*second.layout), second.after) << "the later command in the other document stays";
+    switchTo(*second.layout);
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(savedOf(*second.layout), second.before);
+    switchTo(*first.layout);
+    ASSERT_TRUE(m_host->redo());
+    EXPECT_EQ(savedOf(*first.layout), first.after);
+}
+
 host::model::Item& ProbeHostTest::item(int32_t ref)
 {
     host::model::Item* found = items().find(ref);

@@ -50,6 +50,12 @@ protected:
     /// Saves the current document into the system folder and opens that file as a second document, which
     /// becomes current and `m_layout`; its items have the numbers of the first one's.
     host::model::Layout& openSavedCopy();
+    /// Two new documents of `pages` pages, each set up by `prepare` and then changed by `command` (which
+    /// must change it), checked as a user with both open sees them, each compared as saved: Undo in the
+    /// first takes back its own change and leaves the later one of the second; Undo in the second takes
+    /// back its own; Redo in the first gives its change back.
+    void expectEachDocumentUndoesItsOwnCommand(int32_t pages, const std::function<void()>& prepare,
+        const std::function<void()>& command);
 
     host::model::Layout& layout() { return *m_layout; }
     host::model::ItemStore& items() { return m_layout->items(); }

@@ -125,32 +125,12 @@ TEST_F(MainDialogTest, EachDocumentUndoesItsOwnCommand)
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
-        struct Document {
-            host::model::Layout* layout;
-            std::string before;
-            std::string after;
-        };
-        Document documents[2];
-        for (Document& document : documents) {
-            document.layout = &newDocument(1);
-            textBox(road.text);
-            document.before = savedOf(layout());
+        const auto convert = [&] {
             road.answer(user());
             user().ok();
             choose();
-            document.after = savedOf(layout());
-            ASSERT_NE(document.after, document.before);
-        }
-        switchTo(*documents[0].layout);
-        ASSERT_TRUE(m_host->undo());
-        EXPECT_EQ(savedOf(*documents[0].layout), documents[0].before);
-        EXPECT_EQ(savedOf(*documents[1].layout), documents[1].after) << "the later command in the other document stays";
-        switchTo(*documents[1].layout);
-        ASSERT_TRUE(m_host->undo());
-        EXPECT_EQ(savedOf(*documents[1].layout), documents[1].before);
-        switchTo(*documents[0].layout);
-        ASSERT_TRUE(m_host->redo());
-        EXPECT_EQ(savedOf(*documents[0].layout), documents[0].after);
+        };
+        ASSERT_NO_FATAL_FAILURE(expectEachDocumentUndoesItsOwnCommand(1, [&] { textBox(road.text); }, convert));
     }
     EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
 }

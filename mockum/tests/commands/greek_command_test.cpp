@@ -66,32 +66,12 @@ TEST_F(GreekCommandTest, EachDocumentUndoesItsOwnCommand)
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.item);
-        struct Document {
-            host::model::Layout* layout;
-            std::string before;
-            std::string after;
-        };
-        Document documents[2];
-        for (Document& document : documents) {
-            document.layout = &newDocument(1);
+        const auto prepare = [&] {
             select({textBox(0, rect(0, 0, 122, 197), road.text)});
             useTool(xt::kItemTool);
-            document.before = saved();
-            ASSERT_TRUE(choose(road.item));
-            document.after = saved();
-            ASSERT_NE(document.after, document.before);
-        }
-        switchTo(*documents[0].layout);
-        ASSERT_EQ(m_host->undoText(), "Undo Mockum");
-        ASSERT_TRUE(m_host->undo());
-        EXPECT_EQ(saved(), documents[0].before);
-        switchTo(*documents[1].layout);
-        EXPECT_EQ(saved(), documents[1].after) << "the later command in the other document stays";
-        ASSERT_TRUE(m_host->undo());
-        EXPECT_EQ(saved(), documents[1].before);
-        switchTo(*documents[0].layout);
-        ASSERT_TRUE(m_host->redo());
-        EXPECT_EQ(saved(), documents[0].after);
+        };
+        ASSERT_NO_FATAL_FAILURE(expectEachDocumentUndoesItsOwnCommand(1, prepare, [&] { ASSERT_TRUE(choose(road.item)); }));
+        EXPECT_EQ(m_host->undoText(), "Undo Mockum");
     }
     EXPECT_TRUE(messageTexts().empty());
 }

@@ -252,33 +252,14 @@ TEST_F(ColourPickTest, EachDocumentUndoesItsOwnPick)
         {"new colours", colourPick({100, 100}, true)},
         {"attributes copied", attributePick({100, 100}, {300, 100}, true)},
     };
+    const auto twoBoxes = [this] {
+        colourBox(rect(50, 50, 150, 150), addRgbColour("Moss", {90, 110, 40}));
+        colourBox(rect(50, 250, 150, 350), xt::kWhiteColour);
+    };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
-        struct Document {
-            host::model::Layout* layout;
-            std::string before;
-            std::string after;
-        };
-        Document documents[2];
-        for (Document& document : documents) {
-            document.layout = &newDocument(1);
-            colourBox(rect(50, 50, 150, 150), addRgbColour("Moss", {90, 110, 40}));
-            colourBox(rect(50, 250, 150, 350), xt::kWhiteColour);
-            document.before = savedOf(layout());
-            ASSERT_EQ(run(road.lines), ExitStatus::Ok) << m_err.str();
-            document.after = savedOf(layout());
-            ASSERT_NE(document.after, document.before);
-        }
-        switchTo(*documents[0].layout);
-        ASSERT_TRUE(m_host->undo());
-        EXPECT_EQ(savedOf(*documents[0].layout), documents[0].before);
-        EXPECT_EQ(savedOf(*documents[1].layout), documents[1].after) << "the later pick in the other document stays";
-        switchTo(*documents[1].layout);
-        ASSERT_TRUE(m_host->undo());
-        EXPECT_EQ(savedOf(*documents[1].layout), documents[1].before);
-        switchTo(*documents[0].layout);
-        ASSERT_TRUE(m_host->redo());
-        EXPECT_EQ(savedOf(*documents[0].layout), documents[0].after);
+        const auto pick = [&] { ASSERT_EQ(run(road.lines), ExitStatus::Ok) << m_err.str(); };
+        ASSERT_NO_FATAL_FAILURE(expectEachDocumentUndoesItsOwnCommand(1, twoBoxes, pick));
     }
     EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
 }

@@ -93,31 +93,9 @@ TEST_F(UndoStepTest, EachDocumentUndoesItsOwnCommand)
 {
     const std::vector<DialogAction> link = {DialogAction::click(kSelection), DialogAction::click(kLink),
         DialogAction::check(kKeepText, false)};
-    struct Document {
-        host::model::Layout* layout;
-        std::string before;
-        std::string after;
-    };
-    Document documents[2];
-    for (Document& document : documents) {
-        document.layout = &newDocument(2);
-        select(threeLoneBoxes());
-        document.before = savedOf(*document.layout);
-        ASSERT_TRUE(runThreadix(link));
-        document.after = savedOf(*document.layout);
-        ASSERT_NE(document.after, document.before);
-    }
-    switchTo(*documents[0].layout);
-    ASSERT_EQ(m_host->undoText(), "Undo Threadix");
-    ASSERT_TRUE(m_host->undo());
-    EXPECT_EQ(savedOf(*documents[0].layout), documents[0].before);
-    EXPECT_EQ(savedOf(*documents[1].layout), documents[1].after) << "the later link in the other document stays";
-    switchTo(*documents[1].layout);
-    ASSERT_TRUE(m_host->undo());
-    EXPECT_EQ(savedOf(*documents[1].layout), documents[1].before);
-    switchTo(*documents[0].layout);
-    ASSERT_TRUE(m_host->redo());
-    EXPECT_EQ(savedOf(*documents[0].layout), documents[0].after);
+    ASSERT_NO_FATAL_FAILURE(expectEachDocumentUndoesItsOwnCommand(
+        2, [&] { select(threeLoneBoxes()); }, [&] { ASSERT_TRUE(runThreadix(link)); }));
+    EXPECT_EQ(m_host->undoText(), "Undo Threadix");
     EXPECT_TRUE(messageTexts().empty());
 }
 
