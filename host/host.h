@@ -132,8 +132,8 @@ public:
     /// The cursor kinds set with SetCursorKind, in order (0 arrow, -1 watch).
     const std::vector<int32_t>& cursorKinds() const;
 
-    /// Edit > Undo: sends UndoMessage to the plug-in that made the last step (the host restores
-    /// nothing itself); false when there is nothing to undo. Redo likewise, after an Undo.
+    /// Edit > Undo: sends UndoMessage to the plug-in that made the current layout's last step (the host
+    /// restores nothing itself); false when that layout has nothing to undo. Redo likewise, after an Undo.
     bool undo();
     bool redo();
     /// The Edit menu's texts, e.g. "Undo Amplex"; empty when there is nothing to undo (or redo).

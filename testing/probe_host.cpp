@@ -59,6 +59,55 @@ void ProbeHostTest::startSessionWithDocument(int32_t pages)
     newDocument(pages);
 }
 
+void ProbeHostTest::switchTo(host::model::Layout& layout)
+{
+    m_host->documents().setCurrent(&layout);
+    m_layout = &layout;
+}
+
+host::model::Layout& ProbeHostTest::openSavedCopy()
+{
+    const host::model::Project* project = m_host->documents().projectOf(layout());
+    EXPECT_NE(project, nullptr);
+    const std::filesystem::path file = systemFolder() / "saved-copy.json";
+    EXPECT_TRUE(host::model::saveDocument(*project, file));
+    const host::model::OpenResult opened = host::model::openDocument(file, m_host->documents());
+    EXPECT_TRUE(opened) << opened.error;
+    m_layout = m_host->documents().current();
+    return *m_layout;
+}
+
+void ProbeHostTest::expectEachDocumentUndoesItsOwnCommand(int32_t pages, const std::function<void()>& prepare,
+    const std::function<void()>& command)
+{
+    struct Changed {
+        host::model::Layout* layout;
+        std::string before;
+        std::string after;
+    };
+    Changed documents[2];
+    for (Changed& document : documents) {
+        document.layout = &newDocument(pages);
+        prepare();
+        document.before = savedOf(layout());
+        command();
+        document.after = savedOf(layout());
+        ASSERT_NE(document.after, document.before) << "the command changed nothing";
+    }
+    Changed& first = documents[0];
+    Changed& second = documents[1];
+    switchTo(*first.layout);
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(savedOf(*first.layout), first.before);
+    EXPECT_EQ(savedOf(*second.layout), second.after) << "the later command in the other document stays";
+    switchTo(*second.layout);
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(savedOf(*second.layout), second.before);
+    switchTo(*first.layout);
+    ASSERT_TRUE(m_host->redo());
+    EXPECT_EQ(savedOf(*first.layout), first.after);
+}
+
 host::model::Item& ProbeHostTest::item(int32_t ref)
 {
     host::model::Item* found = items().find(ref);
@@ -99,6 +148,12 @@ const std::vector<host::ui::DialogRecord>& ProbeHostTest::dialogs() const
 std::string ProbeHostTest::saved(size_t index) const
 {
     return host::model::documentContentJson(m_host->documents().project(index)).dump(1);
+}
+
+std::string ProbeHostTest::savedOf(const host::model::Layout& layout) const
+{
+    const host::model::Project* project = m_host->documents().projectOf(layout);
+    return project ? host::model::documentContentJson(*project).dump(1) : std::string();
 }
 
 } // namespace xt_testing

@@ -44,6 +44,18 @@ protected:
     host::model::Layout& newDocument(int32_t pages);
     /// Where most plug-in tests begin: `startHost`, the session started, and a new document of `pages` pages.
     void startSessionWithDocument(int32_t pages);
+    /// Brings the layout's window to the front, as a user does with several documents open: it becomes
+    /// current and `m_layout`.
+    void switchTo(host::model::Layout& layout);
+    /// Saves the current document into the system folder and opens that file as a second document, which
+    /// becomes current and `m_layout`; its items have the numbers of the first one's.
+    host::model::Layout& openSavedCopy();
+    /// Two new documents of `pages` pages, each set up by `prepare` and then changed by `command` (which
+    /// must change it), checked as a user with both open sees them, each compared as saved: Undo in the
+    /// first takes back its own change and leaves the later one of the second; Undo in the second takes
+    /// back its own; Redo in the first gives its change back.
+    void expectEachDocumentUndoesItsOwnCommand(int32_t pages, const std::function<void()>& prepare,
+        const std::function<void()>& command);
 
     host::model::Layout& layout() { return *m_layout; }
     host::model::ItemStore& items() { return m_layout->items(); }
@@ -61,6 +73,8 @@ protected:
     /// Project `index` as it would be saved, for comparing before and after (without what only grows:
     /// host::model::documentContentJson).
     std::string saved(size_t index = 0) const;
+    /// Likewise the project that holds the layout.
+    std::string savedOf(const host::model::Layout& layout) const;
 
     /// The system folder, and a file in it by the name a plug-in gives it on Windows ("C:\WINDOWS\system32\x").
     const std::filesystem::path& systemFolder() const { return m_folder->path(); }

@@ -83,7 +83,7 @@ bool makeFitToMove(int32_t box, xt::FixedPoint move)
         return false;
     }
     engineState().setSelectionBounds(movedBy(engineState().selectionBounds(), move));
-    undoList().setFitOffset(move);
+    setFitOffset(move);
     return true;
 }
 
@@ -171,7 +171,7 @@ bool selectionUnknown(const foundation::HostFailureWatch& watch)
 
 void ScaleWithSettings()
 {
-    undoList().setFitOffset({});
+    setFitOffset({});
     const foundation::HostFailureWatch watch;
     const int32_t box = beginCommand();
     if (box != 0)
@@ -187,7 +187,7 @@ void ScaleWithSettings()
 
 void prepareForDialog(int32_t box, ServiceTest test)
 {
-    undoList().setFitOffset({});
+    setFitOffset({});
     ScaleSettings& s = currentSettings();
     const PageFacts facts = readPageFacts(documentRun().documentRef());
     if (box == 0) {

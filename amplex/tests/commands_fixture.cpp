@@ -12,7 +12,7 @@ namespace amplex::testing {
 
 std::string CommandTest::saved()
 {
-    nlohmann::ordered_json document = host::model::documentToJson(m_host->documents().project(0));
+    nlohmann::ordered_json document = host::model::documentToJson(*m_host->documents().projectOf(layout()));
     for (auto& layoutJson : document["layouts"])
         if (layoutJson.contains("stories"))
             for (auto& story : layoutJson["stories"])

@@ -25,7 +25,7 @@ protected:
         settings().ScaleByPercent = 1;
     }
 
-    /// The document as it would be saved, followed by every item's host record (a shaped item's
+    /// The current document as it would be saved, followed by every item's host record (a shaped item's
     /// points in place of its handle), so that a comparison sees every field a scale may change.
     /// The stories' text cursors are left out: text scaling leaves the cursor at the story's start
     /// by design, and undo keeps no cursor.

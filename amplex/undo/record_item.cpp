@@ -31,7 +31,7 @@ UndoEntry entryFor(int32_t item, const xt::BoxRecord& record, Anchored anchored,
     entry.AnchoredItem = static_cast<uint8_t>(anchored);
     entry.ReplayItem = static_cast<uint8_t>(replay);
     std::memcpy(&entry.boxRecord, &record, sizeof entry.boxRecord);
-    entry.fitOffset = undoList().fitOffset();
+    entry.fitOffset = fitOffset();
     if (xt::shape::hasShapeData(record.shape))
         copyShapeDataHead(record, entry);
     return entry;

@@ -1,7 +1,8 @@
-// The undo list: entries in host handles, linked in recording order.
+// The undo lists, one per layout: entries in host handles, linked in recording order.
 #include "amplex/undo/undo_list.h"
 
 #include <cstring>
+#include <map>
 
 #include "amplex/undo/record_item.h"
 #include "foundation/binding/calls/memory.h"
@@ -17,12 +18,39 @@ void setNext(xt::Handle entry, xt::Handle next)
     xt::calls::UnlockHandle(entry);
 }
 
+/// Every layout's list, and the one the command runs in.
+struct UndoLists {
+    std::map<xt::DocumentRef, UndoList> byLayout;
+    UndoList* current = &byLayout[0];
+    xt::FixedPoint fitOffset{};
+};
+
+UndoLists& undoLists()
+{
+    static UndoLists lists;
+    return lists;
+}
+
 } // namespace
 
 UndoList& undoList()
 {
-    static UndoList list;
-    return list;
+    return *undoLists().current;
+}
+
+void setUndoLayout(xt::DocumentRef layout)
+{
+    undoLists().current = &undoLists().byLayout[layout];
+}
+
+xt::FixedPoint fitOffset()
+{
+    return undoLists().fitOffset;
+}
+
+void setFitOffset(xt::FixedPoint offset)
+{
+    undoLists().fitOffset = offset;
 }
 
 void UndoList::append(xt::Handle entry)
@@ -105,8 +133,8 @@ void recordStateAfterScale()
     const std::vector<UndoEntry> before = undoEntries(UndoSide::Before);
     const std::vector<OutsideState> outside = list.outside(UndoSide::Before);
     // The state after is where the items are: no "Fit to" move is made again on the way back to it.
-    const xt::FixedPoint fitOffset = list.fitOffset();
-    list.setFitOffset({});
+    const xt::FixedPoint offset = fitOffset();
+    setFitOffset({});
     list.beginStateAfter();
     for (const UndoEntry& entry : before)
         RecordItemForUndo(entry.item, static_cast<Anchored>(entry.AnchoredItem), static_cast<Replay>(entry.ReplayItem));
@@ -115,7 +143,7 @@ void recordStateAfterScale()
         if (state.table)
             if (auto now = readOutsideState(state.item, TableItem::Yes))
                 list.noteOutside(std::move(*now));
-    list.setFitOffset(fitOffset);
+    setFitOffset(offset);
 }
 
 void freeRunNodes(const UndoEntry& entry)

@@ -1,5 +1,6 @@
 // The list of the last scale's undo entries, the groups that scale took apart and put together,
-// and the flag that says an undo has just run.
+// and the flag that says an undo has just run: one list per layout, since each layout's Undo takes
+// back its own last scale.
 #pragma once
 
 #include <cstddef>
@@ -44,10 +45,6 @@ public:
     void noteRegroupedGroup(int32_t item) { m_regrouped.push_back(item); }
     void clearGroups();
 
-    /// `FitOffset` (dy, dx): how far a fitting command moved the selection; each entry recorded keeps it.
-    xt::FixedPoint fitOffset() const { return m_fitOffset; }
-    void setFitOffset(xt::FixedPoint offset) { m_fitOffset = offset; }
-
     /// `UndoReplayActive`: set by undo, cleared by the redo that follows and by every scale command.
     bool replayActive() const { return m_replayActive; }
     void setReplayActive(bool on) { m_replayActive = on; }
@@ -66,14 +63,21 @@ private:
     UndoSide m_restoring = UndoSide::Before;
     std::vector<int32_t> m_ungrouped;
     std::vector<int32_t> m_regrouped;
-    xt::FixedPoint m_fitOffset{};
     bool m_replayActive = false;
 };
 
-/// The plug-in's one undo list.
+/// The undo list of the layout the command runs in (see `setUndoLayout`).
 UndoList& undoList();
+/// From now on `undoList` is the list of `layout`: the command's document, set as the command takes it.
+/// Item numbers are the layout's own, so a list is never walked in another layout.
+void setUndoLayout(xt::DocumentRef layout);
 
-/// Empties the undo list and both group lists before a new scale command.
+/// `FitOffset` (dy, dx): how far a fitting command moved the selection; each entry recorded keeps it.
+/// One for the command being run, whichever layout it runs in.
+xt::FixedPoint fitOffset();
+void setFitOffset(xt::FixedPoint offset);
+
+/// Empties the undo list and both group lists of the command's layout before a new scale command.
 void ClearUndo();
 
 /// A copy of the entry in `entry`'s handle; empty for a null or short handle.

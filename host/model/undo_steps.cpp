@@ -1,20 +1,28 @@
-// Nested undo steps, their commit, and the single Undo/Redo pair the host's Edit menu offers.
+// Nested undo steps, their commit, and the Undo/Redo pair the host's Edit menu offers in each layout.
 #include "host/model/undo_steps.h"
 
 #include <utility>
 
 namespace host::model {
+namespace {
 
-void UndoSteps::open(xt::PluginId creator)
+const std::optional<UndoStep> kNone;
+
+} // namespace
+
+void UndoSteps::open(xt::PluginId creator, xt::DocumentRef layout)
 {
-    openKeepingText(creator, nullptr);
+    if (m_depth++ != 0)
+        return;
+    m_opening = UndoStep{creator, layout, nullptr};
 }
 
 void UndoSteps::openKeepingText(xt::PluginId creator, std::shared_ptr<KeptText> text)
 {
     if (m_depth++ != 0)
         return;
-    m_opening = UndoStep{creator, std::move(text)};
+    const xt::DocumentRef layout = text ? text->layout : 0;
+    m_opening = UndoStep{creator, layout, std::move(text)};
 }
 
 bool UndoSteps::close()
@@ -30,8 +38,7 @@ bool UndoSteps::close()
     }
     if (std::exchange(m_tainted, false) || m_notUndoable > 0)
         return true;
-    m_undo = m_opening;
-    m_redo.reset();
+    m_offered[m_opening.layout] = Offered{m_opening, std::nullopt};
     ++m_commits;
     return true;
 }
@@ -55,10 +62,8 @@ void UndoSteps::beginNotUndoable()
     // A step open around the change would offer an Undo that cannot restore it.
     if (m_depth > 0)
         m_tainted = true;
-    if (m_notUndoable++ == 0) {
-        m_undo.reset();
-        m_redo.reset();
-    }
+    if (m_notUndoable++ == 0)
+        m_offered.clear();
 }
 
 void UndoSteps::endNotUndoable()
@@ -78,40 +83,49 @@ bool overtaken(const std::optional<UndoStep>& step)
 
 void UndoSteps::withdrawOvertaken()
 {
-    if (overtaken(m_undo))
-        m_undo.reset();
-    if (overtaken(m_redo))
-        m_redo.reset();
+    for (auto& [layout, offered] : m_offered) {
+        if (overtaken(offered.undo))
+            offered.undo.reset();
+        if (overtaken(offered.redo))
+            offered.redo.reset();
+    }
 }
 
-const std::optional<UndoStep>& UndoSteps::undoable()
+UndoSteps::Offered* UndoSteps::offeredIn(xt::DocumentRef layout)
 {
     withdrawOvertaken();
-    return m_undo;
+    const auto found = m_offered.find(layout);
+    return found == m_offered.end() ? nullptr : &found->second;
 }
 
-const std::optional<UndoStep>& UndoSteps::redoable()
+const std::optional<UndoStep>& UndoSteps::undoable(xt::DocumentRef layout)
 {
-    withdrawOvertaken();
-    return m_redo;
+    const Offered* offered = offeredIn(layout);
+    return offered ? offered->undo : kNone;
 }
 
-std::optional<UndoStep> UndoSteps::takeUndo()
+const std::optional<UndoStep>& UndoSteps::redoable(xt::DocumentRef layout)
 {
-    withdrawOvertaken();
-    if (m_depth > 0 || !m_undo)
+    const Offered* offered = offeredIn(layout);
+    return offered ? offered->redo : kNone;
+}
+
+std::optional<UndoStep> UndoSteps::takeUndo(xt::DocumentRef layout)
+{
+    Offered* offered = offeredIn(layout);
+    if (m_depth > 0 || !offered || !offered->undo)
         return std::nullopt;
-    m_redo = std::exchange(m_undo, std::nullopt);
-    return m_redo;
+    offered->redo = std::exchange(offered->undo, std::nullopt);
+    return offered->redo;
 }
 
-std::optional<UndoStep> UndoSteps::takeRedo()
+std::optional<UndoStep> UndoSteps::takeRedo(xt::DocumentRef layout)
 {
-    withdrawOvertaken();
-    if (m_depth > 0 || !m_redo)
+    Offered* offered = offeredIn(layout);
+    if (m_depth > 0 || !offered || !offered->redo)
         return std::nullopt;
-    m_undo = std::exchange(m_redo, std::nullopt);
-    return m_undo;
+    offered->undo = std::exchange(offered->redo, std::nullopt);
+    return offered->undo;
 }
 
 } // namespace host::model

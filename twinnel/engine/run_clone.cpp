@@ -53,7 +53,7 @@ constexpr int32_t kCloneStep = 1;
 /// then changes nothing, so it leaves the Undo offered before it, and the notes behind it, as they were.
 class CloneBracket {
 public:
-    CloneBracket(UndoKind kind, int16_t source) : m_kind(kind), m_source(source) {}
+    CloneBracket(UndoKind kind, LayoutRef source) : m_kind(kind), m_source(source) {}
     CloneBracket(const CloneBracket&) = delete;
     CloneBracket& operator=(const CloneBracket&) = delete;
 
@@ -62,7 +62,7 @@ public:
         if (m_open || m_kind == UndoKind::None)
             return;
         m_open = true;
-        cloneUndo().begin(m_source);
+        beginCloneUndo(m_source.id, m_source.ref);
         if (m_kind == UndoKind::Step)
             xt::calls::UndoOp2951(0, kTwinnelId, kCloneStep);
         else
@@ -81,7 +81,7 @@ public:
 
 private:
     UndoKind m_kind;
-    int16_t m_source;
+    LayoutRef m_source;
     bool m_open = false;
 };
 
@@ -250,7 +250,7 @@ void RunClone(const CloneSettings& settings, LayoutRef source, int32_t box, cons
     const foundation::HostFailureWatch watch;
     CloneRun run{source, box, {}, settings, otherOpenLayouts(source.id)};
     // A split changes no open document, so the Undo offered before it still stands, notes and all.
-    CloneBracket bracket(undoKindOf(run), source.id);
+    CloneBracket bracket(undoKindOf(run), source);
     if (makeCurrent(source.id))
         runDestination(run, confirmInsert, bracket);
     makeCurrent(source.id);

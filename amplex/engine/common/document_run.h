@@ -20,7 +20,8 @@ class DocumentRun {
 public:
     /// `CurrentDocumentRef`.
     xt::DocumentRef documentRef() const { return m_documentRef; }
-    void setDocumentRef(xt::DocumentRef ref) { m_documentRef = ref; }
+    /// The command runs in this layout from now on, and records into and restores from its undo list.
+    void setDocumentRef(xt::DocumentRef ref);
 
     PageRange pageRange() const { return m_pageRange; }
     void setPageRange(PageRange range) { m_pageRange = range; }

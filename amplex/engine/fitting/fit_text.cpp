@@ -3,6 +3,8 @@
 #include "amplex/engine/fitting/fit_text.h"
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "amplex/engine/fitting/fit_session.h"
 #include "amplex/engine/fitting/layout_probe.h"
@@ -39,21 +41,45 @@ public:
         m_limit = limit > kNoLimit ? kNoLimit : static_cast<xt::Fixed>(limit);
     }
 
-    /// Whether the text fits after a step in `direction`; also notes the host's stop flag.
+    /// Whether the text fits after a step in `direction`; also notes the host's stop flag, and whether
+    /// the step moved the range's end.
     bool fits(StepDirection direction)
     {
-        const bool inBox = xt::calls::TextOp687(m_box, m_end, 0) == m_box;
+        const EndPlace place = endPlace();
+        m_moved = !m_place || place != *m_place;
+        m_place = place;
+        const bool inBox = place.box == m_box;
         if (!m_byColumn)
             return inBox;
-        const bool leftOfLimit = endX() < m_limit;
+        const bool leftOfLimit = place.x < m_limit;
         if (direction == StepDirection::Grow)
             return inBox && leftOfLimit;
         return leftOfLimit;
     }
 
     bool stopped() const { return m_stop != 0; }
+    /// False when the last step left the range's end where it was: the attributes it stepped show nothing.
+    bool moved() const { return m_moved; }
 
 private:
+    /// Where the range's end lies: the box that holds it and its place from the fitted box's top-left.
+    struct EndPlace {
+        int32_t box = 0;
+        xt::Fixed x = 0;
+        xt::Fixed y = 0;
+        bool operator==(const EndPlace&) const = default;
+    };
+
+    EndPlace endPlace()
+    {
+        EndPlace place;
+        place.box = xt::calls::TextOp687(m_box, m_end, 0);
+        // Only a fit by columns heeds the host's stop flag.
+        uint8_t stop = 0;
+        xt::calls::TextOffsetPosition404(m_box, m_end, &place.x, &place.y, m_byColumn ? &m_stop : &stop, 1);
+        return place;
+    }
+
     xt::Fixed endX()
     {
         xt::Fixed x = 0;
@@ -68,6 +94,8 @@ private:
     bool m_byColumn;
     xt::Fixed m_limit = kNoLimit;
     uint8_t m_stop = 0;
+    std::optional<EndPlace> m_place;
+    bool m_moved = true;
 };
 
 class TextFitter {
@@ -86,14 +114,17 @@ public:
     }
 
 private:
+    // A step that leaves the text as it showed it ends its phase as the phase's own condition does: the
+    // attributes it stepped move nothing (a one-line story's leading), and further steps would only take
+    // them past any use.
     void runDirect()
     {
-        const std::optional<LayoutProbe> first = probeLayout(m_box);
-        if (!first)
+        m_shown = probeLayout(m_box);
+        if (!m_shown)
             return;
-        auto overflows = [this] { return m_overflows; };
-        auto fits = [this] { return !m_overflows; };
-        if (!first->overflows() && !runPhase(StepDirection::Grow, StepSize::Coarse, fits))
+        auto overflows = [this] { return m_overflows && m_moved; };
+        auto fits = [this] { return !m_overflows && m_moved; };
+        if (!m_shown->overflows() && !runPhase(StepDirection::Grow, StepSize::Coarse, fits))
             return;
         if (!runPhase(StepDirection::Shrink, StepSize::Coarse, overflows) || !anyFineTune(currentSettings()))
             return;
@@ -104,8 +135,8 @@ private:
     void runChain()
     {
         m_chain.fixColumnLimit();
-        auto fitsAndGoesOn = [this] { return m_fits && !m_chain.stopped(); };
-        auto doesNotFit = [this] { return !m_fits; };
+        auto fitsAndGoesOn = [this] { return m_fits && !m_chain.stopped() && m_chain.moved(); };
+        auto doesNotFit = [this] { return !m_fits && m_chain.moved(); };
         runPhase(StepDirection::Grow, StepSize::Coarse, fitsAndGoesOn);
         runPhase(StepDirection::Shrink, StepSize::Coarse, doesNotFit);
         if (!anyFineTune(currentSettings()))
@@ -138,10 +169,12 @@ private:
             m_fits = m_chain.fits(direction);
             return true;
         }
-        const std::optional<LayoutProbe> probe = probeLayout(m_box);
+        std::optional<LayoutProbe> probe = probeLayout(m_box);
         if (!probe)
             return false;
         m_overflows = probe->overflows();
+        m_moved = !probe->showsTheSameAs(*m_shown);
+        m_shown = std::move(probe);
         return true;
     }
 
@@ -150,6 +183,9 @@ private:
     TextPiece m_range;
     FitMode m_mode;
     ChainProbe m_chain;
+    /// The text as the last probe showed it, and whether the last step changed that.
+    std::optional<LayoutProbe> m_shown;
+    bool m_moved = true;
     bool m_overflows = false;
     bool m_fits = false;
 };

@@ -1,6 +1,8 @@
 // Reading the host's 76-byte line records.
 #include "amplex/engine/fitting/layout_probe.h"
 
+#include <algorithm>
+
 #include "foundation/binding/calls/cursor.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text.h"
@@ -11,6 +13,21 @@ namespace amplex {
 bool LayoutProbe::overflows() const
 {
     return !lines.empty() && lines.back().fit == xt::kLineDoesNotFit;
+}
+
+namespace {
+
+bool sameShownLine(const xt::LineRecord& a, const xt::LineRecord& b)
+{
+    return a.start == b.start && a.end == b.end && a.box == b.box && a.column == b.column && a.left == b.left
+        && a.usedWidth == b.usedWidth && a.baseline == b.baseline && a.bottom == b.bottom && a.fit == b.fit;
+}
+
+} // namespace
+
+bool LayoutProbe::showsTheSameAs(const LayoutProbe& other) const
+{
+    return std::equal(lines.begin(), lines.end(), other.lines.begin(), other.lines.end(), sameShownLine);
 }
 
 const xt::LineRecord* LayoutProbe::lineHolding(int32_t offset) const

@@ -18,6 +18,10 @@ struct LayoutProbe {
 
     /// True when the text overflows: the last line does not fit. No lines at all fit.
     bool overflows() const;
+    /// Whether `other` shows the text as this probe does: the same lines, each with the same characters
+    /// in the same place and width. A leading alone may show nothing: a column's first line sets its
+    /// baseline at its type's ascent.
+    bool showsTheSameAs(const LayoutProbe& other) const;
     /// The line that holds offset `a`: the last one starting before it, or the last of all when
     /// a equals b, when no line starts before a, or when every line does.
     const xt::LineRecord* lineHolding(int32_t offset) const;

@@ -133,6 +133,78 @@ TEST_F(UndoRedoTest, ALinkedChainIsRestoredOnceAndKeepsNoMarker)
     EXPECT_EQ(saved(), before);
 }
 
+TEST_F(UndoRedoTest, AScaleIsUndoneOnlyInTheDocumentItWasMadeIn)
+{
+    host::model::Layout& first = layout();
+    const std::vector<int32_t> refs = buildPage();
+    select(refs);
+    setFactors(0.5, 0.5);
+    const std::string before = saved();
+    m_commands->scaleWithSettings();
+    const std::string scaled = saved();
+
+    // A second document whose first box has the number of the first document's, elsewhere and framed.
+    newDocument(2);
+    host::model::Item& other = addBox(layout(), 0, rect(300, 300, 400, 500));
+    other.setWeight(pt(4));
+    ASSERT_EQ(other.ref(), refs[0]);
+    const std::string untouched = saved();
+    EXPECT_EQ(m_host->undoText(), "") << "nothing was scaled here";
+    EXPECT_FALSE(m_host->undo());
+    EXPECT_EQ(saved(), untouched);
+
+    switchTo(first);
+    ASSERT_EQ(m_host->undoText(), "Undo Amplex");
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(saved(), before);
+    ASSERT_TRUE(m_host->redo());
+    EXPECT_EQ(saved(), scaled);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(UndoRedoTest, ASavedCopyOpenedAfterAScaleHasNothingToUndo)
+{
+    scaleAll(0.5, 0.5);
+    openSavedCopy();
+    const std::string copy = saved();
+    EXPECT_EQ(m_host->undoText(), "");
+    EXPECT_FALSE(m_host->undo());
+    EXPECT_EQ(saved(), copy) << "the copy keeps the scale it was saved with";
+}
+
+TEST_F(UndoRedoTest, EachDocumentUndoesItsOwnLastScale)
+{
+    host::model::Layout& first = layout();
+    select(buildPage());
+    setFactors(0.5, 0.5);
+    const std::string firstBefore = saved();
+    m_commands->scaleWithSettings();
+    const std::string firstScaled = saved();
+
+    host::model::Layout& second = newDocument(2);
+    select(buildPage());
+    setFactors(1.5, 1.25);
+    const std::string secondBefore = saved();
+    m_commands->scaleWithSettings();
+    const std::string secondScaled = saved();
+
+    // Back in the first document, Undo undoes its scale, not the later one of the second.
+    switchTo(first);
+    ASSERT_EQ(m_host->undoText(), "Undo Amplex");
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(saved(), firstBefore);
+    switchTo(second);
+    EXPECT_EQ(saved(), secondScaled);
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(saved(), secondBefore);
+    ASSERT_TRUE(m_host->redo());
+    EXPECT_EQ(saved(), secondScaled);
+    switchTo(first);
+    ASSERT_TRUE(m_host->redo());
+    EXPECT_EQ(saved(), firstScaled);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 TEST_F(UndoRedoTest, ATableComesBackCellByCellAndScalesAgainOnce)
 {
     // The cells' empty stories are made when a scale first reads them; only the items are compared.

@@ -26,7 +26,7 @@ extern "C" XT_PLUGIN_EXPORT const amplex::probe::CommandsProbeApi XTAmplexComman
     .noSelection = [] { return amplex::commandState().noSelection(); },
     .currentIsTextBox = [] { return amplex::commandState().currentIsTextBox(); },
     .selectionBounds = [] { return amplex::engineState().selectionBounds(); },
-    .fitOffset = [] { return amplex::undoList().fitOffset(); },
+    .fitOffset = [] { return amplex::fitOffset(); },
     .scaledExtent = [] { return amplex::commandState().scaledExtent(); },
     .amplexItem = [] { return amplex::amplexMenus().amplexItem(); },
     .paletteItem = [] { return amplex::amplexMenus().paletteItem(); },

@@ -2,6 +2,8 @@
 // converts with what the pages say, and "New Table..." builds the grid the new-table dialog asks for.
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "win32/standin.h"
 #include "win32/windows.h"
@@ -162,6 +164,34 @@ TEST_F(MainDialogTest, AConversionIsOneStepOfUndo)
     EXPECT_EQ(shownText(), "a,b,c/d,e,f/");
     ASSERT_TRUE(m_host->redo());
     EXPECT_EQ(saved(), after);
+}
+
+/// Two documents open, each changed by the same road: Undo in each takes back its own change only.
+TEST_F(MainDialogTest, EachDocumentUndoesItsOwnCommand)
+{
+    struct Road {
+        const char* name;
+        const char* text;
+        std::function<void(host::ui::DialogUser&)> answer;
+    };
+    const Road roads[] = {
+        {"a conversion", "a,b,c\rd,e,f\r", [](host::ui::DialogUser& user) { user.choose(DelimiterPopup, kCommaRow); }},
+        {"a new table", "", [](host::ui::DialogUser& user) {
+            user.click(NewTableButton, ItemScope::Dialog);
+            user.setText(RowsField, "2");
+            user.setText(ColumnsField, "2");
+        }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const auto convert = [&] {
+            road.answer(user());
+            user().ok();
+            choose();
+        };
+        ASSERT_NO_FATAL_FAILURE(expectEachDocumentUndoesItsOwnCommand(1, [&] { textBox(road.text); }, convert));
+    }
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
 }
 
 TEST_F(MainDialogTest, NewTableBuildsTheGridBesideTheCurrentBox)

@@ -1,4 +1,5 @@
-// Undo and Redo as the user chooses them: the host tells the step's creator, which restores its items.
+// Undo and Redo as the user chooses them, of the layout in front: the host tells the step's creator, which
+// restores its items in that layout, or exchanges what a host-kept step holds.
 #include "host/api/undo/undo_menu.h"
 
 #include <cstdio>
@@ -70,6 +71,13 @@ bool exchangeText(model::KeptText& kept)
     return true;
 }
 
+/// Edit > Undo and Redo offer the steps of the layout in front.
+xt::DocumentRef frontLayout()
+{
+    const model::Layout* layout = context().documents().current();
+    return layout ? layout->ref() : 0;
+}
+
 } // namespace
 
 int32_t openUndoDepth()
@@ -87,7 +95,7 @@ void closeStepsLeftOpen(int32_t depthBefore, const loader::LoadedModule* module)
 
 bool undoLastStep()
 {
-    const std::optional<model::UndoStep> step = context().documents().undoSteps().takeUndo();
+    const std::optional<model::UndoStep> step = context().documents().undoSteps().takeUndo(frontLayout());
     if (step && step->kept)
         return exchangeText(*step->kept);
     return step && tellCreator(step->creator, xt::UndoMessage);
@@ -95,7 +103,7 @@ bool undoLastStep()
 
 bool redoLastStep()
 {
-    const std::optional<model::UndoStep> step = context().documents().undoSteps().takeRedo();
+    const std::optional<model::UndoStep> step = context().documents().undoSteps().takeRedo(frontLayout());
     if (step && step->kept)
         return exchangeText(*step->kept);
     return step && tellCreator(step->creator, xt::RedoMessage);
@@ -103,13 +111,13 @@ bool redoLastStep()
 
 std::string undoMenuText()
 {
-    const auto& step = context().documents().undoSteps().undoable();
+    const auto& step = context().documents().undoSteps().undoable(frontLayout());
     return step ? creatorText(step->creator, 0).value_or("Undo") : std::string();
 }
 
 std::string redoMenuText()
 {
-    const auto& step = context().documents().undoSteps().redoable();
+    const auto& step = context().documents().undoSteps().redoable(frontLayout());
     return step ? creatorText(step->creator, 1).value_or("Redo") : std::string();
 }
 

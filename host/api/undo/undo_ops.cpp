@@ -14,9 +14,16 @@ model::UndoSteps& steps()
     return context().documents().undoSteps();
 }
 
+/// The layout a step opened now belongs to: the one in front.
+xt::DocumentRef currentLayoutRef()
+{
+    const model::Layout* layout = context().documents().current();
+    return layout ? layout->ref() : 0;
+}
+
 int32_t UndoOp2951(int32_t, xt::PluginId creator, int32_t)
 {
-    steps().open(creator);
+    steps().open(creator, currentLayoutRef());
     return 0;
 }
 
@@ -33,7 +40,7 @@ int32_t UndoOp2953(int32_t, int32_t)
     const xt::PluginId creator = module ? module->id : 0;
     model::Layout* layout = context().documents().current();
     if (steps().depth() > 0 || !layout) {
-        steps().open(creator);
+        steps().open(creator, currentLayoutRef());
         return 0;
     }
     auto kept = std::make_shared<model::KeptText>();
@@ -82,6 +89,9 @@ int32_t UndoOp2954()
                         steps().dropOpening();
                 } else {
                     layout->stories().stopKeeping(&kept->stories);
+                    // No story was changed: the step would offer an Undo that puts nothing back.
+                    if (kept->stories.stories.empty())
+                        steps().dropOpening();
                 }
             }
         }

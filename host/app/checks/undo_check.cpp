@@ -94,7 +94,11 @@ void UndoCheck::commandStarting(const Command& command)
     m_road = roadOf(command, m_host);
     m_commits = m_host.documents().undoSteps().commitCount();
     m_brackets = m_host.faults().callCount(kNotUndoableBracket);
-    m_offered = m_host.documents().undoSteps().undoable();
+    // Each layout keeps its own Undo: a command is held to the one of the layout in front as it began,
+    // whichever layout is in front when it ends.
+    const model::Layout* layout = m_host.currentDocument();
+    m_offeredIn = layout ? layout->ref() : 0;
+    m_offered = m_host.documents().undoSteps().undoable(m_offeredIn);
     m_offeredText = m_host.undoText();
 }
 
@@ -134,8 +138,9 @@ void UndoCheck::checkWithoutStep(const Command& command, const std::string& befo
     }
     // Undo and Redo move the step on offer by their nature.
     const bool movesTheStep = m_road == "undo" || m_road == "redo";
-    if (!movesTheStep && m_offered && m_host.documents().undoSteps().undoable() != m_offered) {
-        const std::string now = m_host.undoText();
+    if (!movesTheStep && m_offered && m_host.documents().undoSteps().undoable(m_offeredIn) != m_offered) {
+        const model::Layout* front = m_host.currentDocument();
+        const std::string now = front && front->ref() == m_offeredIn ? m_host.undoText() : std::string();
         m_problems.push_back({command.line, m_road,
             "changed nothing, yet the Undo offered before it (" + inQuotes(m_offeredText) + ") is "
                 + (now.empty() ? std::string("gone") : "replaced by " + inQuotes(now))});

@@ -81,6 +81,8 @@ private:
     uint64_t m_commits = 0;
     /// How many brackets that cannot be undone had opened as the command began.
     int32_t m_brackets = 0;
+    /// The layout in front as the command began, and the Undo it offered then.
+    xt::DocumentRef m_offeredIn = 0;
     std::optional<model::UndoStep> m_offered;
     std::string m_offeredText;
     std::vector<Checked> m_checked;

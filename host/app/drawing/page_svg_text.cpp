@@ -9,6 +9,7 @@
 #include "host/model/composer/chain_layout.h"
 #include "host/model/composer/line_breaker.h"
 #include "host/model/document_model.h"
+#include "host/model/fonts/font_families.h"
 #include "host/model/text/text_boxes.h"
 
 namespace host::app {
@@ -20,44 +21,64 @@ constexpr char16_t kTab = 9;
 /// A paragraph rule of this style is drawn as two lines, each a third of its weight.
 constexpr int16_t kDoubleRuleStyle = 7;
 
-/// A piece of a composed line in one colour.
-struct ColouredText {
+/// A piece of a composed line in one colour and one font family.
+struct TextPiece {
     std::string fill;
+    std::string family;
     std::string text;
 };
 
-/// The characters [start, end) as they read (controls as spaces), cut where the colour changes.
-std::vector<ColouredText> pieceText(const model::ColourTable& colours, const model::Story& story, int32_t start, int32_t end)
+/// The SVG family of a font: the generic family of the widths the composer sets it with, so that a viewer
+/// draws the text about as wide as it was laid out.
+std::string svgFontFamily(int16_t font)
+{
+    static constexpr const char* kByMetrics[] = {"serif", "sans-serif", "monospace"}; // by MetricSet
+    const model::FontFamily* family = model::findFontFamily(font);
+    return kByMetrics[static_cast<size_t>(family ? family->metrics : model::MetricSet::Serif)];
+}
+
+/// The characters [start, end) as they read (controls as spaces), cut where the colour or the family changes.
+std::vector<TextPiece> pieceText(const model::ColourTable& colours, const model::Story& story, int32_t start, int32_t end)
 {
     const std::u16string& text = story.text();
-    std::vector<ColouredText> pieces;
+    std::vector<TextPiece> pieces;
     std::u16string piece;
     std::string fill;
+    std::string family;
     for (int32_t offset = start; offset < end; ++offset) {
         const model::CharacterAttributes& attributes = story.characterRuns().valueAt(offset);
         const std::string colour = svgColour(colours, attributes.colour, attributes.shade).value_or("none");
-        if (colour != fill && !piece.empty()) {
-            pieces.push_back({fill, utf8FromUtf16(piece)});
+        const std::string own = svgFontFamily(attributes.font);
+        if ((colour != fill || own != family) && !piece.empty()) {
+            pieces.push_back({fill, family, utf8FromUtf16(piece)});
             piece.clear();
         }
         fill = colour;
+        family = own;
         const char16_t c = text[static_cast<size_t>(offset)];
         piece += c < 0x20 ? u' ' : c;
     }
-    pieces.push_back({fill.empty() ? "none" : fill, utf8FromUtf16(piece)});
+    pieces.push_back({fill.empty() ? "none" : fill, family.empty() ? svgFontFamily(0) : family, utf8FromUtf16(piece)});
     return pieces;
 }
 
-void drawPiece(const PageCanvas& canvas, SvgAttributes place, const std::vector<ColouredText>& pieces)
+/// The line's family is its first piece's; a piece in another family says its own.
+void drawPiece(const PageCanvas& canvas, SvgAttributes place, const std::vector<TextPiece>& pieces)
 {
+    const std::string& family = pieces.front().family;
+    place.emplace_back("font-family", family);
     if (pieces.size() == 1) {
         place.emplace_back("fill", pieces.front().fill);
         canvas.svg.textElement("text", place, pieces.front().text);
         return;
     }
     std::vector<std::pair<SvgAttributes, std::string>> spans;
-    for (const ColouredText& piece : pieces)
-        spans.push_back({{{"fill", piece.fill}}, piece.text});
+    for (const TextPiece& piece : pieces) {
+        SvgAttributes span{{"fill", piece.fill}};
+        if (piece.family != family)
+            span.emplace_back("font-family", piece.family);
+        spans.push_back({std::move(span), piece.text});
+    }
     canvas.svg.spansElement("text", place, spans);
 }
 
@@ -79,8 +100,7 @@ void drawLine(const PageCanvas& canvas, const Item& box, const model::Story& sto
             // The TABs before the stretch have moved the pen to their stops.
             const xt::Fixed x = line.left + model::measure(story, start, from, line.tabOrigin);
             const SvgAttributes place{{"x", svgNumber(canvas.x(box.rect().left + x))},
-                {"y", svgNumber(canvas.y(box.rect().top + line.baseline))}, {"font-size", svgNumber(xt::toPoints(fontSize))},
-                {"font-family", "serif"}};
+                {"y", svgNumber(canvas.y(box.rect().top + line.baseline))}, {"font-size", svgNumber(xt::toPoints(fontSize))}};
             drawPiece(canvas, place, pieceText(canvas.layout.colours(), story, from, to));
         }
         if (to >= end)

@@ -91,15 +91,21 @@ private:
             const xt::Fixed indent = attributes.leftIndent + (first ? attributes.firstLineIndent : 0);
             const xt::Fixed width = std::max<xt::Fixed>(slot.width - indent - attributes.rightIndent, 0);
             const LineBreak broken = breakLine(m_story, at, paragraph.end, width, indent);
-            const xt::Fixed gap = m_linesInSlot == 0 ? 0 : (first ? m_spaceAfter + attributes.spaceBefore : 0);
-            if (!m_overset && m_y + gap + broken.height > slot.innerHeight) {
+            const bool topOfSlot = m_linesInSlot == 0;
+            const xt::Fixed gap = topOfSlot ? 0 : (first ? m_spaceAfter + attributes.spaceBefore : 0);
+            const xt::Fixed height = topOfSlot ? firstLineHeight(broken) : broken.height;
+            if (!m_overset && m_y + gap + height > slot.innerHeight) {
                 nextSlot();
                 continue;
             }
-            place(slot, broken, at, {indent, alignmentShift(attributes.alignment, width, broken.usedWidth), width, gap});
+            place(slot, broken, at, {indent, alignmentShift(attributes.alignment, width, broken.usedWidth), width, gap, height});
             return broken.end;
         }
     }
+
+    /// A column's first line sets its baseline at the type's ascent below the top: the leading is the
+    /// distance from one baseline to the next, so what it adds to the type goes above the lines after it.
+    static xt::Fixed firstLineHeight(const LineBreak& broken) { return broken.ascent + broken.descent; }
 
     static xt::Fixed alignmentShift(Alignment alignment, xt::Fixed width, xt::Fixed used)
     {
@@ -127,6 +133,7 @@ private:
         xt::Fixed shift;
         xt::Fixed width;
         xt::Fixed gap;
+        xt::Fixed height; ///< how far the line reaches down: its leading, or its type's height at a column's top
     };
 
     void place(const Slot& slot, const LineBreak& broken, int32_t at, Placement p)
@@ -146,12 +153,12 @@ private:
         line.height = broken.height;
         line.depth = slot.insetTop + m_y + slot.insetBottom;
         line.top = slot.insetTop + m_y + p.gap;
-        line.bottom = line.top + broken.height;
+        line.bottom = line.top + p.height;
         line.baseline = line.bottom - broken.descent;
         m_lines.push_back(line);
         // Overset text goes on below its last box; past this depth its lines stay at it, so that a story
         // of thousands of overset lines keeps every place a number the record can hold.
-        m_y = std::min(m_y + p.gap + broken.height, kDeepestLine);
+        m_y = std::min(m_y + p.gap + p.height, kDeepestLine);
         ++m_linesInSlot;
     }
 

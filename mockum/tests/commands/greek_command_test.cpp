@@ -53,6 +53,29 @@ TEST_F(GreekCommandTest, UndoAndRedoPutTheTextBack)
     EXPECT_EQ(saved(), after);
 }
 
+/// Two documents open, each changed by the same road: Undo in each takes back its own change only.
+TEST_F(GreekCommandTest, EachDocumentUndoesItsOwnCommand)
+{
+    struct Road {
+        const char* item;
+        const char* text; // the box's text before; empty for a box to fill
+    };
+    const Road roads[] = {
+        {"Greek-Ungreek Text", "Lorem ipsum dolor sit amet"},
+        {"Fill With Placeholder Text", ""},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.item);
+        const auto prepare = [&] {
+            select({textBox(0, rect(0, 0, 122, 197), road.text)});
+            useTool(xt::kItemTool);
+        };
+        ASSERT_NO_FATAL_FAILURE(expectEachDocumentUndoesItsOwnCommand(1, prepare, [&] { ASSERT_TRUE(choose(road.item)); }));
+        EXPECT_EQ(m_host->undoText(), "Undo Mockum");
+    }
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 /// The selected characters are scanned from the selection's start: a selection that starts inside a word
 /// greeks the selected part as a word; the last word runs on to its end.
 TEST_F(GreekCommandTest, TheTextToolGreeksTheSelectionOnly)
@@ -113,6 +136,29 @@ TEST_F(GreekCommandTest, EachBoxOfAChainGreeksTheTextItShows)
     select({first});
     ASSERT_TRUE(choose("Greek-Ungreek Text"));
     EXPECT_EQ(textOf(first), "ahgfedcb1 ahgfedcb2 ahgfedcb3 ahgfedcb4 ahgfedcb5 ahgfedcb6");
+}
+
+/// The box of a chain that shows none of its text greeks nothing: no step is made, and the Undo offered
+/// before stays.
+TEST_F(GreekCommandTest, ABoxThatShowsNoTextMakesNoStep)
+{
+    const int32_t first = textBox(0, rect(0, 0, 26, 52));
+    const int32_t second = textBox(0, rect(0, 100, 26, 152));
+    ASSERT_TRUE(host::model::testdoc::linkChain(layout(), {first, second}));
+    host::model::testdoc::setText(layout(), first, "abcdefgh1 abcdefgh2"); // two lines: all in the first box
+    select({first});
+    useTool(xt::kItemTool);
+    const std::string before = saved();
+    ASSERT_TRUE(choose("Greek-Ungreek Text"));
+    const std::string greeked = saved();
+
+    select({second});
+    ASSERT_TRUE(choose("Greek-Ungreek Text"));
+
+    EXPECT_EQ(saved(), greeked);
+    EXPECT_EQ(m_host->undoText(), "Undo Mockum");
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(saved(), before) << "the Undo on offer is the first greek's";
 }
 
 TEST_F(GreekCommandTest, AGroupIsGreekedMemberByMemberNestedGroupsToo)

@@ -241,6 +241,29 @@ TEST_F(ColourPickTest, TheNewColoursAreOneUndoStep)
     EXPECT_EQ(saved(), after);
 }
 
+/// Two documents open, each changed by the same pick: Undo in each takes back its own change only.
+TEST_F(ColourPickTest, EachDocumentUndoesItsOwnPick)
+{
+    struct Road {
+        const char* name;
+        std::string lines;
+    };
+    const Road roads[] = {
+        {"new colours", colourPick({100, 100}, true)},
+        {"attributes copied", attributePick({100, 100}, {300, 100}, true)},
+    };
+    const auto twoBoxes = [this] {
+        colourBox(rect(50, 50, 150, 150), addRgbColour("Moss", {90, 110, 40}));
+        colourBox(rect(50, 250, 150, 350), xt::kWhiteColour);
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const auto pick = [&] { ASSERT_EQ(run(road.lines), ExitStatus::Ok) << m_err.str(); };
+        ASSERT_NO_FATAL_FAILURE(expectEachDocumentUndoesItsOwnCommand(1, twoBoxes, pick));
+    }
+    EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+}
+
 /// With no document open the colours go to the application's list, which every new document starts from.
 TEST_F(ColourPickTest, WithNoDocumentTheColourGoesToTheApplicationsList)
 {

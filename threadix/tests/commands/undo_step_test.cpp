@@ -101,6 +101,17 @@ TEST_F(UndoStepTest, APageRunOverAChainReadFromAFileIsUndoneExactly)
         DialogAction::click(kSeparateChains)});
 }
 
+/// Two documents open, a link made in each: Undo in each takes back its own link only.
+TEST_F(UndoStepTest, EachDocumentUndoesItsOwnCommand)
+{
+    const std::vector<DialogAction> link = {DialogAction::click(kSelection), DialogAction::click(kLink),
+        DialogAction::check(kKeepText, false)};
+    ASSERT_NO_FATAL_FAILURE(expectEachDocumentUndoesItsOwnCommand(
+        2, [&] { select(threeLoneBoxes()); }, [&] { ASSERT_TRUE(runThreadix(link)); }));
+    EXPECT_EQ(m_host->undoText(), "Undo Threadix");
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 TEST_F(UndoStepTest, ACommandThatChangesNothingKeepsTheUndoBefore)
 {
     const std::vector<int32_t> boxes = threeBoxChain();

@@ -205,7 +205,7 @@ TEST_F(CommandsTest, DeletingWhereTrimoraLeftNothingKeepsTheUndoBefore)
     testdoc::addBox(layout(), 0, rect(300, 200, 400, 400));
     addGuide(host::model::GuideKind::Vertical, 150, kOtherKind);
     auto& steps = m_host->documents().undoSteps();
-    steps.open(0x12345678);
+    steps.open(0x12345678, layout().ref());
     steps.close();
     ASSERT_EQ(m_host->undoText(), "Undo");
     const std::string before = saved();
@@ -241,7 +241,7 @@ TEST_F(CommandsTest, DeletingFindsEachThingOfTrimorasAlone)
         thing.add();
         ASSERT_NE(saved(), empty);
         auto& steps = m_host->documents().undoSteps();
-        steps.open(0x12345678);
+        steps.open(0x12345678, layout().ref());
         steps.close();
         ASSERT_TRUE(m_host->chooseMenuItem("VORNE > Trimora > Delete Trimora Items"));
         EXPECT_TRUE(marks().empty());

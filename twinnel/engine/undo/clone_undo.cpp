@@ -1,5 +1,7 @@
-// Undo and redo of the last clone through the host's set-aside.
+// Undo and redo of each layout's last clone through the host's set-aside.
 #include "twinnel/engine/undo/clone_undo.h"
+
+#include <map>
 
 #include "foundation/binding/calls/aside.h"
 #include "foundation/binding/calls/documents.h"
@@ -80,10 +82,38 @@ bool CloneUndo::redo()
     return whole;
 }
 
+namespace {
+
+/// The notes by source layout, and the clone's being made.
+struct CloneNotes {
+    std::map<xt::DocumentRef, CloneUndo> bySource;
+    CloneUndo* current = &bySource[0];
+};
+
+CloneNotes& cloneNotes()
+{
+    static CloneNotes notes;
+    return notes;
+}
+
+} // namespace
+
+void beginCloneUndo(int16_t source, xt::DocumentRef sourceRef)
+{
+    CloneNotes& notes = cloneNotes();
+    notes.current = &notes.bySource[sourceRef];
+    notes.current->begin(source);
+}
+
 CloneUndo& cloneUndo()
 {
-    static CloneUndo undo;
-    return undo;
+    return *cloneNotes().current;
+}
+
+CloneUndo* cloneUndoOf(xt::DocumentRef layout)
+{
+    const auto found = cloneNotes().bySource.find(layout);
+    return found == cloneNotes().bySource.end() ? nullptr : &found->second;
 }
 
 } // namespace twinnel

@@ -1,5 +1,6 @@
 // A clone as one undo step: what it added is noted as it is made; Undo sets it aside with the host and
-// Redo puts back the very same pages, items and layouts.
+// Redo puts back the very same pages, items and layouts. Each layout keeps the notes of the last clone made
+// from it, as the host keeps each layout's own Undo.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,12 @@ private:
     bool m_undone = false;
 };
 
-/// The one clone Undo and Redo work on.
+/// Starts the notes of a clone from `source`, dropping those of the last clone made from it: the notes
+/// `cloneUndo` gives from now on.
+void beginCloneUndo(int16_t source, xt::DocumentRef sourceRef);
+/// The notes of the clone being made.
 CloneUndo& cloneUndo();
+/// The notes of the last clone made from `layout`, which its Undo and Redo work on; null when none was.
+CloneUndo* cloneUndoOf(xt::DocumentRef layout);
 
 } // namespace twinnel

@@ -105,6 +105,43 @@ TEST_F(CloneUndoTest, ACloneIntoAnotherOpenLayoutWithdrawsTheUndoOffered)
     EXPECT_TRUE(m_host->undoText().empty()) << "the new layout took a copy that Undo could not take away";
 }
 
+/// Two documents open, a clone made in each: Undo in each takes back its own clone only.
+TEST_F(CloneUndoTest, EachDocumentUndoesItsOwnClone)
+{
+    host::model::Layout& first = layout();
+    const std::string firstBefore = savedOf(first);
+    answerPages("2-3", CurrentLayoutRow);
+    ASSERT_TRUE(clone());
+    const std::string firstCloned = savedOf(first);
+
+    host::model::Layout& second = newDocument(2);
+    markPage(second, 0);
+    markPage(second, 1);
+    EXPECT_EQ(m_host->undoText(), "") << "nothing was cloned here";
+    EXPECT_FALSE(m_host->undo());
+    const std::string secondBefore = savedOf(second);
+    answerPages("1", NewLayoutRow);
+    ASSERT_TRUE(clone());
+    const std::string secondCloned = savedOf(second);
+    ASSERT_NE(secondCloned, secondBefore);
+
+    switchTo(first);
+    ASSERT_EQ(m_host->undoText(), "Undo Twinnel");
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(savedOf(first), firstBefore);
+    EXPECT_EQ(savedOf(second), secondCloned) << "the later clone of the other document stays";
+    EXPECT_EQ(currentId(), first.id());
+    switchTo(second);
+    ASSERT_TRUE(m_host->undo());
+    EXPECT_EQ(savedOf(second), secondBefore);
+    ASSERT_TRUE(m_host->redo());
+    EXPECT_EQ(savedOf(second), secondCloned);
+    switchTo(first);
+    ASSERT_TRUE(m_host->redo());
+    EXPECT_EQ(savedOf(first), firstCloned);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 TEST_F(CloneUndoTest, AStepTheApplicationRefusesIsTold)
 {
     struct Refusal {

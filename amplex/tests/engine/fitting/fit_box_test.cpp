@@ -7,9 +7,10 @@ namespace {
 namespace testdoc = host::model::testdoc;
 using host::model::testdoc::point;
 
-// Three lines of 10 pt mono type: 36 pt of lines and 1 pt insets above and below.
+// Three lines of 10 pt mono type: 33 pt of lines (the first 9 pt, its type's height, the others 12 pt of
+// leading) and 1 pt insets above and below.
 constexpr std::string_view kThreeLines = "one\rtwo\rthree";
-constexpr double kThreeLinesDepth = 38;
+constexpr double kThreeLinesDepth = 35;
 
 class FitBoxTest : public FitTest {
 protected:
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(FitBoxTest, AOneColumnBoxTakesTheDepthOfItsTextInOneStep)
 {
-    for (const double startHeight : {20.0, 38.0, 300.0}) {
+    for (const double startHeight : {20.0, kThreeLinesDepth, 300.0}) {
         SCOPED_TRACE(startHeight);
         const int32_t box = textBox(rect(10, 20, 10 + startHeight, 120), kThreeLines);
         const int32_t probesBefore = probes();
@@ -65,7 +66,7 @@ TEST_F(FitBoxTest, FitBoxToSelectionTakesTheDepthDownToTheSelectionsEnd)
     settings().FitCommand = FitBoxToSelection;
     story(box).select(4, 6); // in "two"
     m_fit->fitBoxToText(box);
-    EXPECT_DOUBLE_EQ(height(box), 1 + 24 + 1);
+    EXPECT_DOUBLE_EQ(height(box), 1 + 9 + 12 + 1);
     EXPECT_EQ(story(box).selection(), (host::model::TextRange{4, 6}));
 }
 
@@ -104,8 +105,8 @@ TEST_F(FitBoxTest, ABoxWhoseTextRunsOnKeepsTheRangesEndInItself)
 
     EXPECT_EQ(boxHolding(first, 3), first);
     // Shrunk in 10 pt steps until "one" left the box, then grown back in 1 pt steps.
-    EXPECT_LT(height(first), 1 + 12 + 1 + 1);
-    EXPECT_GE(height(first), 1 + 12 + 1);
+    EXPECT_LT(height(first), 1 + 9 + 1 + 1);
+    EXPECT_GE(height(first), 1 + 9 + 1);
     EXPECT_EQ(openUndoSteps(), 0);
 }
 

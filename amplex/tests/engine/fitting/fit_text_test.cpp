@@ -39,20 +39,23 @@ protected:
 
 TEST_F(FitTextTest, TheStoryEndsJustFittingWhetherItStartedOversetOrWithRoom)
 {
+    // The short text's box is wide enough that its depth stops the growth: across, the tracking that
+    // grows with the size would stop it, which the check of one more size step below does not take.
     const struct {
         const char* name;
         std::string_view text;
+        double width;
         bool fineTune;
         bool startsOverset;
     } cases[] = {
-        {"overset, coarse", kLongText, false, true},
-        {"overset, fine tune", kLongText, true, true},
-        {"room to spare, coarse", kShortText, false, false},
-        {"room to spare, fine tune", kShortText, true, false},
+        {"overset, coarse", kLongText, 100, false, true},
+        {"overset, fine tune", kLongText, 100, true, true},
+        {"room to spare, coarse", kShortText, 200, false, false},
+        {"room to spare, fine tune", kShortText, 200, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int32_t box = textBox(rect(0, 0, 40, 100), c.text);
+        const int32_t box = textBox(rect(0, 0, 40, c.width), c.text);
         settings().FineTuneTextSize = c.fineTune;
         ASSERT_EQ(overflows(box), c.startsOverset);
 
@@ -139,21 +142,72 @@ TEST_F(FitTextTest, LeadingAloneFitsTheStoryAndBecomesAbsolute)
     EXPECT_LT(leading, pt(12));
 }
 
-TEST_F(FitTextTest, AFineTuneSwitchWithoutItsAttributeRunsTheFinePhasesWithoutSteppingIt)
+/// A story of one line: its leading and the space before and after its paragraph move nothing in the box,
+/// so the fit grows them no further than the size takes them, in a box of one column or by columns.
+TEST_F(FitTextTest, AttributesThatMoveNothingDoNotGrowWithoutEnd)
 {
-    const int32_t box = textBox(rect(0, 0, 40, 100), kLongText);
-    settings().FineTuneLeading = 1; // leading itself is off
-    const int32_t probesBefore = probes();
+    const struct {
+        const char* name;
+        uint8_t columns;
+        bool fitToBox;
+    } cases[] = {
+        {"to the box", 1, true},
+        {"by columns", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t box = textBox(rect(0, 0, 40, 200), kShortText, c.columns);
+        ScaleSettings& s = settings();
+        s.FitToBox = c.fitToBox;
+        s.FitLeading = s.FitSpaceBefore = s.FitSpaceAfter = 1;
+        s.FineTuneLeading = s.FineTuneSpaceBefore = s.FineTuneSpaceAfter = 1;
+
+        m_fit->fitTextToBox(box);
+
+        EXPECT_FALSE(overflows(box));
+        const host::model::ParagraphAttributes& paragraph = story(box).paragraphRuns().valueAt(0);
+        const xt::Fixed size = sizeAt(box, 0);
+        EXPECT_GT(size, pt(10)) << "the size grew into the room";
+        EXPECT_LT(paragraph.leading, 2 * size) << "the leading grew with the size, and no further";
+        EXPECT_LT(paragraph.spaceBefore, size);
+        EXPECT_LT(paragraph.spaceAfter, size);
+    }
+}
+
+/// A line too high for its box, with only its leading taking part: no step can make it fit, and the leading
+/// is not shrunk away trying.
+TEST_F(FitTextTest, AttributesThatMoveNothingDoNotShrinkWithoutEnd)
+{
+    const int32_t box = textBox(rect(0, 0, 8, 100), kShortText);
+    settings().FitTextSize = 0;
+    settings().FitLeading = settings().FineTuneLeading = 1;
+    ASSERT_TRUE(overflows(box));
 
     m_fit->fitTextToBox(box);
 
-    EXPECT_FALSE(overflows(box));
-    EXPECT_EQ(story(box).paragraphRuns().valueAt(0).leading, 0);
-    // The fine grow phase never overflows, so it runs to its limit.
-    EXPECT_GT(probes() - probesBefore, 1000);
+    EXPECT_TRUE(overflows(box));
+    EXPECT_GT(story(box).paragraphRuns().valueAt(0).leading, pt(10));
 }
 
-TEST_F(FitTextTest, WithEveryAttributeOffEachPhaseEndsAtItsLimit)
+TEST_F(FitTextTest, AFineTuneSwitchWithoutItsAttributeRunsTheFinePhasesWithoutSteppingIt)
+{
+    int32_t probesTaken[2] = {};
+    for (const uint8_t fineTuneLeading : {uint8_t{0}, uint8_t{1}}) {
+        const int32_t box = textBox(rect(0, 0, 40, 100), kLongText);
+        settings().FineTuneLeading = fineTuneLeading; // leading itself is off
+        const int32_t probesBefore = probes();
+
+        m_fit->fitTextToBox(box);
+
+        EXPECT_FALSE(overflows(box));
+        EXPECT_EQ(story(box).paragraphRuns().valueAt(0).leading, 0);
+        probesTaken[fineTuneLeading] = probes() - probesBefore;
+    }
+    // The fine phases step nothing: each ends after its first step, which moved nothing.
+    EXPECT_EQ(probesTaken[1], probesTaken[0] + 2);
+}
+
+TEST_F(FitTextTest, WithEveryAttributeOffEachPhaseEndsAfterAStepThatMovesNothing)
 {
     const int32_t box = textBox(rect(0, 0, 40, 100), kShortText);
     settings().FitTextSize = 0;
@@ -161,8 +215,8 @@ TEST_F(FitTextTest, WithEveryAttributeOffEachPhaseEndsAtItsLimit)
 
     m_fit->fitTextToBox(box);
 
-    // The first probe, 1000 grow steps that never overflow, one shrink step that fits.
-    EXPECT_EQ(probes() - probesBefore, 1 + 1000 + 1);
+    // The first probe, one grow step and one shrink step, neither of which moved the text.
+    EXPECT_EQ(probes() - probesBefore, 1 + 1 + 1);
     EXPECT_EQ(sizeAt(box, 0), pt(10));
     EXPECT_EQ(openUndoSteps(), 0);
 }

@@ -94,7 +94,7 @@ protected:
     void moveInAStep()
     {
         model::UndoSteps& steps = m_host->documents().undoSteps();
-        steps.open(kCreator);
+        steps.open(kCreator, m_host->currentDocument()->ref());
         g_creator.box->setRect(kAfter);
         steps.close();
     }
@@ -237,8 +237,8 @@ TEST_F(UndoCheckTest, ACommandThatChangesNothingMustLeaveTheUndoOfferedBefore)
     };
     const Case cases[] = {
         {"it opens no step", [](model::UndoSteps&) {}, ""},
-        {"it commits an empty step", [](model::UndoSteps& steps) {
-             steps.open(kCreator);
+        {"it commits an empty step", [this](model::UndoSteps& steps) {
+             steps.open(kCreator, m_host->currentDocument()->ref());
              steps.close();
          },
             "made an undo step (\"Undo Stand-in\") but changed nothing: the Undo offered before (\"Undo Stand-in\") is lost"},
@@ -247,8 +247,8 @@ TEST_F(UndoCheckTest, ACommandThatChangesNothingMustLeaveTheUndoOfferedBefore)
              steps.endNotUndoable();
          },
             "changed nothing, yet the Undo offered before it (\"Undo Stand-in\") is gone"},
-        {"its step is dropped, as a step that changed nothing is", [](model::UndoSteps& steps) {
-             steps.open(kCreator);
+        {"its step is dropped, as a step that changed nothing is", [this](model::UndoSteps& steps) {
+             steps.open(kCreator, m_host->currentDocument()->ref());
              steps.dropOpening();
              steps.close();
          },
@@ -271,6 +271,21 @@ TEST_F(UndoCheckTest, ACommandThatChangesNothingMustLeaveTheUndoOfferedBefore)
         EXPECT_EQ(check.problems().front().what, c.problem);
         EXPECT_EQ(check.report()["problems"][0]["problem"], c.problem);
     }
+}
+
+TEST_F(UndoCheckTest, BringingAnotherLayoutToTheFrontLeavesTheUndoOfTheFirst)
+{
+    model::Layout& first = *m_host->currentDocument();
+    model::Layout& second = m_host->newDocument();
+    m_host->documents().setCurrent(&first);
+    UndoCheck check(*m_host);
+    run(check, {3, EchoCommand{}}, [&] { moveInAStep(); });
+    ASSERT_EQ(check.checked().size(), 1u);
+    run(check, {4, LayoutCommand{"", "second"}}, [&] { m_host->documents().setCurrent(&second); });
+    EXPECT_EQ(m_host->undoText(), "") << "the second layout has nothing to undo";
+    run(check, {5, LayoutCommand{"", "first"}}, [&] { m_host->documents().setCurrent(&first); });
+    EXPECT_TRUE(check.problems().empty()) << check.problems().front().what;
+    EXPECT_EQ(m_host->undoText(), "Undo Stand-in");
 }
 
 /// What two plug-ins' undo roads files might declare: a road that never makes a step, and one that makes

@@ -266,6 +266,46 @@ TEST_F(PageDrawing, DrawsFramesBackgroundsLinesAndTextInTheirColours)
     EXPECT_NE(texts[1].find("fill=\"#000000\">all black</text>"), std::string::npos) << texts[1];
 }
 
+TEST_F(PageDrawing, DrawsEachFontWithTheFamilyOfItsWidths)
+{
+    struct Case {
+        int16_t font;
+        const char* family;
+    };
+    const Case cases[] = {
+        {1, "serif"},      // Times
+        {2, "sans-serif"}, // Helvetica
+        {3, "monospace"},  // Courier
+        {5, "sans-serif"}, // Arial, set with the sans widths
+        {7, "monospace"},  // Courier New
+        {99, "serif"},     // a font the host does not know is set with the serif widths
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font);
+        model::DocumentModel model;
+        model::Layout& layout = model.newDocument({1, {}, "Fonts"});
+        Item& box = addTextBox(layout, 0, rect(100, 50, 300, 350));
+        setType(layout, box.ref(), c.font, pt(12));
+        setText(layout, box.ref(), "Type");
+        const auto texts = linesWith(drawPageSvg(layout, 0), {"<text "});
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts[0].find(std::string("font-family=\"") + c.family + "\""), std::string::npos) << texts[0];
+    }
+}
+
+TEST_F(PageDrawing, AFontChangeWithinALineIsDrawnInEachFamily)
+{
+    Item& box = addTextBox(m_layout, 0, rect(100, 50, 300, 350));
+    setType(m_layout, box.ref(), 1, pt(12));
+    model::Story& story = setText(m_layout, box.ref(), "Call code() here");
+    story.setCharacterValue({5, 11}, xt::kCharFont, 3);
+
+    const auto texts = linesWith(drawPageSvg(m_layout, 0), {"<text "});
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("font-family=\"serif\""), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("<tspan fill=\"#000000\" font-family=\"monospace\">code()</tspan>"), std::string::npos) << texts[0];
+}
+
 TEST_F(PageDrawing, DrawsARightPageInItsOwnCoordinates)
 {
     model::setFacingPages(m_layout, true);

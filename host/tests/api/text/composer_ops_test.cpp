@@ -1,5 +1,6 @@
 // The layout probe and the composer's other answers, as text fitting and text scaling ask for them: a
-// chain of three text boxes, the monospaced font at 10 pt (5 pt a character, 12 pt a line).
+// chain of three text boxes, the monospaced font at 10 pt (5 pt a character, 12 pt a line, and 9 pt for the
+// first line of a box, which sets its baseline at the type's ascent of 7 pt).
 #include <cstring>
 #include <vector>
 
@@ -121,8 +122,8 @@ TEST_F(ComposerOpsTest, TheLastRecordMarksOverflow)
 TEST_F(ComposerOpsTest, DepthsAtByteSixtyIncludeTheInsets)
 {
     const Probe result = probe(m_first);
-    // Box-top depths: 1 + 0 + 1, 1 + 12 + 1 in each box; the overset line 1 + 24 + 1; closing 1 + 36 + 1.
-    const int depths[] = {2, 14, 2, 14, 2, 14, 26, 38};
+    // Box-top depths: 1 + 0 + 1, 1 + 9 + 1 in each box; the overset line 1 + 21 + 1; closing 1 + 33 + 1.
+    const int depths[] = {2, 11, 2, 11, 2, 11, 23, 35};
     ASSERT_EQ(result.lines.size(), 8u);
     for (size_t i = 0; i < 8; ++i)
         EXPECT_EQ(fieldAt<xt::Fixed>(&result.lines[i], 60), pt(depths[i])) << i;
@@ -153,7 +154,7 @@ TEST_F(ComposerOpsTest, BoxHoldingAnOffsetAndItsPosition)
     uint8_t stop = 9;
     ASSERT_EQ(hostOp<TextOffsetPosition404>()(m_middle, 23, &x, &y, &stop, 1), 0);
     EXPECT_EQ(x, pt(1 + 15));
-    EXPECT_EQ(y, pt(1 + 10)) << "the baseline, from the box's top";
+    EXPECT_EQ(y, pt(1 + 7)) << "the baseline, from the box's top";
     EXPECT_EQ(stop, 0);
     ASSERT_EQ(hostOp<TextOffsetPosition404>()(m_middle, 45, &x, &y, &stop, 1), 0);
     EXPECT_EQ(stop, 1) << "that offset is not set in this box";
@@ -167,14 +168,14 @@ TEST_F(ComposerOpsTest, TheLinesOfARangeInTheBoxHoldingItsStart)
         int32_t box;                        // index into the chain
         double top, left, bottom, right;    // in spread coordinates
     } const cases[] = {
-        {3, 5, 0, 1, 16, 13, 46},           // inside the first line
-        {0, 0, 0, 1, 1, 13, 46},            // an empty range stands for its first character's line
-        {3, 10, 0, 1, 16, 13, 46},          // ends where the second line starts: that line is not in it
-        {3, 15, 0, 1, 16, 25, 46},          // over both lines of the first box
-        {12, 35, 0, 13, 11, 25, 46},        // runs on into the next box: only this box's lines count
-        {19, 20, 0, 13, 46, 25, 46},        // the last character of the box
-        {20, 21, 1, 1, 101, 13, 146},       // the first of the next box, 100 pt across
-        {59, 60, 2, 13, 246, 25, 246},
+        {3, 5, 0, 1, 16, 10, 46},           // inside the first line
+        {0, 0, 0, 1, 1, 10, 46},            // an empty range stands for its first character's line
+        {3, 10, 0, 1, 16, 10, 46},          // ends where the second line starts: that line is not in it
+        {3, 15, 0, 1, 16, 22, 46},          // over both lines of the first box
+        {12, 35, 0, 10, 11, 22, 46},        // runs on into the next box: only this box's lines count
+        {19, 20, 0, 10, 46, 22, 46},        // the last character of the box
+        {20, 21, 1, 1, 101, 10, 146},       // the first of the next box, 100 pt across
+        {59, 60, 2, 10, 246, 22, 246},
     };
     const int32_t boxes[] = {m_first, m_middle, m_last};
     for (const Case& c : cases) {
@@ -202,7 +203,7 @@ TEST_F(ComposerOpsTest, TheLinesOfARangeInTheBoxHoldingItsStart)
     ASSERT_EQ(hostOp<TextOp690>()(3, 5, &lines, &box), 0);
     EXPECT_EQ(lines.top, pt(1));
     EXPECT_EQ(lines.left, pt(16));
-    EXPECT_EQ(lines.bottom, pt(14));
+    EXPECT_EQ(lines.bottom, pt(11));
     EXPECT_EQ(lines.right, pt(47));
 
     ASSERT_EQ(hostOp<SetCurrentBox>()(0), 0);

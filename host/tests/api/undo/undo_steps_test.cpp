@@ -2,6 +2,8 @@
 // the host's Undo and Redo telling the step's creator.
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,18 +32,28 @@ constexpr xt::PluginId kCreator = 0x4F524242; // "BBRO"
 struct Seen {
     int undos = 0;
     int redos = 0;
+    /// The layout current as each message came, "undo A" or "redo B", by the names the tests give them.
+    std::vector<std::string> current;
 };
 Seen g_seen;
+
+std::string currentLayoutName()
+{
+    const host::model::Layout* layout = host::context().documents().current();
+    return layout ? layout->name() : "none";
+}
 
 int32_t onUndo(void*)
 {
     ++g_seen.undos;
+    g_seen.current.push_back("undo " + currentLayoutName());
     return 0;
 }
 
 int32_t onRedo(void*)
 {
     ++g_seen.redos;
+    g_seen.current.push_back("redo " + currentLayoutName());
     return 0;
 }
 
@@ -86,7 +98,7 @@ TEST_F(UndoStepsTest, NestedStepsCommitOnceAtTheOutermostClose)
     ASSERT_EQ(open(), 0);
     ASSERT_EQ(open(), 0);
     ASSERT_EQ(close(), 0);
-    EXPECT_FALSE(steps().undoable()) << "the inner close commits nothing";
+    EXPECT_FALSE(steps().undoable(ref())) << "the inner close commits nothing";
     EXPECT_FALSE(host().undo()) << "no Undo while a step is open";
     ASSERT_EQ(close(), 0);
     EXPECT_EQ(host().undoText(), "Undo Amplex");
@@ -152,6 +164,84 @@ TEST_F(UndoStepsTest, AStepWithoutTextsGetsTheHostsOwn)
     EXPECT_EQ(host().redoText(), "Redo");
 }
 
+/// Two documents open, "A" (the fixture's) and "B", as a user switches between their windows.
+class TwoLayoutsTest : public UndoStepsTest {
+protected:
+    void SetUp() override
+    {
+        UndoStepsTest::SetUp();
+        m_a = &layout();
+        m_a->rename("A");
+        m_b = &host().newDocument({.pageCount = 1});
+        m_b->rename("B");
+    }
+
+    void stepIn(host::model::Layout& layout)
+    {
+        host().documents().setCurrent(&layout);
+        ASSERT_EQ(open(), 0);
+        ASSERT_EQ(close(), 0);
+    }
+
+    host::model::Layout* m_a = nullptr;
+    host::model::Layout* m_b = nullptr;
+};
+
+TEST_F(TwoLayoutsTest, AStepIsOfferedOnlyInTheLayoutItWasMadeIn)
+{
+    stepIn(*m_a);
+    host().documents().setCurrent(m_b);
+    EXPECT_EQ(host().undoText(), "") << "B has nothing to undo";
+    EXPECT_FALSE(host().undo());
+    EXPECT_TRUE(g_seen.current.empty()) << "the creator is not told to undo A's step in B";
+
+    host().documents().setCurrent(m_a);
+    EXPECT_EQ(host().undoText(), "Undo Amplex");
+    ASSERT_TRUE(host().undo());
+    host().documents().setCurrent(m_b);
+    EXPECT_EQ(host().redoText(), "") << "nor is A's Redo offered in B";
+    EXPECT_FALSE(host().redo());
+    host().documents().setCurrent(m_a);
+    ASSERT_TRUE(host().redo());
+    EXPECT_EQ(g_seen.current, (std::vector<std::string>{"undo A", "redo A"}));
+}
+
+TEST_F(TwoLayoutsTest, EachLayoutKeepsItsOwnStep)
+{
+    stepIn(*m_a);
+    stepIn(*m_b);
+    host().documents().setCurrent(m_a);
+    ASSERT_TRUE(host().undo()) << "B's step leaves A's on offer";
+    host().documents().setCurrent(m_b);
+    ASSERT_TRUE(host().undo());
+    ASSERT_TRUE(host().redo());
+    host().documents().setCurrent(m_a);
+    ASSERT_TRUE(host().redo());
+    EXPECT_EQ(g_seen.current, (std::vector<std::string>{"undo A", "undo B", "redo B", "redo A"}));
+}
+
+TEST_F(TwoLayoutsTest, AChangeThatCannotBeUndoneWithdrawsTheStepOfEveryLayout)
+{
+    // The host cannot tell which layouts such a change reaches (a clone into another layout does).
+    stepIn(*m_a);
+    stepIn(*m_b);
+    ASSERT_EQ(hostOp<xt::op::UndoOp2958>()(1), 0);
+    ASSERT_EQ(hostOp<xt::op::UndoOp2958>()(0), 0);
+    EXPECT_EQ(host().undoText(), "");
+    host().documents().setCurrent(m_a);
+    EXPECT_EQ(host().undoText(), "");
+    EXPECT_FALSE(host().undo());
+}
+
+TEST_F(TwoLayoutsTest, ANewDocumentOffersNoUndo)
+{
+    stepIn(*m_a);
+    host().newDocument({.pageCount = 1});
+    EXPECT_EQ(host().undoText(), "");
+    EXPECT_FALSE(host().undo());
+    EXPECT_EQ(g_seen.undos, 0);
+}
+
 TEST_F(UndoStepsTest, AStepThatKeepsTextIsUndoneAndRedoneByTheHost)
 {
     const int32_t box = host::model::testdoc::addTextBox(layout(), 0, host::model::testdoc::rect(0, 0, 100, 200)).ref();
@@ -163,7 +253,7 @@ TEST_F(UndoStepsTest, AStepThatKeepsTextIsUndoneAndRedoneByTheHost)
         story.erase(0, story.length());
         story.insert(0, u"after");
         ASSERT_EQ(hostOp<xt::op::UndoOp2954>()(), 0);
-        EXPECT_FALSE(steps().undoable()) << "the inner close commits nothing";
+        EXPECT_FALSE(steps().undoable(ref())) << "the inner close commits nothing";
         ASSERT_EQ(hostOp<xt::op::UndoOp2954>()(), 0);
     }
     EXPECT_EQ(host().undoText(), "Undo Amplex") << "named by its creator";
@@ -226,7 +316,6 @@ struct StoryChange {
 TEST_F(KeptTextTest, UndoAndRedoPutBackEveryStoryAsItWas)
 {
     const StoryChange kChanges[] = {
-        {"nothing changes", [](auto&, auto&, auto&) {}},
         {"characters typed into the middle story", [](auto&, auto& second, auto&) { second.insert(6, u" long"); }},
         {"a character size over part of a story",
             [](auto& first, auto&, auto&) { first.setCharacterValue({0, 3}, xt::kCharSize, 30 * xt::kFixedOne); }},
@@ -253,6 +342,16 @@ TEST_F(KeptTextTest, UndoAndRedoPutBackEveryStoryAsItWas)
         }
         ASSERT_TRUE(host().undo()) << "back to the start for the next case";
     }
+}
+
+TEST_F(KeptTextTest, AStepThatChangesNoStoryKeepsTheUndoBefore)
+{
+    inTextStep([&] { story(0).insert(0, u"Blue "); });
+    const uint64_t commits = steps().commitCount();
+    inTextStep([] {});
+    EXPECT_EQ(steps().commitCount(), commits) << "no step was made";
+    ASSERT_TRUE(host().undo()) << "the Undo before is still on offer";
+    EXPECT_EQ(story(0).text(), u"Sky and sand\rsea");
 }
 
 TEST_F(KeptTextTest, ALinkThatJoinsTwoStoriesIsUndone)

@@ -1,6 +1,7 @@
 // The composer on small stories: line breaks, overflow, columns, chains of boxes, first-character offsets
 // and the layout probe's line records. The stories use the monospaced font at 10 pt: every character is
-// 5 pt wide and a line 12 pt high (auto leading), so the layouts can be worked out by hand.
+// 5 pt wide and a line 12 pt high (auto leading), the first line of a column 9 pt (the type's ascent of 7 pt
+// and descent of 2 pt), so the layouts can be worked out by hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,10 +93,10 @@ TEST(Composer, BreaksLinesAndFindsOverflow)
         {"an empty paragraph is a line", "ab\r\rcd", 100, 100, {0, 3, 4}, 3},
         {"a line ending at its paragraph end keeps the end", "abcd\rxy", 20, 100, {0, 5}, 2},
         {"lines that do not fit are overset", "aa bb cc dd", 15, 30, {0, 3, 6, 9}, 2},
-        {"exactly full still fits", "aa bb", 15, 24, {0, 3}, 2},
-        {"a box lower than a line holds none", "aa", 50, 10, {0}, 0},
+        {"exactly full still fits", "aa bb", 15, 21, {0, 3}, 2},
+        {"a box lower than a line's type holds none", "aa", 50, 8, {0}, 0},
         {"an empty story still has one line", "", 50, 50, {0}, 1},
-        {"an empty story in a box lower than a line overflows", "", 50, 10, {0}, 0},
+        {"an empty story in a box lower than its type overflows", "", 50, 8, {0}, 0},
     };
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,7 +135,9 @@ TEST(Composer, AnEmptyStorysLineIsAsHighAsItsType)
     story.setParagraphValue({0, 0}, xt::kParaLeading, pt(30));
     const Composition led = host::model::compose(story, {frame(50, 50)});
     EXPECT_EQ(led.lines[0].height, pt(30)) << "the paragraph's leading";
-    EXPECT_TRUE(host::model::compose(story, {frame(50, 29)}).overflows());
+    EXPECT_EQ(led.lines[0].bottom, pt(9)) << "the first line reaches down as far as its type, whatever the leading";
+    EXPECT_FALSE(host::model::compose(story, {frame(50, 9)}).overflows());
+    EXPECT_TRUE(host::model::compose(story, {frame(50, 8)}).overflows());
 }
 
 TEST(Composer, WidthsFollowHorizontalScaleAndTracking)
@@ -160,15 +163,37 @@ TEST(Composer, LeadingIsTheParagraphsOrTheLargestSizeOnTheLine)
     const Composition automatic = host::model::compose(story, {frame(100, 200)});
     ASSERT_EQ(automatic.lines.size(), 2u);
     EXPECT_EQ(automatic.lines[0].height, pt(24)) << "1.2 x the largest size";
-    EXPECT_EQ(automatic.lines[1].top, pt(24));
+    EXPECT_EQ(automatic.lines[1].top, pt(14 + 4)) << "below the first line's type: the ascent and descent of its largest";
     EXPECT_EQ(automatic.lines[1].height, pt(12));
 
     story.setParagraphValue({0, 1}, xt::kParaLeading, pt(30));
     story.setParagraphValue({6, 7}, xt::kParaSpaceBefore, pt(5));
     const Composition fixed = host::model::compose(story, {frame(100, 200)});
     EXPECT_EQ(fixed.lines[0].height, pt(30));
-    EXPECT_EQ(fixed.lines[1].top, pt(35)) << "space before the second paragraph";
-    EXPECT_EQ(fixed.lines[1].baseline, pt(35 + 12 - 2)) << "the baseline sits a descent above the line's bottom";
+    EXPECT_EQ(fixed.lines[1].top, pt(18 + 5)) << "space before the second paragraph";
+    EXPECT_EQ(fixed.lines[1].baseline, pt(23 + 12 - 2)) << "the baseline sits a descent above the line's bottom";
+}
+
+TEST(Composer, TheFirstBaselineSitsAtTheAscentAndTheNextOnesALeadingApart)
+{
+    Story story = monoStory("aa\rbb\rcc");
+    story.setParagraphValue({0, 8}, xt::kParaLeading, pt(30));
+    TextFrame f = frame(100, 200);
+    f.insetTop = pt(3);
+    const Composition composition = host::model::compose(story, {f});
+    ASSERT_EQ(composition.lines.size(), 3u);
+    // Monospaced type of 10 pt rises 7 pt above its baseline and falls 2 pt below it.
+    EXPECT_EQ(composition.lines[0].top, pt(3));
+    EXPECT_EQ(composition.lines[0].baseline, pt(3 + 7)) << "no extra leading above the first line";
+    EXPECT_EQ(composition.lines[0].bottom, pt(3 + 9));
+    EXPECT_EQ(composition.lines[1].baseline, pt(3 + 7 + 30));
+    EXPECT_EQ(composition.lines[2].baseline, pt(3 + 7 + 60));
+
+    // The three lines take 9 + 30 + 30 points below the inset: a box one point lower overflows.
+    f.height = pt(3 + 69);
+    EXPECT_FALSE(host::model::compose(story, {f}).overflows());
+    f.height = pt(3 + 68);
+    EXPECT_TRUE(host::model::compose(story, {f}).overflows());
 }
 
 TEST(Composer, IndentsInsetsAndAlignmentPlaceTheLine)
@@ -204,8 +229,9 @@ TEST(Composer, FillsColumnsInOrder)
         EXPECT_EQ(composition.lines[i].left, pt(lefts[i])) << i;
     }
     EXPECT_EQ(composition.lines[2].top, 0) << "a new column starts at the top";
+    EXPECT_EQ(composition.lines[2].baseline, pt(7)) << "its first baseline at the ascent";
     EXPECT_TRUE(composition.lines[4].overset) << "the fifth line is below the last column";
-    EXPECT_EQ(composition.lines[4].top, pt(24)) << "overset lines go on below the last column";
+    EXPECT_EQ(composition.lines[4].top, pt(9 + 12)) << "overset lines go on below the last column";
 }
 
 /// Three linked boxes of two lines each; every word fills a line.
@@ -266,7 +292,7 @@ TEST_F(ChainComposer, TheProbeRecordsLinesFromTheBoxToTheEnd)
     ASSERT_EQ(records.size(), 6u);
     const int32_t starts[] = {20, 30, 40, 50, 60, 69};
     const int32_t boxes[] = {kMiddle, kMiddle, kLast, kLast, 0, 0};
-    const int depths[] = {0, 12, 0, 12, 24, 36};
+    const int depths[] = {0, 9, 0, 9, 21, 33};
     for (size_t i = 0; i < records.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(records[i].start, starts[i]);
@@ -284,7 +310,7 @@ TEST_F(ChainComposer, TheClosingRecordOfAFittingStoryFits)
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records.back().start, 25);
     EXPECT_EQ(records.back().fit, 0);
-    EXPECT_EQ(records.back().depth, pt(12)) << "the bottom of the last line, in its own box";
+    EXPECT_EQ(records.back().depth, pt(9)) << "the bottom of the last line, in its own box";
 }
 
 TEST_F(ChainComposer, AnEmptyStorysProbeSaysWhetherItsLineFits)
@@ -303,7 +329,7 @@ TEST_F(ChainComposer, AnEmptyStorysProbeSaysWhetherItsLineFits)
         EXPECT_EQ(records[0].start, 0);
         EXPECT_EQ(records[0].fit, c.fit);
         EXPECT_EQ(records.back().fit, c.fit);
-        EXPECT_EQ(records.back().depth, pt(12));
+        EXPECT_EQ(records.back().depth, pt(9));
     }
 }
 
@@ -313,7 +339,7 @@ TEST_F(ChainComposer, PositionsOfOffsets)
     const auto inMiddle = chain.positionOf(23);
     EXPECT_EQ(inMiddle.box, kMiddle);
     EXPECT_EQ(inMiddle.x, pt(15));
-    EXPECT_EQ(inMiddle.y, pt(10));
+    EXPECT_EQ(inMiddle.y, pt(7));
     EXPECT_EQ(chain.positionOf(65).box, 0) << "overset";
 }
 
