@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -261,6 +263,35 @@ TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileAsItWas)
     const SaveResult result = saveDocument(project, file);
     EXPECT_EQ(result.error, "cannot write \"" + file.string() + "\": a name in the document is not UTF-8 text");
     EXPECT_EQ(readFile(file), "old contents");
+    EXPECT_EQ(m_folder.fileNames(), std::vector<std::string>{"brochure.json"});
+}
+
+TEST_F(DocumentFile, SavingThroughALinkWritesTheFileItNamesAndTheLinkStays)
+{
+    DocumentModel model;
+    const Project& project = buildBrochure(model);
+    std::filesystem::create_directories(m_folder / "archive");
+    writeFile(m_folder / "archive" / "brochure.json", "old contents");
+    std::filesystem::create_symlink("archive/brochure.json", m_folder / "brochure.json");
+
+    ASSERT_TRUE(saveDocument(project, m_folder.path() / "brochure.json"));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "brochure.json"));
+    EXPECT_EQ(Json::parse(readFile(m_folder / "archive" / "brochure.json"))["name"], "Brochure");
+    DocumentModel reopened;
+    EXPECT_TRUE(openDocument(m_folder / "brochure.json", reopened));
+}
+
+TEST_F(DocumentFile, SavingOverWhatIsNotARegularFileIsRefusedAndLeavesIt)
+{
+    DocumentModel model;
+    const auto pipe = m_folder.path() / "brochure.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    const SaveResult result = saveDocument(buildBrochure(model), pipe);
+
+    EXPECT_EQ(result.error, "cannot write \"" + pipe.string() + "\": it is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     EXPECT_EQ(m_folder.fileNames(), std::vector<std::string>{"brochure.json"});
 }
 
