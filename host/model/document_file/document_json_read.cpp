@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -175,9 +176,55 @@ std::optional<size_t> chainCrossingPageKinds(const LayoutItemsData& items, const
                     addRefs(item, *otherBoxes);
             }
         }
-        // A box that names no item at all is dropped as the story is read, wherever the others sit.
         if (std::any_of(boxes.begin(), boxes.end(), [&](int32_t box) { return otherBoxes->count(box) != 0; }))
             return i;
+    }
+    return std::nullopt;
+}
+
+void addKinds(const ItemData& item, std::unordered_map<int32_t, xt::BoxKind>& kinds)
+{
+    kinds.emplace(item.ref, item.kind);
+    for (const std::optional<ItemData>& cell : item.cells) {
+        if (cell)
+            addKinds(*cell, kinds);
+    }
+}
+
+/// Where a story's box, an anchored item or a data block's item names no item of the layout (or a story's
+/// box one that holds no text), and what is wrong: such a part would be left out as the file is read and
+/// be missing from the next save, so the file is refused instead.
+std::optional<std::pair<std::string, std::string>> partNamingNoItem(const LayoutData& data, const std::string& where)
+{
+    if (data.text.stories.empty() && data.text.holders.empty())
+        return std::nullopt;
+    std::unordered_map<int32_t, xt::BoxKind> kinds;
+    for (const ItemData& item : data.items.items)
+        addKinds(item, kinds);
+    const auto noItem = [](int32_t ref) { return "names no item of the layout (" + std::to_string(ref) + ")"; };
+    const std::string stories = DocumentChecker::join(where, kStoriesKey);
+    for (size_t s = 0; s < data.text.stories.size(); ++s) {
+        const StoryData& story = data.text.stories[s];
+        const std::string at = DocumentChecker::index(stories, s);
+        for (int32_t box : story.boxes) {
+            const auto found = kinds.find(box);
+            if (found == kinds.end())
+                return std::make_pair(at + ".boxes", noItem(box));
+            if (found->second != xt::BoxKind::Text)
+                return std::make_pair(at + ".boxes", "names item " + std::to_string(box) + ", which holds no text (a text box is of kind 3)");
+        }
+        for (size_t a = 0; a < story.anchors.size(); ++a) {
+            const int32_t item = story.anchors[a].second;
+            if (!kinds.count(item))
+                return std::make_pair(DocumentChecker::index(at + ".anchors", a) + ".item", noItem(item));
+        }
+    }
+    const std::string holders = DocumentChecker::join(where, kDataBlocksKey);
+    for (size_t h = 0; h < data.text.holders.size(); ++h) {
+        const HolderData& holder = data.text.holders[h];
+        const bool ofItem = holder.kind == HolderKind::Box || holder.kind == HolderKind::BoxSecond;
+        if (ofItem && !kinds.count(holder.object))
+            return std::make_pair(DocumentChecker::index(holders, h) + ".item", noItem(holder.object));
     }
     return std::nullopt;
 }
@@ -268,6 +315,10 @@ std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout,
     }
     if (const auto problem = readLayoutText(layout, where, colours, masterPages, data.text)) {
         check.fail(problem->where, problem->what);
+        return std::nullopt;
+    }
+    if (const auto problem = partNamingNoItem(data, where)) {
+        check.fail(problem->first, problem->second);
         return std::nullopt;
     }
     if (const auto problem = paragraphNamingNoSheet(data, where)) {
