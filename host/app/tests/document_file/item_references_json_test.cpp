@@ -15,6 +15,7 @@
 #include "host/model/document_file/items_json.h"
 #include "host/model/document_file/text_json.h"
 #include "host/model/limits.h"
+#include "testing/temporary_folder.h"
 #include "testing/test_document.h"
 
 namespace host::model {
@@ -22,6 +23,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using namespace testdoc;
+using xt_testing::readFile;
+using xt_testing::writeFile;
 
 Json boxEntry(int64_t ref, int page, std::vector<int> rect)
 {
@@ -124,6 +127,22 @@ TEST(ItemReferencesJson, NewItemsTakeReferencesAboveTheFilesHighestAndAboveTheHo
         ASSERT_TRUE(opened) << opened.error;
         EXPECT_EQ(addBox(opened.project->layout(0), 0, rect(20, 0, 30, 10)).ref(), c.next) << c.ref;
     }
+}
+
+TEST(ItemReferencesJson, ALayoutWhoseItemsWentPastTheRangeIsNotSavedAsAFileNoReaderOpens)
+{
+    xt_testing::TemporaryFolder folder("references");
+    DocumentModel model;
+    Layout& layout = model.newDocument({.pageCount = 1});
+    layout.items().restoreHighestRef(kMostItemRef);
+    addBox(layout, 0, rect(0, 0, 10, 10)); // the model alone makes it: the host's operations refuse to
+    writeFile(folder / "past.json", "the old save");
+
+    const SaveResult saved = saveDocument(*model.projectOf(layout), folder / "past.json");
+
+    EXPECT_EQ(saved.error, "cannot write \"" + (folder / "past.json").string()
+            + "\": the layout \"Layout 1\" numbers its items past 1073741823, which no document keeps");
+    EXPECT_EQ(readFile(folder / "past.json"), "the old save");
 }
 
 /// A text box (1), a plain box (2) and a text box whose story has an anchored item (3, anchoring 2),
