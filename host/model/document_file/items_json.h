@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,9 @@ inline constexpr const char* kMasterItemsKey = "masterItems";
 /// The key of the highest reference an item of the layout has had, written when it is above every item's
 /// in the file (an item with a higher one was removed): new items take references above it.
 inline constexpr const char* kHighestRefKey = "highestRef";
+
+/// A line's arrowheads by name; the index is the record's bits (xt::kArrowAtFirst, xt::kArrowAtSecond).
+inline constexpr std::string_view kArrowNames[] = {"none", "first", "second", "both"};
 
 /// Adds "items" and "masterItems" to a layout's object: every item on a page or on none, a group after
 /// its members.

@@ -19,8 +19,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kItemKeys[] = {"ref", "page", "kind", "shape", "rect", "points", "angle",
     "weight", "outsets", "corner", "flags", "colour", "shade", "background", "backgroundShade", "pictureColour", "locked", "layer", "name", "dropShadow", "members", "table", "picture", "lineStyle", "arrows", "content", "record"};
-/// A line's arrowheads by name; the index is the record's bits (xt::kArrowAtFirst, xt::kArrowAtSecond).
-constexpr std::string_view kArrowNames[] = {"none", "first", "second", "both"};
 constexpr std::string_view kPictureKeys[] = {"file", "width", "height"};
 constexpr std::string_view kTableKeys[] = {"widths", "heights", "columnLines", "rowLines", "columnLineLooks", "rowLineLooks", "cells"};
 constexpr std::string_view kLineLookKeys[] = {"shade", "style", "colour"};

@@ -140,7 +140,6 @@ Json itemJson(const Layout& layout, const Item& item, const ItemPageNumbering& n
         object["flags"] = item.flags();
     if (item.lineStyle() != 0)
         object["lineStyle"] = item.lineStyle();
-    static constexpr const char* kArrowNames[] = {"none", "first", "second", "both"};
     if (item.arrowheads() != 0)
         object["arrows"] = kArrowNames[item.arrowheads()];
     object["colour"] = colourReference(layout.colours(), item.frame().colour);
