@@ -1,5 +1,6 @@
 // Saving a document to a file and opening one, without ever leaving a half-written file behind.
 #include <fstream>
+#include <new>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,8 @@ SaveResult writeDocument(const fs::path& file, const Project& project)
         } catch (const nlohmann::ordered_json::type_error&) {
             // The serializer refuses names that are not UTF-8 rather than write a file no reader accepts.
             return "a name in the document is not UTF-8 text";
+        } catch (const std::bad_alloc&) {
+            return "there is not enough memory to write it";
         }
         return std::nullopt;
     });

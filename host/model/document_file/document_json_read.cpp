@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <istream>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -379,9 +380,8 @@ std::optional<ProjectData> readProject(DocumentChecker& check, DocumentJson& doc
 }
 
 /// Builds the project from what was read, letting each part of it go once it is in the model.
-Project& addToModel(ProjectData& data, DocumentModel& model)
+void addToModel(ProjectData& data, Project& project)
 {
-    Project& project = model.addProject(data.name);
     for (LayoutData& layoutData : data.layouts) {
         Layout& layout = project.addLayout(layoutData.name);
         for (const PageSize& size : layoutData.pages)
@@ -397,14 +397,6 @@ Project& addToModel(ProjectData& data, DocumentModel& model)
         layoutData.text = {};
         applyLayoutPages(layoutData.pageNames, layout);
     }
-    return project;
-}
-
-/// nlohmann's messages start with an internal tag ("[json.exception.parse_error.101] ") a user has no use for.
-std::string withoutExceptionTag(const std::string& message)
-{
-    const size_t end = message.find("] ");
-    return message.starts_with("[json.exception.") && end != std::string::npos ? message.substr(end + 2) : message;
 }
 
 /// Reads a parsed document, taking it apart as it goes when it may (see kReleasesParts).
@@ -412,24 +404,21 @@ template <class DocumentJson>
 OpenResult fromParsed(DocumentJson& document, DocumentModel& model)
 {
     DocumentChecker check;
-    auto data = readProject(check, document);
-    if (!data)
-        return {nullptr, check.problem()};
-    if constexpr (kReleasesParts<DocumentJson>)
-        document = Json();
-    return {&addToModel(*data, model), {}};
-}
-
-/// Parses the text or stream; nullopt with the reason when it is not JSON.
-template <class Input>
-std::optional<Json> parse(Input&& input, std::string& problem)
-{
+    Project* added = nullptr;
     try {
-        return Json::parse(std::forward<Input>(input));
-    } catch (const Json::exception& error) {
-        // Besides syntax errors the parser throws out_of_range for a number beyond a double.
-        problem = "not valid JSON: " + withoutExceptionTag(error.what());
-        return std::nullopt;
+        auto data = readProject(check, document);
+        if (!data)
+            return {nullptr, check.problem()};
+        if constexpr (kReleasesParts<DocumentJson>)
+            document = Json();
+        added = &model.addProject(data->name);
+        addToModel(*data, *added);
+        return {added, {}};
+    } catch (const std::bad_alloc&) {
+        // Whatever was read goes with it: a document is opened whole or not at all.
+        if (added)
+            model.closeProject(*added);
+        return {nullptr, "there is not enough memory to open it"};
     }
 }
 
@@ -440,22 +429,22 @@ OpenResult documentFromJson(const Json& document, DocumentModel& model)
     return fromParsed(document, model);
 }
 
-OpenResult documentFromText(std::string_view text, DocumentModel& model)
+OpenResult documentFromText(std::string_view text, DocumentModel& model, const DocumentReadLimits& limits)
 {
     std::string problem;
-    std::optional<Json> document = parse(text, problem);
+    std::optional<Json> document = parseWithin(text, limits, problem);
     if (!document)
         return {nullptr, problem};
     return fromParsed(*document, model);
 }
 
-OpenResult documentFromStream(std::istream& in, DocumentModel& model)
+OpenResult documentFromStream(std::istream& in, DocumentModel& model, const DocumentReadLimits& limits)
 {
     // The file is parsed as it is read, and the parsed document is taken apart as it is read into the
     // model's terms: a large file is never held as text beside its parsed form, nor its parsed items
     // beside the items read from them.
     std::string problem;
-    std::optional<Json> document = parse(in, problem);
+    std::optional<Json> document = parseWithin(in, limits, problem);
     if (!document)
         return {nullptr, in.bad() ? "it cannot be read" : problem};
     return fromParsed(*document, model);

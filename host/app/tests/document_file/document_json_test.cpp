@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -171,6 +172,60 @@ TEST(DocumentJson, ALateFaultLeavesNoHalfLoadedProject)
     EXPECT_EQ(result.error, "\"layouts[1].pages[1].width\" must be a length in points above 0 and below 32768");
     EXPECT_EQ(model.projectCount(), 1u);
     EXPECT_EQ(model.current(), before);
+}
+
+/// `depth` nested lists as the layouts' value of an otherwise sound document.
+std::string nestedLayouts(size_t depth)
+{
+    return R"({"format": "vorne-layout", "version": 1, "name": "x", "layouts": )" + std::string(depth, '[')
+        + std::string(depth, ']') + "}";
+}
+
+TEST(DocumentJson, ADocumentNestedDeeperThanAnyTheHostWritesIsRefusedBeforeItIsRead)
+{
+    struct Case {
+        std::string text;
+        const char* error;
+    } const cases[] = {
+        {std::string(20'000'000, '['), "nested too deeply to be a VORNE layout document (lists and objects more than 16 deep)"},
+        {nestedLayouts(16), "nested too deeply to be a VORNE layout document (lists and objects more than 16 deep)"},
+        {nestedLayouts(15), "\"layouts[0]\" must be a layout with a name and pages"}, // 16 deep: read and refused as a layout
+        {std::string(16, '[') + std::string(16, ']'), "not a VORNE layout document (expected a JSON object)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        DocumentModel model;
+        std::istringstream in(c.text);
+        const OpenResult fromStream = documentFromStream(in, model);
+        EXPECT_EQ(fromStream.error, c.error);
+        EXPECT_EQ(documentFromText(c.text, model).error, c.error);
+        EXPECT_EQ(model.projectCount(), 0u);
+    }
+}
+
+TEST(DocumentJson, ADocumentWhoseReadingWouldPassTheMemoryBoundIsRefused)
+{
+    // Ten thousand whole numbers take about 320 KB once parsed.
+    std::string numbers = R"({"format": "vorne-layout", "version": 1, "name": "x", "layouts": [0)";
+    for (int i = 1; i < 10'000; ++i)
+        numbers += ",0";
+    numbers += "]}";
+    struct Case {
+        size_t memory;
+        const char* error;
+    } const cases[] = {
+        {1 << 20, "\"layouts[0]\" must be a layout with a name and pages"}, // within the bound: read, then refused
+        {100 << 10, "too large to open: reading it would take more than 0.1 MB of memory"},
+        {kMostDocumentMemory, "\"layouts[0]\" must be a layout with a name and pages"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memory);
+        DocumentModel model;
+        std::istringstream in(numbers);
+        EXPECT_EQ(documentFromStream(in, model, {.memory = c.memory}).error, c.error);
+        EXPECT_EQ(documentFromText(numbers, model, {.memory = c.memory}).error, c.error);
+        EXPECT_EQ(model.projectCount(), 0u);
+    }
 }
 
 TEST_F(DocumentFile, OpenNamesTheFileAndWhy)
