@@ -9,13 +9,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "host/model/document_file/bounded_json_parse.h"
+#include "host/model/document_file/document_format.h"
 #include "host/model/document_model.h"
 
 namespace host::model {
-
-/// Every document file names its format and version, so a reader can refuse what it does not know.
-inline constexpr std::string_view kDocumentFormat = "vorne-layout";
-inline constexpr int kDocumentFormatVersion = 1;
 
 /// The outcome of reading a document: the project added to the model, or why nothing was added.
 struct OpenResult {

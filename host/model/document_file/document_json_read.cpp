@@ -57,7 +57,7 @@ public:
     {
         for (const auto& [key, value] : object.items()) {
             if (std::find(keys.begin(), keys.end(), key) == keys.end())
-                return fail(join(where, key), "is not part of a version-1 document");
+                return fail(join(where, key), kUnknownKeyProblem);
         }
         return true;
     }
@@ -248,7 +248,7 @@ std::optional<std::string> paragraphNamingNoSheet(const LayoutData& data, const 
 }
 
 template <class LayoutJson>
-std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout, const std::string& where)
+std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout, const std::string& where, int version)
 {
     if (!layout.is_object()) {
         check.fail(where, "must be a layout with a name and pages");
@@ -290,7 +290,7 @@ std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout,
     const ColourNames colours(data.colours);
     // A layout without its master pages written has the host's: one spread of one page, or of two.
     const size_t masterPages = data.setup.masters.empty() ? perSpread : data.setup.masters.size();
-    if (const auto problem = readLayoutItems(layout, where, {data.pages.size(), masterPages}, colours, data.items)) {
+    if (const auto problem = readLayoutItems(layout, where, version, {data.pages.size(), masterPages}, colours, data.items)) {
         check.fail(problem->first, problem->second);
         return std::nullopt;
     }
@@ -344,9 +344,9 @@ bool checkFormat(DocumentChecker& check, const Json& document)
     const auto version = document.find("version");
     if (version == document.end() || !version->is_number_integer())
         return check.fail("version", "must be a whole number");
-    if (*version != kDocumentFormatVersion) {
-        return check.fail("", "written in document format version " + version->dump() + "; this host reads version "
-                + std::to_string(kDocumentFormatVersion));
+    if (*version < kOldestDocumentFormatVersion || *version > kDocumentFormatVersion) {
+        return check.fail("", "written in document format version " + version->dump() + "; this host reads versions "
+                + std::to_string(kOldestDocumentFormatVersion) + " to " + std::to_string(kDocumentFormatVersion));
     }
     return check.onlyKeys(document, "", {"format", "version", "name", "layouts"});
 }
@@ -362,6 +362,7 @@ std::optional<ProjectData> readProject(DocumentChecker& check, DocumentJson& doc
 {
     if (!checkFormat(check, document))
         return std::nullopt;
+    const int version = document["version"].template get<int>();
     ProjectData data;
     const auto name = check.text(document, "", "name");
     const Json* layouts = check.nonEmptyArray(document, "", "layouts", "layout");
@@ -369,7 +370,7 @@ std::optional<ProjectData> readProject(DocumentChecker& check, DocumentJson& doc
         return std::nullopt;
     data.name = *name;
     for (size_t i = 0; i < layouts->size(); ++i) {
-        auto layout = readLayout(check, layoutAt(document, i), DocumentChecker::index("layouts", i));
+        auto layout = readLayout(check, layoutAt(document, i), DocumentChecker::index("layouts", i), version);
         if (!layout)
             return std::nullopt;
         data.layouts.push_back(std::move(*layout));

@@ -146,7 +146,7 @@ Json itemJson(const Layout& layout, const Item& item, const ItemPageNumbering& n
     if (item.frame().shade != xt::kFixedOne)
         object["shade"] = pointsFromFixed(item.frame().shade);
     object["background"] = colourReference(layout.colours(), item.background().colour);
-    if (item.background().shade != 0)
+    if (item.background().shade != backgroundShadeLeftOut(item.background().colour))
         object["backgroundShade"] = pointsFromFixed(item.background().shade);
     if (const auto picture = item.pictureColour())
         object["pictureColour"] = colourReference(layout.colours(), *picture);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "host/model/document_file/document_format.h"
 #include "host/model/document_file/document_json_points.h"
 
 namespace host::model {
@@ -87,7 +88,7 @@ bool TextJsonChecker::object(const Json& value, const std::string& where, const 
         return fail(where, "must be an object");
     for (const auto& [key, member] : value.items()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
-            return fail(join(where, key), "is not part of a version-1 document");
+            return fail(join(where, key), kUnknownKeyProblem);
     }
     return true;
 }

@@ -52,7 +52,7 @@ TEST_F(DocumentFile, SavedFileNamesItsFormatAndHoldsPagesInPoints)
     const Json saved = Json::parse(readFile(m_folder.path() / "brochure.json"));
     EXPECT_EQ(saved.begin().key(), "format");
     EXPECT_EQ(saved["format"], "vorne-layout");
-    EXPECT_EQ(saved["version"], 1);
+    EXPECT_EQ(saved["version"], 2);
     EXPECT_EQ(saved["name"], "Brochure");
     ASSERT_EQ(saved["layouts"].size(), 2u);
     EXPECT_EQ(saved["layouts"][0]["pages"].size(), 3u);
@@ -113,8 +113,10 @@ const DamagedDocument kDamagedDocuments[] = {
     {R"({"format": "svg", "version": 1})", "not a VORNE layout document"},
     {R"({"format": "vorne-layout"})", "\"version\" must be a whole number"},
     {R"({"format": "vorne-layout", "version": "1"})", "\"version\" must be a whole number"},
-    {R"({"format": "vorne-layout", "version": 2, "name": "x", "layouts": []})",
-        "written in document format version 2; this host reads version 1"},
+    {R"({"format": "vorne-layout", "version": 3, "name": "x", "layouts": []})",
+        "written in document format version 3; this host reads versions 1 to 2"},
+    {R"({"format": "vorne-layout", "version": 0, "name": "x", "layouts": []})",
+        "written in document format version 0; this host reads versions 1 to 2"},
     {R"({"format": "vorne-layout", "version": 1, "layouts": [{"name": "L", "pages": [{"width": 1, "height": 1}]}]})",
         "\"name\" is missing"},
     {R"({"format": "vorne-layout", "version": 1, "name": 7, "layouts": []})", "\"name\" must be a text"},
@@ -139,9 +141,9 @@ const DamagedDocument kDamagedDocuments[] = {
     {R"({"format": "vorne-layout", "version": 1, "name": "x", "layouts": [{"name": "L", "pages": [{"width": 612, "height": 792}, null]}]})",
         "\"layouts[0].pages[1]\" must be a page like {\"width\": 612, \"height\": 792}"},
     {R"({"format": "vorne-layout", "version": 1, "name": "x", "guides": [], "layouts": [{"name": "L", "pages": [{"width": 1, "height": 1}]}]})",
-        "\"guides\" is not part of a version-1 document"},
+        "\"guides\" is not part of a version-2 document"},
     {R"({"format": "vorne-layout", "version": 1, "name": "x", "layouts": [{"name": "L", "colour": 1, "pages": [{"width": 1, "height": 1}]}]})",
-        "\"layouts[0].colour\" is not part of a version-1 document"},
+        "\"layouts[0].colour\" is not part of a version-2 document"},
     {"{\"format\": \"vorne-layout\", \"version\": 1, \"name\": \"\xff\", \"layouts\": []}", "not valid JSON: "}, // not UTF-8
 };
 
