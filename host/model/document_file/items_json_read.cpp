@@ -10,6 +10,7 @@
 
 #include "host/model/document_file/document_format.h"
 #include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/hex_text.h"
 #include "host/model/document_file/items_json.h"
 #include "host/model/limits.h"
 
@@ -26,24 +27,12 @@ constexpr std::string_view kLineLookKeys[] = {"shade", "style", "colour"};
 /// A table has at most this many columns and rows (the grid counts them in 16 bits).
 constexpr size_t kMostTracks = INT16_MAX;
 
+/// `size` bytes written in hex.
 std::optional<std::vector<uint8_t>> fromHex(const Json& value, size_t size)
 {
     if (!value.is_string() || value.get_ref<const std::string&>().size() != size * 2)
         return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
-    std::vector<uint8_t> bytes(size);
-    for (size_t i = 0; i < size; ++i) {
-        unsigned byte = 0;
-        for (size_t d = 0; d < 2; ++d) {
-            const char c = text[i * 2 + d];
-            const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-            if (digit < 0)
-                return std::nullopt;
-            byte = byte * 16 + static_cast<unsigned>(digit);
-        }
-        bytes[i] = static_cast<uint8_t>(byte);
-    }
-    return bytes;
+    return bytesOfHex(value.get_ref<const std::string&>());
 }
 
 /// Walks the items and keeps the first problem, with the references seen so far.

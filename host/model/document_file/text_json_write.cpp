@@ -3,6 +3,7 @@
 
 #include "host/model/document_file/colours_json.h"
 #include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/hex_text.h"
 #include "host/model/text/text_boxes.h"
 #include "host/model/document_file/text_json.h"
 #include "host/model/document_file/text_json_fields.h"
@@ -146,17 +147,6 @@ Json blockId(xt::FourLetterCode id)
     return letters;
 }
 
-std::string hex(const DataBlock& bytes)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out += kDigits[b >> 4];
-        out += kDigits[b & 0xF];
-    }
-    return out;
-}
-
 /// The holder's owner as written: items by reference, pages by number, the layout by nothing.
 std::optional<Json> holderJson(const Layout& layout, const DataBlockStore::Owner& owner)
 {
@@ -212,7 +202,7 @@ void writeLayoutDataBlocks(const Layout& layout, nlohmann::ordered_json& object)
             continue;
         Json blocks = Json::array();
         for (const auto& [id, bytes] : holder->blocks())
-            blocks.push_back({{"id", blockId(id)}, {"bytes", hex(bytes)}});
+            blocks.push_back({{"id", blockId(id)}, {"bytes", hexOf(bytes.data(), bytes.size())}});
         (*entry)["blocks"] = std::move(blocks);
         holders.push_back(std::move(*entry));
     }
