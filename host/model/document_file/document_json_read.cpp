@@ -17,6 +17,7 @@
 #include "host/model/document_file/items_json.h"
 #include "host/model/document_file/page_setup_json.h"
 #include "host/model/document_file/pages_json.h"
+#include "host/model/document_file/style_sheets_json.h"
 #include "host/model/document_file/text_json.h"
 
 namespace host::model {
@@ -288,6 +289,10 @@ std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout,
         return std::nullopt;
     }
     const ColourNames colours(data.colours);
+    if (const auto problem = readStyleSheets(layout, where, colours, data.setup.styles)) {
+        check.fail(problem->where, problem->what);
+        return std::nullopt;
+    }
     // A layout without its master pages written has the host's: one spread of one page, or of two.
     const size_t masterPages = data.setup.masters.empty() ? perSpread : data.setup.masters.size();
     if (const auto problem = readLayoutItems(layout, where, version, {data.pages.size(), masterPages}, colours, data.items)) {
