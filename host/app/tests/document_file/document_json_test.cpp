@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "host/model/text/tab_stops.h"
 #include "testing/temporary_folder.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
@@ -203,6 +204,27 @@ TEST(DocumentJson, ADocumentNestedDeeperThanAnyTheHostWritesIsRefusedBeforeItIsR
         EXPECT_EQ(documentFromText(c.text, model).error, c.error);
         EXPECT_EQ(model.projectCount(), 0u);
     }
+}
+
+TEST(DocumentJson, TheDeepestDocumentTheHostWritesNestsTenDeepWellWithinTheBound)
+{
+    // A tab stop's fill characters in a paragraph run lie deepest: document, layouts, layout, stories,
+    // story, runs, run, tabs, tab stop, fill.
+    DocumentModel model;
+    Layout& layout = model.newDocument({.pageCount = 1});
+    const int32_t box = testdoc::addTextBox(layout, 0, testdoc::rect(10, 10, 100, 300)).ref();
+    testdoc::setText(layout, box, "Fold\there\r").setTabs({0, 10}, {TabStop{0, 0, {46, 46}, points(72)}});
+    testdoc::addTable(layout, 0, testdoc::point(200, 10), {points(50)}, {points(20)});
+    const std::string text = documentToJson(*model.projectOf(layout)).dump();
+
+    for (const size_t depth : {size_t{10}, kMostDocumentDepth}) {
+        DocumentModel reopened;
+        const OpenResult opened = documentFromText(text, reopened, {.depth = depth});
+        EXPECT_TRUE(opened) << depth << ": " << opened.error;
+    }
+    DocumentModel reopened;
+    EXPECT_EQ(documentFromText(text, reopened, {.depth = 9}).error,
+        "nested too deeply to be a VORNE layout document (lists and objects more than 9 deep)");
 }
 
 TEST(DocumentJson, ADocumentWhoseReadingWouldPassTheMemoryBoundIsRefused)
