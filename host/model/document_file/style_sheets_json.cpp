@@ -76,7 +76,11 @@ std::optional<std::string> writableName(const std::vector<uint8_t>& record)
     return text;
 }
 
-/// The sheet's tab stops, when its bytes are exactly what those stops make (the record keeps the rest).
+/// The alignments a tab stop written as an object takes: left, centre, right, on a character.
+constexpr int16_t kMostTabAlignment = 3;
+
+/// The sheet's tab stops, when its bytes are exactly what stops a file can hold make (else the bytes are
+/// written as they are).
 std::optional<TabStops> writableTabs(const std::vector<uint8_t>& bytes)
 {
     auto tabs = readTabEntries(reinterpret_cast<const char*>(bytes.data()), static_cast<int32_t>(bytes.size()));
@@ -84,7 +88,8 @@ std::optional<TabStops> writableTabs(const std::vector<uint8_t>& bytes)
         return std::nullopt;
     for (size_t i = 0; i < tabs->size(); ++i) {
         const xt::TabEntry entry = tabEntry((*tabs)[i]);
-        if (std::memcmp(&entry, bytes.data() + i * sizeof entry, sizeof entry) != 0)
+        const bool heldWhole = std::memcmp(&entry, bytes.data() + i * sizeof entry, sizeof entry) == 0;
+        if (!heldWhole || entry.alignment < 0 || entry.alignment > kMostTabAlignment)
             return std::nullopt;
     }
     return tabs;
@@ -166,8 +171,9 @@ private:
         const std::string* name = found->is_string() ? &found->get_ref<const std::string&>() : nullptr;
         if (!name || name->size() >= kNameBytes || name->find('\0') != std::string::npos)
             return m_check.fail(TextJsonChecker::join(where, "name"), "must be the style sheet's name, up to " + std::to_string(kNameBytes - 1) + " bytes of text");
-        std::memset(data.record.data(), 0, kNameBytes);
+        // What lies past the name's end is the record's, which the name then leaves as it was.
         std::memcpy(data.record.data(), name->data(), name->size());
+        data.record[name->size()] = 0;
         return true;
     }
 
@@ -222,7 +228,8 @@ Json sheetJson(int32_t kind, const std::vector<uint8_t>& record, const std::vect
         sheet["name"] = *name;
     for (const SheetField& field : fieldsOf(kind)) {
         const auto value = xt::readAt<int32_t>(record.data(), field.offset);
-        if (value != 0)
+        // A font number the field does not take stays in the record.
+        if (value != 0 && !(field.whole && (value < 0 || value > kMostFont)))
             sheet[field.name] = field.whole ? Json(value) : pointsFromFixed(value);
     }
     const auto stops = writableTabs(tabs);

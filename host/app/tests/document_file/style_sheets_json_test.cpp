@@ -120,9 +120,16 @@ TEST(StyleSheetsJson, TheRecordIsKeptOnlyForBytesNoFieldHolds)
         {"a byte the host gives no meaning",
             R"({"kind": 2, "record": ")" + recordHex<xt::ParagraphStyleRecord>("Odd", [](xt::ParagraphStyleRecord& r) { r.reserved[3] = 7; }) + R"("})",
             true},
+        {"bytes after the name's end",
+            R"({"kind": 2, "record": ")" + recordHex<xt::ParagraphStyleRecord>("Tail", [](xt::ParagraphStyleRecord& r) { r.name[40] = 'x'; }) + R"("})",
+            true},
+        {"a font number no field takes",
+            R"({"kind": 1, "record": ")" + recordHex<xt::CharacterStyleRecord>("Odd font", [](xt::CharacterStyleRecord& r) { r.font = -1; }) + R"("})",
+            true},
         {"a name that is not UTF-8 text",
             R"({"kind": 1, "record": ")" + recordHex<xt::CharacterStyleRecord>("Caf\xe9", [](xt::CharacterStyleRecord& r) { r.size = pt(9); }) + R"("})",
             true},
+        {"a tab alignment no tab stop takes", R"({"kind": 2, "name": "T", "tabs": "07000000000000000000000000004800"})", true},
         {"tab bytes that are no tab stop's", R"({"kind": 2, "name": "T", "tabs": "00000000000000000100000000004800"})", true}, // the reserved word set
     };
     for (const Case& c : cases) {
