@@ -9,6 +9,7 @@
 #include "host/model/text/text_boxes.h"
 #include "testing/test_text.h"
 #include "host/tests/pages_fixture.h"
+#include "xtapi/ops/groups.h"
 #include "xtapi/ops/memory.h"
 #include "xtapi/ops/new_items.h"
 #include "xtapi/ops/spreads.h"
@@ -96,6 +97,10 @@ TEST_F(ItemReferenceRangeTest, AMakingThatNeedsMoreReferencesThanAreLeftMakesNot
              select(layout(), {first, second});
              EXPECT_EQ(runCommand(205), 0);
              return runCommand(206);
+         }},
+        {"a group of two items", [&] {
+             select(layout(), {first, second});
+             return hostOp<xt::op::XgsOp3970>()(0, 0);
          }},
         {"a table of one cell", [&] {
              host::model::storyOfTextBox(layout(), text)->select(0, 3);
