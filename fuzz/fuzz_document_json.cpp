@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     host::model::DocumentModel model;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const host::model::OpenResult opened = host::model::documentFromText(text, model);
+    // A memory bound small enough for inputs of a few kilobytes to pass it, so that refusal is fuzzed too.
+    const host::model::DocumentReadLimits limits{.memory = 256 << 10};
+    const host::model::OpenResult opened = host::model::documentFromText(text, model, limits);
     if (!opened) {
         // A refused file adds nothing to the model.
         assert(model.projectCount() == 0 && "a refused document left a project behind");

@@ -45,6 +45,14 @@ int32_t rebuildGroup(ItemStore& items, StoryStore& stories, const ItemSnapshot& 
 
 } // namespace
 
+size_t itemsMadeBy(const ItemSnapshot& snapshot)
+{
+    size_t count = 1;
+    for (const ItemSnapshot& member : snapshot.members)
+        count += itemsMadeBy(member);
+    return count;
+}
+
 std::vector<int32_t> copiedItems(const ItemStore& items)
 {
     const Item* current = items.find(items.current());

@@ -37,6 +37,8 @@ std::vector<int32_t> copiedItems(const ItemStore& items);
 std::optional<ItemSnapshot> snapshotOf(const ItemStore& items, const StoryStore& stories, int32_t ref);
 /// Gives a built item the snapshot's own attributes: its record, lock, layer and name.
 void restoreAttributes(Item& item, const ItemSnapshot& snapshot);
+/// The items building the snapshot makes: the item and its members, however deep.
+size_t itemsMadeBy(const ItemSnapshot& snapshot);
 /// Builds the snapshot on `pageRef`, moved by (dv, dh); returns the new item, or 0 when it cannot be built.
 int32_t rebuild(ItemStore& items, StoryStore& stories, const ItemSnapshot& snapshot, int32_t pageRef,
     xt::Fixed dv, xt::Fixed dh);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/api/dialogs/rows_item.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "xtapi/colour_records.h"
@@ -14,12 +15,6 @@ namespace {
 
 /// What a row keeps at most: more than any plug-in stores, little enough that a wrong size is caught.
 constexpr int32_t kMaxRowData = 256;
-
-ui::WindowItem* rowsItem(int32_t item)
-{
-    ui::WindowItem* found = context().windows().targetItem(item);
-    return found && found->hasRows() ? found : nullptr;
-}
 
 int32_t ListOp1594(int32_t item, uint32_t flags, int32_t value)
 {

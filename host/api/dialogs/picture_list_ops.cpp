@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/api/dialogs/rows_item.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/ui/dialog_resource.h"
@@ -13,12 +14,6 @@
 
 namespace host::api {
 namespace {
-
-ui::WindowItem* rowsItem(int32_t item)
-{
-    ui::WindowItem* found = context().windows().targetItem(item);
-    return found && found->hasRows() ? found : nullptr;
-}
 
 /// The calling plug-in's resource of this type and id, or null.
 const xt::Resource* ownResource(xt::FourLetterCode type, int32_t id)

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "host/api/items/item_room.h"
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "win32/standin.h"
@@ -63,7 +64,13 @@ int32_t XgsOp712(int32_t group, int32_t)
 int32_t XgsOp3970(int32_t requested, int32_t)
 {
     model::ItemStore* items = currentItems();
-    const int32_t group = items ? items->groupSelection(requested) : 0;
+    if (!items)
+        return -1;
+    const model::Item* open = items->find(requested);
+    const bool reopens = open && open->groupRole() == model::GroupRole::Group && open->isOpen();
+    if (!reopens && !roomForItems(*items, 1))
+        return -1;
+    const int32_t group = items->groupSelection(requested);
     return group != 0 ? group : -1;
 }
 

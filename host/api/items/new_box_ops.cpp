@@ -1,4 +1,5 @@
 // NewBoxRecord and InsertBox: a plug-in makes a new item by filling a blank record and inserting it.
+#include "host/api/items/item_room.h"
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/model/spread_layout.h"
@@ -68,7 +69,7 @@ int32_t InsertBox(xt::DocumentRef, void* record, int32_t, int32_t, int32_t, int3
     if (!layout)
         return -1;
     const auto& fields = *static_cast<const xt::BoxRecord*>(record);
-    if (!hasGeometry(fields) || !fieldsHold(*layout, fields))
+    if (!hasGeometry(fields) || !fieldsHold(*layout, fields) || !roomForItems(layout->items(), 1))
         return -1;
     const int32_t pageRef = model::refOf(*layout, model::currentSlot(*layout));
     model::Item& added = layout->items().addItem(pageRef, static_cast<xt::BoxKind>(fields.kind), fields.shape,

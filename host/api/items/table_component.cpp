@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "host/api/items/item_room.h"
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/model/items/table.h"
@@ -196,6 +197,9 @@ int32_t MakeTableFromText(int32_t box, int32_t rows, int32_t columns, int32_t, i
     model::Story* story = model::storyOfTextBox(*layout, box);
     const model::Item* item = layout->items().find(box);
     if (!story || !item || story->selection().empty())
+        return -1;
+    // The cells and the table itself.
+    if (!roomForItems(layout->items(), static_cast<size_t>(rows) * static_cast<size_t>(columns) + 1))
         return -1;
     const model::TextRange selection = story->selection();
     const std::vector<model::TextRange> cells = cellRanges(*story, selection, rows, columns);

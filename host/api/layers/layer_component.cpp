@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/api/items/item_room.h"
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
@@ -119,6 +120,8 @@ int32_t CopyPages(xt::DocumentRef source, xt::DocumentRef destination, xt::Handl
         ui::alertUser(model::kPageLimitMessage);
         return -1;
     }
+    if (!roomForItems(to->items(), model::itemsOnPages(*from, *pages)))
+        return -1;
     const model::PageCopyOptions options{
         .keepSections = (flags & xt::kCopyPagesKeepSections) != 0, .references = &context().itemReferenceFields()};
     return model::copyPages(*from, *to, *pages, static_cast<size_t>(after), options) ? 0 : -1;
@@ -156,14 +159,17 @@ int32_t CopyPageCopyEntry(xt::DocumentRef source, int32_t entry, xt::DocumentRef
     model::Layout* to = layoutOfDocument(destination);
     if (!from || !to || entry <= kDocumentPagesEntry || from == to)
         return -1;
-    return model::copyMasterSpread(*from, static_cast<size_t>(entry - 1), *to, context().itemReferenceFields()) ? 0 : -1;
+    const size_t spread = static_cast<size_t>(entry - 1);
+    if (spread < from->masters().spreadCount() && !roomForItems(to->items(), model::itemsOnMasterSpread(*from, spread)))
+        return -1;
+    return model::copyMasterSpread(*from, spread, *to, context().itemReferenceFields()) ? 0 : -1;
 }
 
 int32_t XsqOp1307(xt::DocumentRef source, int32_t item, xt::DocumentRef destination, int32_t page)
 {
     const model::Layout* from = layoutOfDocument(source);
     model::Layout* to = layoutOfDocument(destination);
-    if (!from || !to || page < 1)
+    if (!from || !to || page < 1 || !roomForItems(to->items(), from->items().countWithMembers(item)))
         return -1;
     const int32_t copy =
         model::copyItemToPage(*from, item, *to, static_cast<size_t>(page - 1), context().itemReferenceFields());

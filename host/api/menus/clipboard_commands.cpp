@@ -2,6 +2,7 @@
 // selection, or, with the content tool in a text box, the selected text.
 #include <vector>
 
+#include "host/api/items/item_room.h"
 #include "host/api/menus/clipboard_commands.h"
 #include "host/api/text/story_access.h"
 #include "host/host_context.h"
@@ -34,6 +35,14 @@ std::vector<Copied> copySelection(const model::Layout& layout)
         copies.push_back({layout.items().find(ref)->pageRef(), std::move(*snapshot)});
     }
     return copies;
+}
+
+size_t itemsMadeBy(const std::vector<model::ItemSnapshot>& snapshots)
+{
+    size_t count = 0;
+    for (const model::ItemSnapshot& snapshot : snapshots)
+        count += model::itemsMadeBy(snapshot);
+    return count;
 }
 
 xt::FixedPoint originOfPage(const model::Layout& layout, int32_t pageRef)
@@ -103,6 +112,8 @@ int32_t paste(model::Layout& layout)
     const xt::PlaceRecord place = model::placeOf(layout, target);
     const xt::Fixed dv = place.pageTop - clipboard.pageOrigin().v;
     const xt::Fixed dh = place.pageLeft - clipboard.pageOrigin().h;
+    if (!roomForItems(layout.items(), itemsMadeBy(clipboard.items())))
+        return -1;
     std::vector<int32_t> pasted;
     for (const model::ItemSnapshot& snapshot : clipboard.items()) {
         const int32_t ref = model::rebuild(layout.items(), layout.stories(), snapshot, pageRef, dv, dh);
@@ -117,6 +128,11 @@ int32_t duplicate(model::Layout& layout)
 {
     const std::vector<Copied> copies = copySelection(layout);
     if (copies.empty())
+        return -1;
+    size_t count = 0;
+    for (const Copied& copied : copies)
+        count += model::itemsMadeBy(copied.snapshot);
+    if (!roomForItems(layout.items(), count))
         return -1;
     const model::StepRepeatOffsets offsets = context().documents().stepRepeatOffsets();
     std::vector<int32_t> made;

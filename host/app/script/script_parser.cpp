@@ -86,18 +86,34 @@ LineResult parseNew(std::string_view arguments)
     return {command, {}};
 }
 
+/// The file name of `open` or `save`, refused with the command's name.
+std::optional<std::string> fileNameOf(std::string_view command, std::string_view arguments, std::string& why)
+{
+    std::string problem;
+    std::string name = restAsFileName(arguments, problem);
+    if (!problem.empty() || name.empty()) {
+        why = std::string(command) + ": " + (problem.empty() ? "a file name is missing" : problem);
+        return std::nullopt;
+    }
+    return name;
+}
+
 LineResult parseOpen(std::string_view arguments)
 {
-    if (arguments.empty())
-        return refuse("open: a file name is missing");
-    return {OpenDocumentCommand{std::string(arguments)}, {}};
+    std::string why;
+    auto file = fileNameOf("open", arguments, why);
+    if (!file)
+        return refuse(why);
+    return {OpenDocumentCommand{std::move(*file)}, {}};
 }
 
 LineResult parseSave(std::string_view arguments)
 {
-    if (arguments.empty())
-        return refuse("save: a file name is missing");
-    return {SaveDocumentCommand{std::string(arguments)}, {}};
+    std::string why;
+    auto file = fileNameOf("save", arguments, why);
+    if (!file)
+        return refuse(why);
+    return {SaveDocumentCommand{std::move(*file)}, {}};
 }
 
 /// The title, then the item's labels through its submenus, joined as the menu bar shows them.
@@ -197,7 +213,8 @@ LineResult parsePalette(std::string_view arguments)
     return {std::get<PaletteCommand>(parsed), {}};
 }
 
-/// `draw PAGE FILE` and `draw window TITLE FILE`: the file name is the rest of the line, so it may hold spaces.
+/// `draw PAGE FILE` and `draw window TITLE FILE`: the file name is the rest of the line, so it may hold
+/// blanks, with or without double quotes around it.
 LineResult parseDraw(std::string_view arguments)
 {
     std::string_view file = arguments;
@@ -213,7 +230,11 @@ LineResult parseDraw(std::string_view arguments)
     const std::optional<int> number = pageCount(page);
     if (!number)
         return refuse("draw: the page must be a whole number from 1 to 2000, not " + inQuotes(page));
-    return {DrawPageCommand{*number, std::string(file)}, {}};
+    std::string why;
+    auto name = fileNameOf("draw", file, why);
+    if (!name)
+        return refuse(why);
+    return {DrawPageCommand{*number, std::move(*name)}, {}};
 }
 
 /// The commands whose words another file reads.

@@ -123,7 +123,13 @@ std::variant<DrawWindowCommand, std::string> parseDrawWindowCommand(std::string_
     }
     if (title.empty() || rest.empty())
         return usage;
-    return DrawWindowCommand{std::string(title), std::string(rest)};
+    std::string problem;
+    std::string file = restAsFileName(rest, problem);
+    if (!problem.empty())
+        return "draw window: " + problem;
+    if (file.empty())
+        return usage;
+    return DrawWindowCommand{std::string(title), std::move(file)};
 }
 
 std::variant<PaletteSizeCommand, std::string> parsePaletteSizeCommand(std::string_view arguments)

@@ -16,7 +16,8 @@ std::variant<IdleCommand, std::string> parseIdleCommand(std::string_view argumen
 /// What follows `answer` when its first word is file, folder, colour (or color); nothing for another word.
 std::optional<std::variant<ChooserAnswerCommand, std::string>> parseChooserAnswer(std::string_view arguments);
 
-/// What follows `draw window`: a title (in double quotes when it holds blanks) and the file, the rest of the line.
+/// What follows `draw window`: a title (in double quotes when it holds blanks) and the file, the rest of the line
+/// (which double quotes may hold).
 std::variant<DrawWindowCommand, std::string> parseDrawWindowCommand(std::string_view arguments);
 
 /// What follows `palette size`: a width and a height in pixels, each from 1 to 10000.

@@ -68,6 +68,23 @@ std::optional<std::vector<std::string>> quotedWords(std::string_view text)
     return result;
 }
 
+std::string restAsFileName(std::string_view rest, std::string& problem)
+{
+    rest = trimBlanks(rest);
+    if (!rest.starts_with('"'))
+        return std::string(rest);
+    const size_t close = rest.find('"', 1);
+    if (close == std::string_view::npos) {
+        problem = "the quoted file name is not closed";
+        return {};
+    }
+    if (const std::string_view after = trimBlanks(rest.substr(close + 1)); !after.empty()) {
+        problem = "a file name in double quotes is followed by " + inQuotes(after) + "; put the whole name in the quotes";
+        return {};
+    }
+    return std::string(rest.substr(1, close - 1));
+}
+
 std::string inQuotes(std::string_view text)
 {
     return "\"" + std::string(text) + "\"";

@@ -21,6 +21,11 @@ std::vector<std::string_view> words(std::string_view text);
 /// a quote is left open or a closing quote runs into the next word.
 std::optional<std::vector<std::string>> quotedWords(std::string_view text);
 
+/// A file name that takes the rest of a line: the text as it stands (blanks inside kept) or, when it starts
+/// with a double quote, what the quotes hold ("my new.json"). Empty, with `problem` saying why, for a
+/// quote left open or followed by more text.
+std::string restAsFileName(std::string_view rest, std::string& problem);
+
 /// The word as a whole number from `lowest` to `highest`, with nothing before or after it.
 std::optional<int> wholeNumber(std::string_view word, int lowest, int highest);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/model/document_file/colours_json.h"
+#include "host/model/document_file/document_format.h"
 #include "host/model/document_model.h"
 
 namespace host::model {
@@ -104,7 +105,7 @@ Problem readEntry(const Json& entry, const std::string& at, std::set<std::string
         return std::make_pair(at, std::string("must be a colour like {\"name\": \"Sky\", \"rgb\": [40, 70, 100]}"));
     for (const auto& [key, value] : entry.items()) {
         if (std::find(std::begin(kColourKeys), std::end(kColourKeys), key) == std::end(kColourKeys))
-            return std::make_pair(at + "." + key, std::string("is not part of a version-1 document"));
+            return std::make_pair(at + "." + key, std::string(kUnknownKeyProblem));
     }
     std::string name;
     if (auto problem = checkName(entry, at, names, name))

@@ -8,13 +8,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "host/model/document_file/bounded_json_parse.h"
+#include "host/model/document_file/document_format.h"
 #include "host/model/document_model.h"
 
 namespace host::model {
-
-/// Every document file names its format and version, so a reader can refuse what it does not know.
-inline constexpr std::string_view kDocumentFormat = "vorne-layout";
-inline constexpr int kDocumentFormatVersion = 1;
 
 /// The outcome of reading a document: the project added to the model, or why nothing was added.
 struct OpenResult {
@@ -43,11 +41,12 @@ void writeDocumentJson(std::ostream& out, const Project& project);
 /// Checks the whole document before it touches the model, so a damaged one adds nothing.
 /// The new project is added but not made current.
 OpenResult documentFromJson(const nlohmann::ordered_json& document, DocumentModel& model);
-/// As documentFromJson, from the text of a file; text that is not JSON is refused with where it broke.
-OpenResult documentFromText(std::string_view text, DocumentModel& model);
+/// As documentFromJson, from the text of a file; text that is not JSON is refused with where it broke, and
+/// text nested or sized past `limits` before it is read whole.
+OpenResult documentFromText(std::string_view text, DocumentModel& model, const DocumentReadLimits& limits = {});
 /// As documentFromText, parsing the text as the stream gives it, so that a large file is never held
 /// whole as text; a stream that fails to read is refused as "it cannot be read".
-OpenResult documentFromStream(std::istream& in, DocumentModel& model);
+OpenResult documentFromStream(std::istream& in, DocumentModel& model, const DocumentReadLimits& limits = {});
 
 /// Writes next to the target and renames over it, so a failed save leaves the old file as it was.
 SaveResult saveDocument(const Project& project, const std::filesystem::path& file);

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <istream>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "host/model/document_file/items_json.h"
 #include "host/model/document_file/page_setup_json.h"
 #include "host/model/document_file/pages_json.h"
+#include "host/model/document_file/style_sheets_json.h"
 #include "host/model/document_file/text_json.h"
 
 namespace host::model {
@@ -55,7 +58,7 @@ public:
     {
         for (const auto& [key, value] : object.items()) {
             if (std::find(keys.begin(), keys.end(), key) == keys.end())
-                return fail(join(where, key), "is not part of a version-1 document");
+                return fail(join(where, key), kUnknownKeyProblem);
         }
         return true;
     }
@@ -175,9 +178,55 @@ std::optional<size_t> chainCrossingPageKinds(const LayoutItemsData& items, const
                     addRefs(item, *otherBoxes);
             }
         }
-        // A box that names no item at all is dropped as the story is read, wherever the others sit.
         if (std::any_of(boxes.begin(), boxes.end(), [&](int32_t box) { return otherBoxes->count(box) != 0; }))
             return i;
+    }
+    return std::nullopt;
+}
+
+void addKinds(const ItemData& item, std::unordered_map<int32_t, xt::BoxKind>& kinds)
+{
+    kinds.emplace(item.ref, item.kind);
+    for (const std::optional<ItemData>& cell : item.cells) {
+        if (cell)
+            addKinds(*cell, kinds);
+    }
+}
+
+/// Where a story's box, an anchored item or a data block's item names no item of the layout (or a story's
+/// box one that holds no text), and what is wrong: such a part would be left out as the file is read and
+/// be missing from the next save, so the file is refused instead.
+std::optional<std::pair<std::string, std::string>> partNamingNoItem(const LayoutData& data, const std::string& where)
+{
+    if (data.text.stories.empty() && data.text.holders.empty())
+        return std::nullopt;
+    std::unordered_map<int32_t, xt::BoxKind> kinds;
+    for (const ItemData& item : data.items.items)
+        addKinds(item, kinds);
+    const auto noItem = [](int32_t ref) { return "names no item of the layout (" + std::to_string(ref) + ")"; };
+    const std::string stories = DocumentChecker::join(where, kStoriesKey);
+    for (size_t s = 0; s < data.text.stories.size(); ++s) {
+        const StoryData& story = data.text.stories[s];
+        const std::string at = DocumentChecker::index(stories, s);
+        for (int32_t box : story.boxes) {
+            const auto found = kinds.find(box);
+            if (found == kinds.end())
+                return std::make_pair(at + ".boxes", noItem(box));
+            if (found->second != xt::BoxKind::Text)
+                return std::make_pair(at + ".boxes", "names item " + std::to_string(box) + ", which holds no text (a text box is of kind 3)");
+        }
+        for (size_t a = 0; a < story.anchors.size(); ++a) {
+            const int32_t item = story.anchors[a].second;
+            if (!kinds.count(item))
+                return std::make_pair(DocumentChecker::index(at + ".anchors", a) + ".item", noItem(item));
+        }
+    }
+    const std::string holders = DocumentChecker::join(where, kDataBlocksKey);
+    for (size_t h = 0; h < data.text.holders.size(); ++h) {
+        const HolderData& holder = data.text.holders[h];
+        const bool ofItem = holder.kind == HolderKind::Box || holder.kind == HolderKind::BoxSecond;
+        if (ofItem && !kinds.count(holder.object))
+            return std::make_pair(DocumentChecker::index(holders, h) + ".item", noItem(holder.object));
     }
     return std::nullopt;
 }
@@ -200,7 +249,7 @@ std::optional<std::string> paragraphNamingNoSheet(const LayoutData& data, const 
 }
 
 template <class LayoutJson>
-std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout, const std::string& where)
+std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout, const std::string& where, int version)
 {
     if (!layout.is_object()) {
         check.fail(where, "must be a layout with a name and pages");
@@ -240,9 +289,13 @@ std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout,
         return std::nullopt;
     }
     const ColourNames colours(data.colours);
+    if (const auto problem = readStyleSheets(layout, where, colours, data.setup.styles)) {
+        check.fail(problem->where, problem->what);
+        return std::nullopt;
+    }
     // A layout without its master pages written has the host's: one spread of one page, or of two.
     const size_t masterPages = data.setup.masters.empty() ? perSpread : data.setup.masters.size();
-    if (const auto problem = readLayoutItems(layout, where, {data.pages.size(), masterPages}, colours, data.items)) {
+    if (const auto problem = readLayoutItems(layout, where, version, {data.pages.size(), masterPages}, colours, data.items)) {
         check.fail(problem->first, problem->second);
         return std::nullopt;
     }
@@ -270,6 +323,10 @@ std::optional<LayoutData> readLayout(DocumentChecker& check, LayoutJson& layout,
         check.fail(problem->where, problem->what);
         return std::nullopt;
     }
+    if (const auto problem = partNamingNoItem(data, where)) {
+        check.fail(problem->first, problem->second);
+        return std::nullopt;
+    }
     if (const auto problem = paragraphNamingNoSheet(data, where)) {
         check.fail(*problem, "names no paragraph style sheet of the layout (see \"styleSheets\")");
         return std::nullopt;
@@ -292,9 +349,9 @@ bool checkFormat(DocumentChecker& check, const Json& document)
     const auto version = document.find("version");
     if (version == document.end() || !version->is_number_integer())
         return check.fail("version", "must be a whole number");
-    if (*version != kDocumentFormatVersion) {
-        return check.fail("", "written in document format version " + version->dump() + "; this host reads version "
-                + std::to_string(kDocumentFormatVersion));
+    if (*version < kOldestDocumentFormatVersion || *version > kDocumentFormatVersion) {
+        return check.fail("", "written in document format version " + version->dump() + "; this host reads versions "
+                + std::to_string(kOldestDocumentFormatVersion) + " to " + std::to_string(kDocumentFormatVersion));
     }
     return check.onlyKeys(document, "", {"format", "version", "name", "layouts"});
 }
@@ -310,6 +367,7 @@ std::optional<ProjectData> readProject(DocumentChecker& check, DocumentJson& doc
 {
     if (!checkFormat(check, document))
         return std::nullopt;
+    const int version = document["version"].template get<int>();
     ProjectData data;
     const auto name = check.text(document, "", "name");
     const Json* layouts = check.nonEmptyArray(document, "", "layouts", "layout");
@@ -317,7 +375,7 @@ std::optional<ProjectData> readProject(DocumentChecker& check, DocumentJson& doc
         return std::nullopt;
     data.name = *name;
     for (size_t i = 0; i < layouts->size(); ++i) {
-        auto layout = readLayout(check, layoutAt(document, i), DocumentChecker::index("layouts", i));
+        auto layout = readLayout(check, layoutAt(document, i), DocumentChecker::index("layouts", i), version);
         if (!layout)
             return std::nullopt;
         data.layouts.push_back(std::move(*layout));
@@ -328,9 +386,8 @@ std::optional<ProjectData> readProject(DocumentChecker& check, DocumentJson& doc
 }
 
 /// Builds the project from what was read, letting each part of it go once it is in the model.
-Project& addToModel(ProjectData& data, DocumentModel& model)
+void addToModel(ProjectData& data, Project& project)
 {
-    Project& project = model.addProject(data.name);
     for (LayoutData& layoutData : data.layouts) {
         Layout& layout = project.addLayout(layoutData.name);
         for (const PageSize& size : layoutData.pages)
@@ -346,14 +403,6 @@ Project& addToModel(ProjectData& data, DocumentModel& model)
         layoutData.text = {};
         applyLayoutPages(layoutData.pageNames, layout);
     }
-    return project;
-}
-
-/// nlohmann's messages start with an internal tag ("[json.exception.parse_error.101] ") a user has no use for.
-std::string withoutExceptionTag(const std::string& message)
-{
-    const size_t end = message.find("] ");
-    return message.starts_with("[json.exception.") && end != std::string::npos ? message.substr(end + 2) : message;
 }
 
 /// Reads a parsed document, taking it apart as it goes when it may (see kReleasesParts).
@@ -361,24 +410,21 @@ template <class DocumentJson>
 OpenResult fromParsed(DocumentJson& document, DocumentModel& model)
 {
     DocumentChecker check;
-    auto data = readProject(check, document);
-    if (!data)
-        return {nullptr, check.problem()};
-    if constexpr (kReleasesParts<DocumentJson>)
-        document = Json();
-    return {&addToModel(*data, model), {}};
-}
-
-/// Parses the text or stream; nullopt with the reason when it is not JSON.
-template <class Input>
-std::optional<Json> parse(Input&& input, std::string& problem)
-{
+    Project* added = nullptr;
     try {
-        return Json::parse(std::forward<Input>(input));
-    } catch (const Json::exception& error) {
-        // Besides syntax errors the parser throws out_of_range for a number beyond a double.
-        problem = "not valid JSON: " + withoutExceptionTag(error.what());
-        return std::nullopt;
+        auto data = readProject(check, document);
+        if (!data)
+            return {nullptr, check.problem()};
+        if constexpr (kReleasesParts<DocumentJson>)
+            document = Json();
+        added = &model.addProject(data->name);
+        addToModel(*data, *added);
+        return {added, {}};
+    } catch (const std::bad_alloc&) {
+        // Whatever was read goes with it: a document is opened whole or not at all.
+        if (added)
+            model.closeProject(*added);
+        return {nullptr, "there is not enough memory to open it"};
     }
 }
 
@@ -389,22 +435,22 @@ OpenResult documentFromJson(const Json& document, DocumentModel& model)
     return fromParsed(document, model);
 }
 
-OpenResult documentFromText(std::string_view text, DocumentModel& model)
+OpenResult documentFromText(std::string_view text, DocumentModel& model, const DocumentReadLimits& limits)
 {
     std::string problem;
-    std::optional<Json> document = parse(text, problem);
+    std::optional<Json> document = parseWithin(text, limits, problem);
     if (!document)
         return {nullptr, problem};
     return fromParsed(*document, model);
 }
 
-OpenResult documentFromStream(std::istream& in, DocumentModel& model)
+OpenResult documentFromStream(std::istream& in, DocumentModel& model, const DocumentReadLimits& limits)
 {
     // The file is parsed as it is read, and the parsed document is taken apart as it is read into the
     // model's terms: a large file is never held as text beside its parsed form, nor its parsed items
     // beside the items read from them.
     std::string problem;
-    std::optional<Json> document = parse(in, problem);
+    std::optional<Json> document = parseWithin(in, limits, problem);
     if (!document)
         return {nullptr, in.bad() ? "it cannot be read" : problem};
     return fromParsed(*document, model);

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,9 @@ inline constexpr const char* kMasterItemsKey = "masterItems";
 /// The key of the highest reference an item of the layout has had, written when it is above every item's
 /// in the file (an item with a higher one was removed): new items take references above it.
 inline constexpr const char* kHighestRefKey = "highestRef";
+
+/// A line's arrowheads by name; the index is the record's bits (xt::kArrowAtFirst, xt::kArrowAtSecond).
+inline constexpr std::string_view kArrowNames[] = {"none", "first", "second", "both"};
 
 /// Adds "items" and "masterItems" to a layout's object: every item on a page or on none, a group after
 /// its members.
@@ -81,13 +85,21 @@ struct ItemPages {
     size_t masterPages = 1;
 };
 
+/// The shade a background of `colour` has when a file leaves it out (from version 2 on): full for a
+/// colour, as a frame's, and 0 for no background.
+inline xt::Fixed backgroundShadeLeftOut(int16_t colour)
+{
+    return colour == xt::kNoColour ? 0 : xt::kFixedOne;
+}
+
 /// Checks the layout object's "items", "masterItems" and "highestRef" (each may be absent) into `data`; says where
-/// the first problem sits and what it is. Colours are named as `colours` knows them.
+/// the first problem sits and what it is. Colours are named as `colours` knows them; `version` is the
+/// document's, which says what a left-out background shade is.
 std::optional<std::pair<std::string, std::string>> readLayoutItems(const nlohmann::ordered_json& layout,
-    const std::string& where, ItemPages pages, const ColourNames& colours, LayoutItemsData& data);
+    const std::string& where, int version, ItemPages pages, const ColourNames& colours, LayoutItemsData& data);
 /// The same, letting each item's parsed form go once it is read (the layout object keeps a null in its place).
 std::optional<std::pair<std::string, std::string>> readLayoutItems(nlohmann::ordered_json& layout,
-    const std::string& where, ItemPages pages, const ColourNames& colours, LayoutItemsData& data);
+    const std::string& where, int version, ItemPages pages, const ColourNames& colours, LayoutItemsData& data);
 
 /// Makes the items in a layout whose pages are already there, each under the reference the document
 /// gives it; new items then take references above the highest the layout's items have had.

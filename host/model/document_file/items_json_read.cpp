@@ -8,7 +8,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "host/model/document_file/document_format.h"
 #include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/hex_text.h"
 #include "host/model/document_file/items_json.h"
 #include "host/model/limits.h"
 
@@ -19,38 +21,27 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kItemKeys[] = {"ref", "page", "kind", "shape", "rect", "points", "angle",
     "weight", "outsets", "corner", "flags", "colour", "shade", "background", "backgroundShade", "pictureColour", "locked", "layer", "name", "dropShadow", "members", "table", "picture", "lineStyle", "arrows", "content", "record"};
-/// A line's arrowheads by name; the index is the record's bits (xt::kArrowAtFirst, xt::kArrowAtSecond).
-constexpr std::string_view kArrowNames[] = {"none", "first", "second", "both"};
 constexpr std::string_view kPictureKeys[] = {"file", "width", "height"};
 constexpr std::string_view kTableKeys[] = {"widths", "heights", "columnLines", "rowLines", "columnLineLooks", "rowLineLooks", "cells"};
 constexpr std::string_view kLineLookKeys[] = {"shade", "style", "colour"};
 /// A table has at most this many columns and rows (the grid counts them in 16 bits).
 constexpr size_t kMostTracks = INT16_MAX;
 
+/// `size` bytes written in hex.
 std::optional<std::vector<uint8_t>> fromHex(const Json& value, size_t size)
 {
     if (!value.is_string() || value.get_ref<const std::string&>().size() != size * 2)
         return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
-    std::vector<uint8_t> bytes(size);
-    for (size_t i = 0; i < size; ++i) {
-        unsigned byte = 0;
-        for (size_t d = 0; d < 2; ++d) {
-            const char c = text[i * 2 + d];
-            const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-            if (digit < 0)
-                return std::nullopt;
-            byte = byte * 16 + static_cast<unsigned>(digit);
-        }
-        bytes[i] = static_cast<uint8_t>(byte);
-    }
-    return bytes;
+    return bytesOfHex(value.get_ref<const std::string&>());
 }
 
 /// Walks the items and keeps the first problem, with the references seen so far.
 class ItemReader {
 public:
-    ItemReader(size_t pageCount, const ColourNames& colours) : m_pageCount(pageCount), m_colours(&colours) {}
+    ItemReader(int version, size_t pageCount, const ColourNames& colours)
+        : m_version(version), m_pageCount(pageCount), m_colours(&colours)
+    {
+    }
 
     /// The items read from here on sit on master pages, numbered from 1 up to `masterPages`; a group
     /// among them holds only master page items.
@@ -90,6 +81,7 @@ private:
     bool lineLooks(const Json& table, const std::string& where, const char* key, size_t count, std::vector<GridLine>& into);
     bool rect(const Json& object, const std::string& where, xt::FixedRect& into);
 
+    int m_version;
     size_t m_pageCount;
     const ColourNames* m_colours;
     bool m_masters = false;
@@ -297,7 +289,7 @@ bool ItemReader::readPicture(const Json& picture, const std::string& where, Item
         return fail(where, "must be an image file with its \"file\", \"width\" and \"height\"");
     for (const auto& [key, value] : picture.items()) {
         if (std::find(std::begin(kPictureKeys), std::end(kPictureKeys), key) == std::end(kPictureKeys))
-            return fail(where + "." + key, "is not part of a version-1 document");
+            return fail(where + "." + key, kUnknownKeyProblem);
     }
     const auto file = picture.find("file");
     if (file == picture.end() || !file->is_string() || file->get_ref<const std::string&>().empty())
@@ -340,6 +332,11 @@ bool ItemReader::readColours(const Json& item, const std::string& where, ItemDat
         return false;
     data.record.frameColour = frame;
     data.record.backgroundColour = background;
+    // The first version left a background's shade out when it was 0; since, a person names a background
+    // and has it at full strength, as a frame colour without a shade is.
+    const bool shadeLeftOut = item.contains("background") && !item.contains("backgroundShade") && !item.contains("record");
+    if (shadeLeftOut && m_version > kOldestDocumentFormatVersion)
+        data.record.backgroundShade = backgroundShadeLeftOut(background);
     if (data.kind == xt::BoxKind::Picture)
         data.record.content.picture.colour = picture;
     return true;
@@ -382,7 +379,7 @@ bool ItemReader::lineLooks(const Json& table, const std::string& where, const ch
             return fail(lineAt, "must be a grid line with a shade, a style and a colour");
         for (const auto& [name, value] : look.items()) {
             if (std::find(std::begin(kLineLookKeys), std::end(kLineLookKeys), name) == std::end(kLineLookKeys))
-                return fail(lineAt + "." + name, "is not part of a version-1 document");
+                return fail(lineAt + "." + name, kUnknownKeyProblem);
         }
         GridLine line;
         if (look.contains("shade")) {
@@ -412,7 +409,7 @@ bool ItemReader::readTable(const Json& item, const std::string& where, ItemData&
         return fail(at, "must be a table with widths, heights, grid lines and cells");
     for (const auto& [key, value] : table.items()) {
         if (std::find(std::begin(kTableKeys), std::end(kTableKeys), key) == std::end(kTableKeys))
-            return fail(at + "." + key, "is not part of a version-1 document");
+            return fail(at + "." + key, kUnknownKeyProblem);
     }
     data.isTable = true;
     if (!lengths(table, at, "widths", 0, true, data.widths) || !lengths(table, at, "heights", 0, true, data.heights)
@@ -445,7 +442,7 @@ bool ItemReader::readItem(const Json& item, const std::string& where, ItemData& 
         return fail(where, "must be an item with a reference, page, kind and shape");
     for (const auto& [key, value] : item.items()) {
         if (std::find(std::begin(kItemKeys), std::end(kItemKeys), key) == std::end(kItemKeys))
-            return fail(where + "." + key, "is not part of a version-1 document");
+            return fail(where + "." + key, kUnknownKeyProblem);
     }
     if (!readHeader(item, where, data))
         return false;
@@ -505,9 +502,9 @@ bool readList(ItemReader& reader, LayoutJson& layout, const std::string& where, 
 /// layout's once whichever list it is in.
 template <class LayoutJson>
 std::optional<std::pair<std::string, std::string>> readItemsOf(LayoutJson& layout, const std::string& where,
-    ItemPages pages, const ColourNames& colours, LayoutItemsData& data)
+    int version, ItemPages pages, const ColourNames& colours, LayoutItemsData& data)
 {
-    ItemReader reader(pages.pages, colours);
+    ItemReader reader(version, pages.pages, colours);
     if (!readList(reader, layout, where, kItemsKey, data))
         return reader.problem();
     reader.beginMasterItems(pages.masterPages);
@@ -521,15 +518,15 @@ std::optional<std::pair<std::string, std::string>> readItemsOf(LayoutJson& layou
 } // namespace
 
 std::optional<std::pair<std::string, std::string>> readLayoutItems(const Json& layout, const std::string& where,
-    ItemPages pages, const ColourNames& colours, LayoutItemsData& data)
+    int version, ItemPages pages, const ColourNames& colours, LayoutItemsData& data)
 {
-    return readItemsOf(layout, where, pages, colours, data);
+    return readItemsOf(layout, where, version, pages, colours, data);
 }
 
 std::optional<std::pair<std::string, std::string>> readLayoutItems(Json& layout, const std::string& where,
-    ItemPages pages, const ColourNames& colours, LayoutItemsData& data)
+    int version, ItemPages pages, const ColourNames& colours, LayoutItemsData& data)
 {
-    return readItemsOf(layout, where, pages, colours, data);
+    return readItemsOf(layout, where, version, pages, colours, data);
 }
 
 } // namespace host::model

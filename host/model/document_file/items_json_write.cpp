@@ -3,25 +3,13 @@
 #include <cstring>
 
 #include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/hex_text.h"
 #include "host/model/document_file/items_json.h"
 
 namespace host::model {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string toHex(const void* bytes, size_t size)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(size * 2);
-    for (size_t i = 0; i < size; ++i) {
-        const uint8_t byte = static_cast<const uint8_t*>(bytes)[i];
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
-}
 
 Json rectJson(const xt::FixedRect& rect)
 {
@@ -140,14 +128,13 @@ Json itemJson(const Layout& layout, const Item& item, const ItemPageNumbering& n
         object["flags"] = item.flags();
     if (item.lineStyle() != 0)
         object["lineStyle"] = item.lineStyle();
-    static constexpr const char* kArrowNames[] = {"none", "first", "second", "both"};
     if (item.arrowheads() != 0)
         object["arrows"] = kArrowNames[item.arrowheads()];
     object["colour"] = colourReference(layout.colours(), item.frame().colour);
     if (item.frame().shade != xt::kFixedOne)
         object["shade"] = pointsFromFixed(item.frame().shade);
     object["background"] = colourReference(layout.colours(), item.background().colour);
-    if (item.background().shade != 0)
+    if (item.background().shade != backgroundShadeLeftOut(item.background().colour))
         object["backgroundShade"] = pointsFromFixed(item.background().shade);
     if (const auto picture = item.pictureColour())
         object["pictureColour"] = colourReference(layout.colours(), *picture);
@@ -158,7 +145,7 @@ Json itemJson(const Layout& layout, const Item& item, const ItemPageNumbering& n
     if (!item.name().empty())
         object["name"] = item.name();
     if (const auto& shadow = item.dropShadow())
-        object["dropShadow"] = toHex(&*shadow, sizeof *shadow);
+        object["dropShadow"] = hexOf(&*shadow, sizeof *shadow);
     if (item.groupRole() == GroupRole::Group)
         object["members"] = item.members();
     if (item.groupRole() == GroupRole::Table)
@@ -173,10 +160,10 @@ Json itemJson(const Layout& layout, const Item& item, const ItemPageNumbering& n
         content.picture.colour = 0;  // written by name as "pictureColour"
     static const Content kNoContent{};
     if (std::memcmp(&content, &kNoContent, sizeof content) != 0)
-        object["content"] = toHex(&record.content, sizeof record.content);
+        object["content"] = hexOf(&record.content, sizeof record.content);
     // Every other byte is a named field above; the record is written only for bytes the host gives no meaning.
     if (item.hasUnmodelledBytes())
-        object["record"] = toHex(&record, sizeof record);
+        object["record"] = hexOf(&record, sizeof record);
     return object;
 }
 

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/model/document_file/document_format.h"
 #include "host/model/document_file/document_json_points.h"
 
 namespace host::model {
@@ -34,7 +35,7 @@ public:
     {
         for (const auto& [key, value] : object.items()) {
             if (std::find(keys.begin(), keys.end(), key) == keys.end())
-                return fail(where + "." + key, "is not part of a version-1 document");
+                return fail(where + "." + key, kUnknownKeyProblem);
         }
         return true;
     }

@@ -1,4 +1,4 @@
-// Writes and reads a layout's page set-up, masters, guides and style sheets in document files.
+// Writes and reads a layout's page set-up, masters and guides in document files, and hands its style sheets on.
 #include "host/model/document_file/page_setup_json.h"
 
 #include <algorithm>
@@ -19,33 +19,6 @@ Json marginsToJson(const PageMargins& m)
     return Json::array({pointsFromFixed(m.top), pointsFromFixed(m.bottom), pointsFromFixed(m.left), pointsFromFixed(m.right)});
 }
 
-std::string toHex(const uint8_t* bytes, size_t size)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (size_t i = 0; i < size; ++i) {
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 15];
-    }
-    return out;
-}
-
-std::optional<std::vector<uint8_t>> fromHex(const Json& value)
-{
-    if (!value.is_string() || value.get<std::string>().size() % 2 != 0)
-        return std::nullopt;
-    const std::string text = value.get<std::string>();
-    std::vector<uint8_t> bytes;
-    for (size_t i = 0; i < text.size(); i += 2) {
-        const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
-        const int high = digit(text[i]), low = digit(text[i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        bytes.push_back(static_cast<uint8_t>(high * 16 + low));
-    }
-    return bytes;
-}
-
 Json guidesToJson(const Layout& layout)
 {
     Json guides = Json::array();
@@ -63,23 +36,6 @@ Json guidesToJson(const Layout& layout)
         }
     }
     return guides;
-}
-
-Json stylesToJson(const StyleSheets& sheets)
-{
-    Json styles = Json::array();
-    for (const CharacterStyle& style : sheets.characterStyles()) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&style.record());
-        styles.push_back({{"kind", xt::kCharacterStyle}, {"record", toHex(bytes, sizeof(xt::CharacterStyleRecord))}});
-    }
-    for (const ParagraphStyle& style : sheets.paragraphStyles()) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&style.record());
-        styles.push_back({{"kind", xt::kParagraphStyle}, {"record", toHex(bytes, sizeof(xt::ParagraphStyleRecord))},
-            {"tabs", toHex(style.tabs().data(), style.tabs().size())}});
-    }
-    for (const Kind5Style& style : sheets.kind5Styles())
-        styles.push_back({{"kind", xt::kStyleKind5}, {"name", style.name()}});
-    return styles;
 }
 
 /// The shared field reader with the margins and column guides a page set-up holds.
@@ -179,38 +135,6 @@ void readGuide(PageSetupReader& read, const Json& guide, const std::string& at, 
     data.guides.push_back(out);
 }
 
-void readKind5Style(PageSetupReader& read, const Json& style, const std::string& at, PageSetupData& data)
-{
-    const Json* name = style.contains("name") ? &style["name"] : nullptr;
-    if (!name || !name->is_string() || name->get<std::string>().empty()
-        || name->get<std::string>().size() > xt::kStyleKind5NameMax)
-        return (void)read.fail(at + ".name", "must be the style sheet's name, 1 to " + std::to_string(xt::kStyleKind5NameMax) + " characters");
-    data.styles.push_back({xt::kStyleKind5, {}, {}, name->get<std::string>()});
-}
-
-void readStyle(PageSetupReader& read, const Json& style, const std::string& at, PageSetupData& data)
-{
-    const bool kindKnown = style.is_object() && style.contains("kind") && style["kind"].is_number_integer()
-        && (style["kind"] == xt::kCharacterStyle || style["kind"] == xt::kParagraphStyle || style["kind"] == xt::kStyleKind5);
-    if (!kindKnown)
-        return (void)read.fail(at + ".kind", "must be a style sheet of kind 1 (character), 2 (paragraph) or 5");
-    if (style["kind"] == xt::kStyleKind5)
-        return readKind5Style(read, style, at, data);
-    const auto kind = read.whole(style, at, "kind", 1, 2);
-    if (!kind)
-        return (void)read.fail(at, "must be a style sheet with kind, record and tabs");
-    const size_t size = *kind == xt::kCharacterStyle ? sizeof(xt::CharacterStyleRecord) : sizeof(xt::ParagraphStyleRecord);
-    const auto record = style.contains("record") ? fromHex(style["record"]) : std::nullopt;
-    if (!record || record->size() != size)
-        return (void)read.fail(at + ".record", "must be the style's " + std::to_string(size) + " bytes in hex");
-    std::optional<std::vector<uint8_t>> tabs = std::vector<uint8_t>{};
-    if (*kind == xt::kParagraphStyle)
-        tabs = style.contains("tabs") ? fromHex(style["tabs"]) : std::nullopt;
-    if (!tabs || tabs->size() % 16 != 0)
-        return (void)read.fail(at + ".tabs", "must be 16-byte tab entries in hex");
-    data.styles.push_back({static_cast<int32_t>(*kind), *record, *tabs, {}});
-}
-
 template <class Each>
 void readList(PageSetupReader& read, const Json& layout, const std::string& where, const char* key, Each each)
 {
@@ -256,8 +180,7 @@ void writePageSetup(const Layout& layout, nlohmann::ordered_json& object)
     }
     if (Json guides = guidesToJson(layout); !guides.empty())
         object[kGuidesKey] = std::move(guides);
-    if (Json styles = stylesToJson(layout.styleSheets()); !styles.empty())
-        object[kStyleSheetsKey] = std::move(styles);
+    writeStyleSheets(layout.styleSheets(), object);
 }
 
 std::optional<std::pair<std::string, std::string>> readPageSetup(const nlohmann::ordered_json& layout,
@@ -268,7 +191,6 @@ std::optional<std::pair<std::string, std::string>> readPageSetup(const nlohmann:
     if (!read.problem)
         readMasters(read, layout, where, data);
     readList(read, layout, where, kGuidesKey, [&](const Json& g, const std::string& at) { readGuide(read, g, at, pageCount, data); });
-    readList(read, layout, where, kStyleSheetsKey, [&](const Json& s, const std::string& at) { readStyle(read, s, at, data); });
     return read.problem;
 }
 
@@ -289,21 +211,7 @@ void applyPageSetup(const PageSetupData& data, Layout& layout)
         const GuideListKey key{guide.set, refOf(layout, owner)};
         layout.guides().add(key, guide.kind, guide.entry);
     }
-    for (const StyleData& style : data.styles) {
-        if (style.kind == xt::kStyleKind5) {
-            layout.styleSheets().addKind5Style(style.name);
-            continue;
-        }
-        if (style.kind == xt::kCharacterStyle) {
-            xt::CharacterStyleRecord record;
-            std::memcpy(&record, style.record.data(), sizeof record);
-            layout.styleSheets().addCharacterStyle(record);
-            continue;
-        }
-        xt::ParagraphStyleRecord record;
-        std::memcpy(&record, style.record.data(), sizeof record);
-        layout.styleSheets().addParagraphStyle(record, style.tabs);
-    }
+    applyStyleSheets(data.styles, layout);
 }
 
 } // namespace host::model

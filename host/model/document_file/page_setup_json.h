@@ -1,5 +1,6 @@
 // A layout's page set-up, master pages, guides and style sheets in document files: written beside
-// its pages, read back checked in full before any of it reaches the model.
+// its pages, read back checked in full before any of it reaches the model (the style sheets through
+// style_sheets_json.h).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/model/document_file/style_sheets_json.h"
 #include "host/model/document_model.h"
 
 namespace host::model {
@@ -17,7 +19,6 @@ namespace host::model {
 inline constexpr const char* kPageSetupKey = "pageSetup";
 inline constexpr const char* kMastersKey = "masters";
 inline constexpr const char* kGuidesKey = "guides";
-inline constexpr const char* kStyleSheetsKey = "styleSheets";
 
 void writePageSetup(const Layout& layout, nlohmann::ordered_json& object);
 
@@ -34,21 +35,15 @@ struct GuideData {
     xt::GuideEntry entry{};
 };
 
-struct StyleData {
-    int32_t kind = xt::kCharacterStyle;
-    std::vector<uint8_t> record;
-    std::vector<uint8_t> tabs;
-    std::string name; ///< kind 5, which is its name
-};
-
 struct PageSetupData {
     PageSetup setup;
     std::vector<MasterData> masters;
     std::vector<GuideData> guides;
-    std::vector<StyleData> styles;
+    std::vector<StyleData> styles; ///< read apart, once the layout's colours are known
 };
 
-/// Checks the layout object's set-up keys into `data`; says where the first problem sits and what it is.
+/// Checks the layout object's set-up keys but its style sheets into `data`; says where the first problem
+/// sits and what it is.
 std::optional<std::pair<std::string, std::string>> readPageSetup(const nlohmann::ordered_json& layout,
     const std::string& where, size_t pageCount, PageSetupData& data);
 

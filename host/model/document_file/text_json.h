@@ -72,7 +72,8 @@ std::optional<TextJsonProblem> readLayoutText(const nlohmann::ordered_json& layo
 using ItemRefMap = std::function<int32_t(int32_t written)>;
 
 /// Puts what was read into the layout. Boxes and holders of items the map does not know are left out,
-/// and a story none of whose boxes is left goes with them.
+/// and a story none of whose boxes is left goes with them; the document reader refuses a file that names
+/// such items, so that nothing of a file it opens is lost.
 void applyLayoutText(const LayoutTextData& data, Layout& layout, const ItemRefMap& items);
 
 } // namespace host::model

@@ -4,38 +4,14 @@
 #include <algorithm>
 #include <set>
 
+#include "host/model/document_file/document_format.h"
 #include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/hex_text.h"
 
 namespace host::model {
 namespace {
 
 const nlohmann::ordered_json kAbsent;
-
-std::optional<uint8_t> hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return static_cast<uint8_t>(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return static_cast<uint8_t>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return static_cast<uint8_t>(c - 'A' + 10);
-    return std::nullopt;
-}
-
-std::optional<DataBlock> fromHex(const std::string& text)
-{
-    if (text.size() % 2 != 0)
-        return std::nullopt;
-    DataBlock bytes;
-    for (size_t i = 0; i < text.size(); i += 2) {
-        const auto high = hexDigit(text[i]);
-        const auto low = hexDigit(text[i + 1]);
-        if (!high || !low)
-            return std::nullopt;
-        bytes.push_back(static_cast<uint8_t>(*high << 4 | *low));
-    }
-    return bytes;
-}
 
 /// UTF-8 (which the JSON parser has already checked) to UTF-16.
 std::u16string utf16(const std::string& text)
@@ -87,7 +63,7 @@ bool TextJsonChecker::object(const Json& value, const std::string& where, const 
         return fail(where, "must be an object");
     for (const auto& [key, member] : value.items()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
-            return fail(join(where, key), "is not part of a version-1 document");
+            return fail(join(where, key), kUnknownKeyProblem);
     }
     return true;
 }
@@ -192,7 +168,7 @@ std::optional<std::vector<std::pair<xt::FourLetterCode, DataBlock>>> TextJsonChe
             return std::nullopt;
         const auto id = blockId(required(list[i], entryAt, "id"));
         const Json& bytes = required(list[i], entryAt, "bytes");
-        const auto data = bytes.is_string() ? fromHex(bytes.get<std::string>()) : std::nullopt;
+        const auto data = bytes.is_string() ? bytesOfHex(bytes.get<std::string>()) : std::nullopt;
         if (!id)
             return fail(join(entryAt, "id"), "must be four letters or a 32-bit number"), std::nullopt;
         if (!data)

@@ -2,6 +2,7 @@
 // sees any of it, and puts them into a layout once the whole document is known to be sound.
 #include <set>
 
+#include "host/model/document_file/tab_stops_json.h"
 #include "host/model/document_file/text_json.h"
 #include "host/model/document_file/text_json_checker.h"
 #include "host/model/document_file/text_json_fields.h"
@@ -31,33 +32,6 @@ bool readFields(TextJsonChecker& check, const Json& object, const std::string& w
         set(codeOf ? codeOf(field.code) : field.code, static_cast<xt::Fixed>(*value));
     }
     return true;
-}
-
-std::optional<TabStops> readTabs(TextJsonChecker& check, const Json& list, const std::string& where)
-{
-    if (!list.is_array())
-        return check.fail(where, "must be a list of tab stops"), std::nullopt;
-    TabStops tabs;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = TextJsonChecker::index(where, i);
-        const Json& entry = list[i];
-        if (!check.object(entry, at, {"position", "alignment", "alignCharacter", "fill"}))
-            return std::nullopt;
-        TabStop tab;
-        const auto position = check.fixed(check.required(entry, at, "position"), TextJsonChecker::join(at, "position"));
-        const auto alignment = check.optionalInteger(entry, at, "alignment", 0, 3, 0);
-        const auto alignCharacter = check.optionalInteger(entry, at, "alignCharacter", 0, 0xFFFF, 0);
-        const auto fill = check.integers(entry, at, "fill", 2, 0, 0xFFFF);
-        if (!position || !alignment || !alignCharacter || !fill)
-            return std::nullopt;
-        tab.position = *position;
-        tab.alignment = static_cast<int16_t>(*alignment);
-        tab.alignCharacter = static_cast<uint16_t>(*alignCharacter);
-        tab.fill[0] = fill->size() > 0 ? static_cast<uint16_t>((*fill)[0]) : 0;
-        tab.fill[1] = fill->size() > 1 ? static_cast<uint16_t>((*fill)[1]) : 0;
-        tabs.push_back(tab);
-    }
-    return tabs;
 }
 
 std::optional<std::pair<int32_t, CharacterAttributes>> readCharacterRun(TextJsonChecker& check, const Json& run, const std::string& where)
@@ -100,7 +74,7 @@ std::optional<std::pair<int32_t, ParagraphAttributes>> readParagraphRun(TextJson
             return std::nullopt;
     }
     if (const auto tabs = run.find("tabs"); tabs != run.end()) {
-        auto read = readTabs(check, *tabs, TextJsonChecker::join(where, "tabs"));
+        auto read = readTabStops(check, *tabs, TextJsonChecker::join(where, "tabs"));
         if (!read)
             return std::nullopt;
         attributes.tabs = std::move(*read);

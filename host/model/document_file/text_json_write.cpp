@@ -3,6 +3,8 @@
 
 #include "host/model/document_file/colours_json.h"
 #include "host/model/document_file/document_json_points.h"
+#include "host/model/document_file/hex_text.h"
+#include "host/model/document_file/tab_stops_json.h"
 #include "host/model/text/text_boxes.h"
 #include "host/model/document_file/text_json.h"
 #include "host/model/document_file/text_json_fields.h"
@@ -33,16 +35,6 @@ Json characterRun(int32_t length, const CharacterAttributes& attributes, const C
     return run;
 }
 
-Json tabsJson(const TabStops& tabs)
-{
-    Json list = Json::array();
-    for (const TabStop& tab : tabs) {
-        list.push_back({{"position", pointsFromFixed(tab.position)}, {"alignment", tab.alignment},
-            {"alignCharacter", tab.alignCharacter}, {"fill", {tab.fill[0], tab.fill[1]}}});
-    }
-    return list;
-}
-
 /// A paragraph's style sheet as the file numbers it: its place among the layout's paragraph sheets, from 1.
 int32_t styleSheetNumber(const StyleSheets& sheets, int32_t ref)
 {
@@ -66,7 +58,7 @@ Json paragraphRun(int32_t length, const ParagraphAttributes& attributes, const C
     }
     run["ruleAbove"] = std::move(above);
     run["ruleBelow"] = std::move(below);
-    run["tabs"] = tabsJson(attributes.tabs);
+    run["tabs"] = tabStopsJson(attributes.tabs);
     // Written only when there is one, so that files of paragraphs without sheets read as they did.
     if (const int32_t sheet = styleSheetNumber(sheets, attributes.styleSheet))
         run[kStyleSheetKey] = sheet;
@@ -146,17 +138,6 @@ Json blockId(xt::FourLetterCode id)
     return letters;
 }
 
-std::string hex(const DataBlock& bytes)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out += kDigits[b >> 4];
-        out += kDigits[b & 0xF];
-    }
-    return out;
-}
-
 /// The holder's owner as written: items by reference, pages by number, the layout by nothing.
 std::optional<Json> holderJson(const Layout& layout, const DataBlockStore::Owner& owner)
 {
@@ -212,7 +193,7 @@ void writeLayoutDataBlocks(const Layout& layout, nlohmann::ordered_json& object)
             continue;
         Json blocks = Json::array();
         for (const auto& [id, bytes] : holder->blocks())
-            blocks.push_back({{"id", blockId(id)}, {"bytes", hex(bytes)}});
+            blocks.push_back({{"id", blockId(id)}, {"bytes", hexOf(bytes.data(), bytes.size())}});
         (*entry)["blocks"] = std::move(blocks);
         holders.push_back(std::move(*entry));
     }

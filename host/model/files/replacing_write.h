@@ -13,7 +13,9 @@ namespace host::model {
 using WriteProblem = std::optional<std::string>;
 
 /// Lets `write` fill a sibling of `file`, then renames the sibling over `file`. When `write` reports a problem
-/// or the stream fails, the sibling is removed and `file` stays as it was (or stays missing).
+/// or the stream fails, the sibling is removed and `file` stays as it was (or stays missing). A link is
+/// followed, so the file it names is replaced and the link stays; what is not a regular file (a device, a
+/// pipe, a folder) is refused and left as it was.
 WriteProblem replaceFileWith(const std::filesystem::path& file, const std::function<WriteProblem(std::ostream&)>& write);
 
 } // namespace host::model

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/model/items/kept_items.h"
+#include "host/model/limits.h"
 
 namespace host::model {
 namespace {
@@ -41,6 +42,27 @@ void ItemStore::restoreHighestRef(int32_t highest)
 {
     m_highestRef = std::max(m_highestRef, highest);
     m_references.handOutAbove(m_highestRef);
+}
+
+bool ItemStore::hasRoomFor(size_t count) const
+{
+    // Spread page items take references from the same allocator, so the next one handed out counts,
+    // not the highest an item has.
+    const int64_t left = int64_t{kMostItemRef} - m_references.upcoming() + 1;
+    return left >= 0 && count <= static_cast<uint64_t>(left);
+}
+
+size_t ItemStore::countWithMembers(int32_t ref) const
+{
+    const Item* item = find(ref);
+    if (!item)
+        return 0;
+    size_t count = 1;
+    if (item->groupRole() == GroupRole::Group || item->groupRole() == GroupRole::Table) {
+        for (int32_t member : item->members())
+            count += countWithMembers(member);
+    }
+    return count;
 }
 
 Item* ItemStore::restoreUnder(int32_t ref, const std::function<Item*()>& make)

@@ -50,6 +50,12 @@ public:
     int32_t highestRef() const { return m_highestRef; }
     /// A document being opened: the layout's items have had references up to `highest`.
     void restoreHighestRef(int32_t highest);
+    /// Whether `count` new items can still be made: references stop at kMostItemRef, the highest a
+    /// document file keeps, so that every layout can be saved and opened again. A command that makes
+    /// items asks first, and makes all of them or none.
+    bool hasRoomFor(size_t count) const;
+    /// The item with its members and a table's cells, however deep: the items a copy of it makes.
+    size_t countWithMembers(int32_t ref) const;
     /// Makes an item through `make` (addItem, addShaped or addGroup) under `ref`, which no item of the
     /// layout has: a document being opened gives its items back their own references. Null when `make`
     /// made none.

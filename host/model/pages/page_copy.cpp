@@ -201,6 +201,23 @@ const ItemReferenceFields kNoReferences;
 
 } // namespace
 
+size_t itemsOnPages(const Layout& source, const std::vector<size_t>& pages)
+{
+    size_t count = 0;
+    for (size_t index : pages)
+        count += index < source.pageCount() ? source.items().onPage(source.page(index).ref()).size() : 0;
+    return count;
+}
+
+size_t itemsOnMasterSpread(const Layout& source, size_t spread)
+{
+    const MasterPages& masters = source.masters();
+    size_t count = 0;
+    for (size_t p = 0; p < masters.pagesPerSpread(); ++p)
+        count += source.items().onPage(masters.page(spread * masters.pagesPerSpread() + p).ref()).size();
+    return count;
+}
+
 bool copyPages(const Layout& source, Layout& destination, const std::vector<size_t>& pages, size_t after, PageCopyOptions options)
 {
     if (pages.empty() || after > destination.pageCount())

@@ -28,6 +28,12 @@ struct PageCopyOptions {
 bool copyPages(const Layout& source, Layout& destination, const std::vector<size_t>& pages, size_t after,
     PageCopyOptions options = {});
 
+/// The items a copy of the document pages `pages` (indices, a page listed twice counted twice) makes:
+/// every item on them, members and cells included.
+size_t itemsOnPages(const Layout& source, const std::vector<size_t>& pages);
+/// The items a copy of master spread `spread` (from 0, one the source has) makes.
+size_t itemsOnMasterSpread(const Layout& source, size_t spread);
+
 /// Copies master spread `spread` of `source` (from 0) into `destination` as its spread of the same
 /// number, adding spreads up to it: each master page's margins, columns, guides, items and blocks, and the
 /// spread's guides.

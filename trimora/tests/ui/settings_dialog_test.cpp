@@ -201,12 +201,16 @@ TEST_F(SettingsDialogTest, PlusAndMinusNudgeTheLastFoldFieldByHalfAPicaOrAMillim
 
 TEST_F(SettingsDialogTest, TheScaleUnitPopupOffersTheFourUnitsAndNoMore)
 {
-    // Rows 0 to 3 are inches, centimetres, feet and metres; there is no fifth row to choose.
-    const CropSet s = applied({DialogAction::check(38, true), DialogAction::choose(42, 4)});
+    // Rows 0 to 3 are inches, centimetres, feet and metres; there is no fifth row to choose, and choosing it
+    // cancels the dialog with nothing kept.
+    const CropSet s = applied({DialogAction::check(38, true), DialogAction::choose(42, 3)});
+    EXPECT_EQ(s.scaleUnit, ScaleMetres);
+    EXPECT_FALSE(dialogs().empty() || !dialogs().back().problems.empty());
+    const CropSet refused = applied({DialogAction::check(38, true), DialogAction::choose(42, 4)});
     ASSERT_FALSE(dialogs().empty());
     ASSERT_EQ(dialogs().back().problems.size(), 1u);
     EXPECT_NE(dialogs().back().problems[0].find("row 4"), std::string::npos) << dialogs().back().problems[0];
-    EXPECT_EQ(s.scaleUnit, ScaleFeet) << "the unit stays as it was";
+    EXPECT_EQ(refused.scaleUnit, ScaleMetres) << "the unit stays as it was";
 }
 
 TEST_F(SettingsDialogTest, CancelKeepsNothingOfWhatThePagesRead)

@@ -213,7 +213,7 @@ TEST_F(ColoursJson, WrongColoursAreRefusedNamingThePlace)
         {"over 100 %", [&](Json& d) { colours(d)[2]["rgb"][1] = 101; },
             "\"layouts[0].colours[2].rgb\" must be a list of three percentages from 0 to 100 (red, green, blue)"},
         {"spot as text", [&](Json& d) { colours(d)[2]["spot"] = "yes"; }, "\"layouts[0].colours[2].spot\" must be true or false"},
-        {"a key of its own", [&](Json& d) { colours(d)[2]["hue"] = 3; }, "\"layouts[0].colours[2].hue\" is not part of a version-1 document"},
+        {"a key of its own", [&](Json& d) { colours(d)[2]["hue"] = 3; }, "\"layouts[0].colours[2].hue\" is not part of a version-2 document"},
         {"an unknown colour", [&](Json& d) { box(d)["colour"] = "Sea"; }, "names no colour of the layout (\"Sea\")"},
         {"a removed default", [&](Json& d) { box(d)["background"] = "Blue"; }, "names no colour of the layout (\"Blue\")"},
         {"a colour as an object", [&](Json& d) { box(d)["colour"] = Json::object(); },

@@ -3,10 +3,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "host/model/text/tab_stops.h"
 #include "testing/temporary_folder.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
@@ -49,7 +53,7 @@ TEST_F(DocumentFile, SavedFileNamesItsFormatAndHoldsPagesInPoints)
     const Json saved = Json::parse(readFile(m_folder.path() / "brochure.json"));
     EXPECT_EQ(saved.begin().key(), "format");
     EXPECT_EQ(saved["format"], "vorne-layout");
-    EXPECT_EQ(saved["version"], 1);
+    EXPECT_EQ(saved["version"], 2);
     EXPECT_EQ(saved["name"], "Brochure");
     ASSERT_EQ(saved["layouts"].size(), 2u);
     EXPECT_EQ(saved["layouts"][0]["pages"].size(), 3u);
@@ -110,8 +114,10 @@ const DamagedDocument kDamagedDocuments[] = {
     {R"({"format": "svg", "version": 1})", "not a VORNE layout document"},
     {R"({"format": "vorne-layout"})", "\"version\" must be a whole number"},
     {R"({"format": "vorne-layout", "version": "1"})", "\"version\" must be a whole number"},
-    {R"({"format": "vorne-layout", "version": 2, "name": "x", "layouts": []})",
-        "written in document format version 2; this host reads version 1"},
+    {R"({"format": "vorne-layout", "version": 3, "name": "x", "layouts": []})",
+        "written in document format version 3; this host reads versions 1 to 2"},
+    {R"({"format": "vorne-layout", "version": 0, "name": "x", "layouts": []})",
+        "written in document format version 0; this host reads versions 1 to 2"},
     {R"({"format": "vorne-layout", "version": 1, "layouts": [{"name": "L", "pages": [{"width": 1, "height": 1}]}]})",
         "\"name\" is missing"},
     {R"({"format": "vorne-layout", "version": 1, "name": 7, "layouts": []})", "\"name\" must be a text"},
@@ -136,9 +142,9 @@ const DamagedDocument kDamagedDocuments[] = {
     {R"({"format": "vorne-layout", "version": 1, "name": "x", "layouts": [{"name": "L", "pages": [{"width": 612, "height": 792}, null]}]})",
         "\"layouts[0].pages[1]\" must be a page like {\"width\": 612, \"height\": 792}"},
     {R"({"format": "vorne-layout", "version": 1, "name": "x", "guides": [], "layouts": [{"name": "L", "pages": [{"width": 1, "height": 1}]}]})",
-        "\"guides\" is not part of a version-1 document"},
+        "\"guides\" is not part of a version-2 document"},
     {R"({"format": "vorne-layout", "version": 1, "name": "x", "layouts": [{"name": "L", "colour": 1, "pages": [{"width": 1, "height": 1}]}]})",
-        "\"layouts[0].colour\" is not part of a version-1 document"},
+        "\"layouts[0].colour\" is not part of a version-2 document"},
     {"{\"format\": \"vorne-layout\", \"version\": 1, \"name\": \"\xff\", \"layouts\": []}", "not valid JSON: "}, // not UTF-8
 };
 
@@ -169,6 +175,81 @@ TEST(DocumentJson, ALateFaultLeavesNoHalfLoadedProject)
     EXPECT_EQ(result.error, "\"layouts[1].pages[1].width\" must be a length in points above 0 and below 32768");
     EXPECT_EQ(model.projectCount(), 1u);
     EXPECT_EQ(model.current(), before);
+}
+
+/// `depth` nested lists as the layouts' value of an otherwise sound document.
+std::string nestedLayouts(size_t depth)
+{
+    return R"({"format": "vorne-layout", "version": 1, "name": "x", "layouts": )" + std::string(depth, '[')
+        + std::string(depth, ']') + "}";
+}
+
+TEST(DocumentJson, ADocumentNestedDeeperThanAnyTheHostWritesIsRefusedBeforeItIsRead)
+{
+    struct Case {
+        std::string text;
+        const char* error;
+    } const cases[] = {
+        {std::string(20'000'000, '['), "nested too deeply to be a VORNE layout document (lists and objects more than 16 deep)"},
+        {nestedLayouts(16), "nested too deeply to be a VORNE layout document (lists and objects more than 16 deep)"},
+        {nestedLayouts(15), "\"layouts[0]\" must be a layout with a name and pages"}, // 16 deep: read and refused as a layout
+        {std::string(16, '[') + std::string(16, ']'), "not a VORNE layout document (expected a JSON object)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        DocumentModel model;
+        std::istringstream in(c.text);
+        const OpenResult fromStream = documentFromStream(in, model);
+        EXPECT_EQ(fromStream.error, c.error);
+        EXPECT_EQ(documentFromText(c.text, model).error, c.error);
+        EXPECT_EQ(model.projectCount(), 0u);
+    }
+}
+
+TEST(DocumentJson, TheDeepestDocumentTheHostWritesNestsTenDeepWellWithinTheBound)
+{
+    // A tab stop's fill characters in a paragraph run lie deepest: document, layouts, layout, stories,
+    // story, runs, run, tabs, tab stop, fill.
+    DocumentModel model;
+    Layout& layout = model.newDocument({.pageCount = 1});
+    const int32_t box = testdoc::addTextBox(layout, 0, testdoc::rect(10, 10, 100, 300)).ref();
+    testdoc::setText(layout, box, "Fold\there\r").setTabs({0, 10}, {TabStop{0, 0, {46, 46}, points(72)}});
+    testdoc::addTable(layout, 0, testdoc::point(200, 10), {points(50)}, {points(20)});
+    const std::string text = documentToJson(*model.projectOf(layout)).dump();
+
+    for (const size_t depth : {size_t{10}, kMostDocumentDepth}) {
+        DocumentModel reopened;
+        const OpenResult opened = documentFromText(text, reopened, {.depth = depth});
+        EXPECT_TRUE(opened) << depth << ": " << opened.error;
+    }
+    DocumentModel reopened;
+    EXPECT_EQ(documentFromText(text, reopened, {.depth = 9}).error,
+        "nested too deeply to be a VORNE layout document (lists and objects more than 9 deep)");
+}
+
+TEST(DocumentJson, ADocumentWhoseReadingWouldPassTheMemoryBoundIsRefused)
+{
+    // Ten thousand whole numbers take about 320 KB once parsed.
+    std::string numbers = R"({"format": "vorne-layout", "version": 1, "name": "x", "layouts": [0)";
+    for (int i = 1; i < 10'000; ++i)
+        numbers += ",0";
+    numbers += "]}";
+    struct Case {
+        size_t memory;
+        const char* error;
+    } const cases[] = {
+        {1 << 20, "\"layouts[0]\" must be a layout with a name and pages"}, // within the bound: read, then refused
+        {100 << 10, "too large to open: reading it would take more than 0.1 MB of memory"},
+        {kMostDocumentMemory, "\"layouts[0]\" must be a layout with a name and pages"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memory);
+        DocumentModel model;
+        std::istringstream in(numbers);
+        EXPECT_EQ(documentFromStream(in, model, {.memory = c.memory}).error, c.error);
+        EXPECT_EQ(documentFromText(numbers, model, {.memory = c.memory}).error, c.error);
+        EXPECT_EQ(model.projectCount(), 0u);
+    }
 }
 
 TEST_F(DocumentFile, OpenNamesTheFileAndWhy)
@@ -261,6 +342,35 @@ TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileAsItWas)
     const SaveResult result = saveDocument(project, file);
     EXPECT_EQ(result.error, "cannot write \"" + file.string() + "\": a name in the document is not UTF-8 text");
     EXPECT_EQ(readFile(file), "old contents");
+    EXPECT_EQ(m_folder.fileNames(), std::vector<std::string>{"brochure.json"});
+}
+
+TEST_F(DocumentFile, SavingThroughALinkWritesTheFileItNamesAndTheLinkStays)
+{
+    DocumentModel model;
+    const Project& project = buildBrochure(model);
+    std::filesystem::create_directories(m_folder / "archive");
+    writeFile(m_folder / "archive" / "brochure.json", "old contents");
+    std::filesystem::create_symlink("archive/brochure.json", m_folder / "brochure.json");
+
+    ASSERT_TRUE(saveDocument(project, m_folder.path() / "brochure.json"));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "brochure.json"));
+    EXPECT_EQ(Json::parse(readFile(m_folder / "archive" / "brochure.json"))["name"], "Brochure");
+    DocumentModel reopened;
+    EXPECT_TRUE(openDocument(m_folder / "brochure.json", reopened));
+}
+
+TEST_F(DocumentFile, SavingOverWhatIsNotARegularFileIsRefusedAndLeavesIt)
+{
+    DocumentModel model;
+    const auto pipe = m_folder.path() / "brochure.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    const SaveResult result = saveDocument(buildBrochure(model), pipe);
+
+    EXPECT_EQ(result.error, "cannot write \"" + pipe.string() + "\": it is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     EXPECT_EQ(m_folder.fileNames(), std::vector<std::string>{"brochure.json"});
 }
 

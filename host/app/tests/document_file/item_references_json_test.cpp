@@ -3,6 +3,7 @@
 // items have had, so that a new item never takes the reference of one a plug-in's record may name.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "host/model/document_file/document_json.h"
 #include "host/model/items/item_walk.h"
 #include "host/model/document_file/items_json.h"
+#include "host/model/document_file/text_json.h"
 #include "host/model/limits.h"
+#include "testing/temporary_folder.h"
 #include "testing/test_document.h"
 
 namespace host::model {
@@ -20,6 +23,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using namespace testdoc;
+using xt_testing::readFile;
+using xt_testing::writeFile;
 
 Json boxEntry(int64_t ref, int page, std::vector<int> rect)
 {
@@ -122,6 +127,83 @@ TEST(ItemReferencesJson, NewItemsTakeReferencesAboveTheFilesHighestAndAboveTheHo
         ASSERT_TRUE(opened) << opened.error;
         EXPECT_EQ(addBox(opened.project->layout(0), 0, rect(20, 0, 30, 10)).ref(), c.next) << c.ref;
     }
+}
+
+TEST(ItemReferencesJson, ALayoutWhoseItemsWentPastTheRangeIsNotSavedAsAFileNoReaderOpens)
+{
+    xt_testing::TemporaryFolder folder("references");
+    DocumentModel model;
+    Layout& layout = model.newDocument({.pageCount = 1});
+    layout.items().restoreHighestRef(kMostItemRef);
+    addBox(layout, 0, rect(0, 0, 10, 10)); // the model alone makes it: the host's operations refuse to
+    writeFile(folder / "past.json", "the old save");
+
+    const SaveResult saved = saveDocument(*model.projectOf(layout), folder / "past.json");
+
+    EXPECT_EQ(saved.error, "cannot write \"" + (folder / "past.json").string()
+            + "\": the layout \"Layout 1\" numbers its items past 1073741823, which no document keeps");
+    EXPECT_EQ(readFile(folder / "past.json"), "the old save");
+}
+
+/// A text box (1), a plain box (2) and a text box whose story has an anchored item (3, anchoring 2),
+/// with `change` applied to the layout before it is read.
+Json layoutNaming(const std::function<void(Json& layout)>& change)
+{
+    Json document = documentWith(Json::array({
+        {{"ref", 1}, {"page", 1}, {"kind", 3}, {"shape", 5}, {"rect", {0, 0, 50, 50}}},
+        boxEntry(2, 1, {60, 0, 70, 10}),
+        {{"ref", 3}, {"page", 1}, {"kind", 3}, {"shape", 5}, {"rect", {80, 0, 120, 50}}}}));
+    Json& layout = document["layouts"][0];
+    layout[kStoriesKey] = Json::array({
+        {{"boxes", {1}}, {"text", "Hello\r"}, {"characterRuns", {{{"length", 6}}}}, {"paragraphRuns", {{{"length", 6}}}}},
+        {{"boxes", {3}}, {"text", "\ufffc"}, {"characterRuns", {{{"length", 1}}}}, {"paragraphRuns", {{{"length", 1}}}},
+            {"anchors", {{{"offset", 0}, {"item", 2}}}}}});
+    layout[kDataBlocksKey] = Json::array({{{"holder", "box"}, {"item", 2}, {"blocks", {{{"id", "NOTE"}, {"bytes", "01"}}}}}});
+    change(layout);
+    return document;
+}
+
+TEST(ItemReferencesJson, StoriesAnchorsAndBlocksNamingNoItemAreRefusedRatherThanDropped)
+{
+    struct Case {
+        std::function<void(Json&)> change;
+        const char* problem;
+    } const cases[] = {
+        {[](Json& l) { l[kStoriesKey][0]["boxes"] = {9}; },
+            "\"layouts[0].stories[0].boxes\" names no item of the layout (9)"},
+        {[](Json& l) { l[kStoriesKey][0]["boxes"] = {1, 9}; }, // the chain's second box is missing
+            "\"layouts[0].stories[0].boxes\" names no item of the layout (9)"},
+        {[](Json& l) { l[kStoriesKey][0]["boxes"] = {2}; },
+            "\"layouts[0].stories[0].boxes\" names item 2, which holds no text (a text box is of kind 3)"},
+        {[](Json& l) { l[kStoriesKey][1]["anchors"][0]["item"] = 9; },
+            "\"layouts[0].stories[1].anchors[0].item\" names no item of the layout (9)"},
+        {[](Json& l) { l[kDataBlocksKey][0]["item"] = 9; },
+            "\"layouts[0].dataBlocks[0].item\" names no item of the layout (9)"},
+        {[](Json& l) { l[kDataBlocksKey][0]["holder"] = "second"; l[kDataBlocksKey][0]["item"] = 4; },
+            "\"layouts[0].dataBlocks[0].item\" names no item of the layout (4)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        DocumentModel model;
+        const OpenResult opened = documentFromJson(layoutNaming(c.change), model);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(opened.error, c.problem);
+        EXPECT_EQ(model.projectCount(), 0u);
+    }
+}
+
+TEST(ItemReferencesJson, StoriesAnchorsAndBlocksOnItemsOfTheLayoutOpenAndSaveWhole)
+{
+    DocumentModel model;
+    const Json document = layoutNaming([](Json&) {});
+    const OpenResult opened = documentFromJson(document, model);
+    ASSERT_TRUE(opened) << opened.error;
+
+    const Json saved = documentToJson(*opened.project)["layouts"][0];
+    ASSERT_EQ(saved[kStoriesKey].size(), 2u);
+    EXPECT_EQ(saved[kStoriesKey][0]["boxes"], Json({1}));
+    EXPECT_EQ(saved[kStoriesKey][1]["anchors"], document["layouts"][0][kStoriesKey][1]["anchors"]);
+    EXPECT_EQ(saved[kDataBlocksKey], document["layouts"][0][kDataBlocksKey]);
 }
 
 } // namespace

@@ -297,7 +297,7 @@ const DamagedItems kDamagedItems[] = {
     {R"({})", "\"layouts[0].items\" must be a list of items"},
     {R"([7])", "\"layouts[0].items[0]\" must be an item with a reference, page, kind and shape"},
     {R"([{"ref": 1, "page": 1, "kind": 5, "shape": 5, "rect": [0, 0, 10, 10], "record": "@R", "size": 3}])",
-        "\"layouts[0].items[0].size\" is not part of a version-1 document"},
+        "\"layouts[0].items[0].size\" is not part of a version-2 document"},
     {R"([{"page": 1, "kind": 5, "shape": 5, "rect": [0, 0, 10, 10], "record": "@R"}])", "\"layouts[0].items[0].ref\" is missing"},
     {R"([{"ref": 1, "page": 3, "kind": 5, "shape": 5, "rect": [0, 0, 10, 10], "record": "@R"}])",
         "\"layouts[0].items[0].page\" must be a whole number from 0 to 2"},
@@ -366,7 +366,7 @@ const DamagedItems kDamagedItems[] = {
     {R"([{"ref": 1, "page": 1, "kind": 4, "shape": 5, "rect": [0, 0, 10, 10], "picture": {"file": "a.png", "width": 0, "height": 1}}])",
         "\"layouts[0].items[0].picture.width\" must be a length above 0 in points"},
     {R"([{"ref": 1, "page": 1, "kind": 4, "shape": 5, "rect": [0, 0, 10, 10], "picture": {"file": "a.png", "width": 1, "height": 1, "dpi": 72}}])",
-        "\"layouts[0].items[0].picture.dpi\" is not part of a version-1 document"},
+        "\"layouts[0].items[0].picture.dpi\" is not part of a version-2 document"},
     {R"([{"ref": 1, "page": 1, "kind": 4, "shape": 5, "rect": [0, 0, 10, 10], "picture": "a.png"}])",
         "\"layouts[0].items[0].picture\" must be an image file with its \"file\", \"width\" and \"height\""},
 };
@@ -407,6 +407,48 @@ TEST(ItemsJson, ItemsWrittenByHandNeedNoRecord)
     const OpenResult reopened = documentFromJson(saved, again);
     ASSERT_TRUE(reopened) << reopened.error;
     EXPECT_EQ(documentToJson(*reopened.project), saved);
+}
+
+TEST(ItemsJson, ABackgroundGivenWithoutAShadeIsAtFullStrengthAsAFrameIs)
+{
+    struct Case {
+        int version;
+        const char* fields;
+        xt::Fixed shade;
+        const char* written; // "backgroundShade" as a save writes it; empty when left out
+    } const cases[] = {
+        {2, R"("background": "Sunflower")", xt::kFixedOne, ""},
+        {2, R"("background": "Sunflower", "backgroundShade": 0)", 0, "0"},
+        {2, R"("background": "Sunflower", "backgroundShade": 0.4)", pt(0.4), "0.4"},
+        {2, R"("background": "None")", 0, ""},
+        {2, R"("background": "None", "backgroundShade": 1)", xt::kFixedOne, "1"},
+        {2, "", 0, ""}, // a new item's background: none
+        {1, R"("background": "Sunflower")", 0, "0"}, // a file of the first version reads as it always did
+        {1, R"("background": "White", "backgroundShade": 0.5)", xt::kFixedOne / 2, "0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + ": " + c.fields);
+        const std::string text = R"({"format": "vorne-layout", "version": )" + std::to_string(c.version)
+            + R"(, "name": "x", "layouts": [{"name": "L", "pages": [{"width": 612, "height": 792}],
+            "colours": [{"name": "Sunflower", "rgb": [100, 80, 10]}],
+            "items": [{"ref": 1, "page": 1, "kind": 5, "shape": 5, "rect": [10, 20, 30, 40])"
+            + (*c.fields ? std::string(", ") + c.fields : std::string()) + "}]}]}";
+        DocumentModel model;
+        const OpenResult opened = documentFromText(text, model);
+        ASSERT_TRUE(opened) << opened.error;
+        const Item& box = *opened.project->layout(0).items().find(1);
+        EXPECT_EQ(box.background().shade, c.shade);
+        EXPECT_EQ(box.frame().shade, xt::kFixedOne);
+
+        const Json saved = documentToJson(*opened.project);
+        EXPECT_EQ(saved["version"], 2);
+        const Json& item = saved["layouts"][0]["items"][0];
+        EXPECT_EQ(item.contains("backgroundShade") ? item["backgroundShade"].dump() : "", c.written);
+        DocumentModel again;
+        const OpenResult reopened = documentFromJson(saved, again);
+        ASSERT_TRUE(reopened) << reopened.error;
+        EXPECT_EQ(reopened.project->layout(0).items().find(1)->background(), box.background());
+    }
 }
 
 /// Bytes the host gives no meaning (here the skew at 18) keep the record in the file; a picture box's scale

@@ -255,7 +255,7 @@ TEST(MasterItemsJson, AMasterItemWrittenByHandLandsOnItsMasterPageAndAChainOfMas
         "margins": [36, 36, 36, 36], "columns": 1, "gutter": 12, "gridStart": 36, "gridIncrement": 12},
         "masterItems": [{"ref": 8, "page": 2, "kind": 3, "shape": 5, "rect": [0, 0, 10, 10]},
             {"ref": 9, "page": 1, "kind": 3, "shape": 5, "rect": [0, 0, 10, 10]}],
-        "stories": [{"boxes": [9, 8, 77], "text": "Folio", "characterRuns": [{"length": 5}], "paragraphRuns": [{"length": 5}]}])"),
+        "stories": [{"boxes": [9, 8], "text": "Folio", "characterRuns": [{"length": 5}], "paragraphRuns": [{"length": 5}]}])"),
         model);
     ASSERT_TRUE(result) << result.error;
     Layout& layout = result.project->layout(0);
@@ -263,7 +263,7 @@ TEST(MasterItemsJson, AMasterItemWrittenByHandLandsOnItsMasterPageAndAChainOfMas
     const auto left = layout.items().topLevelOnPage(layout.masters().page(0).ref());
     ASSERT_EQ(right.size(), 1u);
     ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(nextTextBox(layout, left[0]), right[0]) << "a box that names no item is left out of the chain";
+    EXPECT_EQ(nextTextBox(layout, left[0]), right[0]);
     EXPECT_EQ(textOf(layout, right[0]), u"Folio");
 }
 

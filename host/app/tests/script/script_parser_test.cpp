@@ -28,6 +28,9 @@ const AcceptedLine kAcceptedLines[] = {
     {"open doc.json", OpenDocumentCommand{"doc.json"}},
     {"open  my documents/a b.json  ", OpenDocumentCommand{"my documents/a b.json"}}, // spaces inside kept
     {"save out/doc.json", SaveDocumentCommand{"out/doc.json"}},
+    {"save \"my new.json\"", SaveDocumentCommand{"my new.json"}}, // quotes hold a name with blanks
+    {"open  \"my documents/a b.json\" ", OpenDocumentCommand{"my documents/a b.json"}},
+    {"open a\"b\".json", OpenDocumentCommand{"a\"b\".json"}}, // quotes inside a name are the name's
     {"menu VORNE > Cellora...", ChooseMenuCommand{"VORNE", "Cellora..."}},
     {"menu VORNE>Cellora...", ChooseMenuCommand{"VORNE", "Cellora..."}},
     {"menu VORNE > Grids and Guides > Grids...", ChooseMenuCommand{"VORNE", "Grids and Guides > Grids..."}}, // an item of a submenu
@@ -56,8 +59,10 @@ const AcceptedLine kAcceptedLines[] = {
     {"\techo tabbed\r", EchoCommand{"tabbed"}}, // leading tab and a Windows line end
     {"draw 1 page-1.svg", DrawPageCommand{1, "page-1.svg"}},
     {"draw 12  out/page twelve.svg ", DrawPageCommand{12, "out/page twelve.svg"}}, // spaces inside kept
+    {"draw 2 \"page two.svg\"", DrawPageCommand{2, "page two.svg"}},
     {"draw window Colours colours.svg", DrawWindowCommand{"Colours", "colours.svg"}},
     {"draw window \"Spot Colours\"  out/spot colours.svg", DrawWindowCommand{"Spot Colours", "out/spot colours.svg"}},
+    {"draw window \"Spot Colours\" \"spot colours.svg\"", DrawWindowCommand{"Spot Colours", "spot colours.svg"}},
     {"palette size 248 203", PaletteSizeCommand{248, 203}},
     {"select all", SelectAllCommand{}},
     {"select  all page 3", SelectAllCommand{3}},
@@ -107,6 +112,11 @@ const RefusedLine kRefusedLines[] = {
     {"new colour red", "new: unknown option \"colour\" (expected \"pages N\" or \"size W x H\")"},
     {"open", "open: a file name is missing"},
     {"save   ", "save: a file name is missing"},
+    {"save \"\"", "save: a file name is missing"},
+    {"save \"my new.json", "save: the quoted file name is not closed"},
+    {"open \"my\" new.json", "open: a file name in double quotes is followed by \"new.json\"; put the whole name in the quotes"},
+    {"draw 1 \"page one.svg", "draw: the quoted file name is not closed"},
+    {"draw window Colours \"spot\" colours.svg", "draw window: a file name in double quotes is followed by \"colours.svg\"; put the whole name in the quotes"},
     {"menu VORNE", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Grids and Guides > Grids...\""},
     {"menu VORNE >", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Grids and Guides > Grids...\""},
     {"menu > Cellora...", "menu: expected a menu title and an item, like \"VORNE > Cellora...\" or \"VORNE > Grids and Guides > Grids...\""},

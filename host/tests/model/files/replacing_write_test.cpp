@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/model/files/replacing_write.h"
 #include "testing/temporary_folder.h"
@@ -80,9 +86,68 @@ TEST(ReplacingWriteTest, AFolderStandingWhereTheFileGoesIsRefusedAndTheSiblingRe
 
     const WriteProblem problem = replaceFileWith(folder / "doc.json", [](std::ostream& out) { return writes(out, "x"); });
 
-    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem, WriteProblem{"it is not a regular file"});
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"doc.json"});
     EXPECT_TRUE(std::filesystem::is_directory(folder / "doc.json"));
+}
+
+TEST(ReplacingWriteTest, AWriteThroughALinkReplacesTheFileItNamesAndKeepsTheLink)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        fs::path link;   // the path written to
+        fs::path target; // the file that must receive the bytes
+        std::vector<std::pair<fs::path, fs::path>> links; // link, what it points at (relative to its folder)
+        bool targetExists;
+    } const cases[] = {
+        {"a link beside its file", "doc.json", "real.json", {{"doc.json", "real.json"}}, true},
+        {"a link into another folder", "doc.json", "kept/real.json", {{"doc.json", "kept/real.json"}}, true},
+        {"a link to a link", "doc.json", "kept/real.json", {{"doc.json", "middle.json"}, {"middle.json", "kept/real.json"}}, true},
+        {"a link whose file is not there yet", "doc.json", "kept/new.json", {{"doc.json", "kept/new.json"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder("replacing-write");
+        fs::create_directories(folder / "kept");
+        if (c.targetExists)
+            writeFile(folder / c.target, "old content");
+        for (const auto& [link, pointsAt] : c.links)
+            fs::create_symlink(pointsAt, folder / link);
+
+        const WriteProblem problem = replaceFileWith(folder / c.link, [](std::ostream& out) { return writes(out, "new"); });
+
+        EXPECT_FALSE(problem) << *problem;
+        EXPECT_EQ(readFile(folder / c.target), "new");
+        for (const auto& [link, pointsAt] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+            EXPECT_EQ(fs::read_symlink(folder / link), pointsAt);
+        }
+        EXPECT_EQ(readFile(folder / c.link), "new");
+        EXPECT_FALSE(fs::exists(folder / c.target.parent_path() / (c.target.filename().string() + ".writing-" + std::to_string(::getpid()))));
+    }
+}
+
+TEST(ReplacingWriteTest, WhatIsNotARegularFileIsRefusedAndLeftAsItWas)
+{
+    namespace fs = std::filesystem;
+    TemporaryFolder folder("replacing-write");
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    fs::create_symlink("pipe.json", folder / "to-pipe.json");
+    fs::create_symlink("loop-b.json", folder / "loop-a.json");
+    fs::create_symlink("loop-a.json", folder / "loop-b.json");
+
+    for (const char* name : {"pipe.json", "to-pipe.json"}) {
+        const WriteProblem problem = replaceFileWith(folder / name, [](std::ostream& out) { return writes(out, "x"); });
+        EXPECT_EQ(problem, WriteProblem{"it is not a regular file"}) << name;
+    }
+    const WriteProblem looped = replaceFileWith(folder / "loop-a.json", [](std::ostream& out) { return writes(out, "x"); });
+    EXPECT_EQ(looped, WriteProblem{"its links lead round in a circle"});
+
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe.json"));
+    EXPECT_TRUE(fs::is_symlink(folder / "to-pipe.json"));
+    EXPECT_TRUE(fs::is_symlink(folder / "loop-a.json"));
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"loop-a.json", "loop-b.json", "pipe.json", "to-pipe.json"}));
 }
 
 } // namespace
