@@ -115,7 +115,7 @@ Item& ItemStore::insert(std::unique_ptr<Item> item)
         m_keeping->before.try_emplace(ref, std::nullopt);
     item->setLayer(m_newItemLayer);
     // A new item goes in front; a restored one to the place its reference gives it.
-    m_order.insert(std::lower_bound(m_order.begin(), m_order.end(), ref), ref);
+    addToOrder(ref);
     m_highestRef = std::max(m_highestRef, ref);
     addToPage(item->pageRef(), ref);
     return m_items.insert(std::move(item));
@@ -238,6 +238,23 @@ Item& ItemStore::insertTable(int32_t ref, int32_t pageRef, const std::vector<xt:
     return insert(std::move(tableItem));
 }
 
+const std::vector<int32_t>& ItemStore::stackingOrder() const
+{
+    if (m_orderRemovals > 0) {
+        std::erase_if(m_order, [this](int32_t ref) { return find(ref) == nullptr; });
+        m_orderRemovals = 0;
+    }
+    return m_order;
+}
+
+void ItemStore::addToOrder(int32_t ref)
+{
+    const auto at = std::lower_bound(m_order.begin(), m_order.end(), ref);
+    // An item put back before the order was read again still has its place.
+    if (at == m_order.end() || *at != ref)
+        m_order.insert(at, ref);
+}
+
 bool ItemStore::remove(int32_t ref)
 {
     Item* item = find(ref);
@@ -273,9 +290,7 @@ void ItemStore::forget(int32_t ref)
     if (const ShapeData* data = item.shapeData())
         m_shapeOwners.erase(data->handle());
     m_tables.erase(ref);
-    const auto at = std::lower_bound(m_order.begin(), m_order.end(), ref);
-    if (at != m_order.end() && *at == ref)
-        m_order.erase(at);
+    ++m_orderRemovals;
     dropFromPage(item.pageRef(), ref);
     m_removedPages[ref] = item.pageRef();
     m_removals.push_back(ref);
@@ -297,9 +312,7 @@ std::optional<ItemStore::TakenItem> ItemStore::takeOut(int32_t ref)
         taken.table = std::move(grid->second);
         m_tables.erase(grid);
     }
-    const auto at = std::lower_bound(m_order.begin(), m_order.end(), ref);
-    if (at != m_order.end() && *at == ref)
-        m_order.erase(at);
+    ++m_orderRemovals;
     dropFromPage(item->pageRef(), ref);
     m_removals.push_back(ref);
     taken.item = m_items.take(ref);
@@ -311,7 +324,7 @@ bool ItemStore::putBack(TakenItem taken)
     if (!taken.item || find(taken.item->ref()))
         return false;
     const int32_t ref = taken.item->ref();
-    m_order.insert(std::lower_bound(m_order.begin(), m_order.end(), ref), ref);
+    addToOrder(ref);
     addToPage(taken.item->pageRef(), ref);
     if (const ShapeData* data = taken.item->shapeData())
         m_shapeOwners.emplace(data->handle(), ref);
@@ -334,7 +347,7 @@ int32_t ItemStore::named(std::string_view name) const
 {
     if (name.empty())
         return 0;
-    for (int32_t ref : m_order) {
+    for (int32_t ref : stackingOrder()) {
         if (find(ref)->name() == name)
             return ref;
     }

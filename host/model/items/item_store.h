@@ -107,7 +107,7 @@ public:
     /// Every item but pseudo-groups, back to front. New items take references above all others and go
     /// in front, and an opened document's items stack in the order of their references, so the list is
     /// in ascending reference order.
-    const std::vector<int32_t>& stackingOrder() const { return m_order; }
+    const std::vector<int32_t>& stackingOrder() const;
     /// The page a removed item was on, so that a walk can go on from an item its caller deleted.
     std::optional<int32_t> pageOfRemoved(int32_t ref) const;
     /// Every item removed or taken out so far, oldest first (pseudo-groups aside), so that what hangs on
@@ -191,6 +191,7 @@ private:
         const std::vector<xt::Fixed>& heights, const std::vector<int32_t>& cells, xt::Fixed lineWeight);
     void forget(int32_t ref);
     void addToPage(int32_t pageRef, int32_t ref);
+    void addToOrder(int32_t ref);
     void dropFromPage(int32_t pageRef, int32_t ref);
     Item& newPseudoGroup(const std::vector<int32_t>& members);
 
@@ -200,7 +201,10 @@ private:
     int32_t m_restoring = 0; // the reference the item being restored takes
     int32_t m_newItemLayer = 0;
     ItemIndex m_items;
-    std::vector<int32_t> m_order;
+    /// Removed items leave the order when it is next read rather than one by one, so that deleting n of a
+    /// layout's items costs what is deleted, not n times the layout (each erase would move the rest).
+    mutable std::vector<int32_t> m_order;
+    mutable size_t m_orderRemovals = 0;
     /// The stacking order split by page, so that a page's items are found without looking at the others'.
     std::unordered_map<int32_t, std::vector<int32_t>> m_byPage;
     std::unordered_map<int32_t, int32_t> m_removedPages; // removed item -> the page it was on
