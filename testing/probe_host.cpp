@@ -135,6 +135,14 @@ std::vector<std::string> ProbeHostTest::messageTexts() const
     return texts;
 }
 
+std::vector<std::string> ProbeHostTest::systemFolderEntries() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(systemFolder()))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
 host::ui::DialogUser& ProbeHostTest::user()
 {
     return m_host->windows().dialogUser();

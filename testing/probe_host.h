@@ -80,6 +80,8 @@ protected:
     const std::filesystem::path& systemFolder() const { return m_folder->path(); }
     static std::string windowsPath(const std::string& name) { return "C:\\WINDOWS\\system32\\" + name; }
     std::filesystem::path realPath(const std::string& name) const { return systemFolder() / name; }
+    /// The names of the files and folders the system folder holds, at any depth: what a plug-in left there.
+    std::vector<std::string> systemFolderEntries() const;
 
     std::unique_ptr<host::Host> m_host;
     /// What `startHost` builds each host with; it sets the system folder and the language code itself.

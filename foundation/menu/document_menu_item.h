@@ -29,4 +29,18 @@ private:
     uint16_t m_id = 0;
 };
 
+/// The whole menu of a plug-in whose one command is `Label`: the item, and the three handlers its
+/// description registers for MenuSetupMessage, MenuUpdateMessage and QuitMessage.
+template <const char* Label>
+struct OneItemMenu {
+    static DocumentMenuItem& item()
+    {
+        static DocumentMenuItem kept{Label};
+        return kept;
+    }
+    static int32_t onBuild(void*) { return item().build(); }
+    static int32_t onUpdate(void* block) { return item().update(block); }
+    static int32_t onQuit(void*) { return item().retire(); }
+};
+
 } // namespace foundation

@@ -15,6 +15,7 @@ void PluginState::describe(const PluginDescription& description)
     m_windowIdCount = 0;
     m_serviceId = 0;
     m_serviceBlock = nullptr;
+    m_resourceFile = 0;
     m_languageCode = 0;
     m_componentCount = 0;
 }

@@ -41,6 +41,9 @@ public:
     xt::Handle serviceBlock() const { return m_serviceBlock; }
     void keepService(uint32_t serviceId, xt::Handle block);
 
+    int16_t resourceFile() const { return m_resourceFile; }
+    void keepResourceFile(int16_t file) { m_resourceFile = file; }
+
     uint16_t languageCode() const { return m_languageCode; }
     void setLanguageCode(uint16_t code) { m_languageCode = code; }
 
@@ -56,6 +59,7 @@ private:
     int32_t m_windowIdCount = 0;
     uint32_t m_serviceId = 0;
     xt::Handle m_serviceBlock = nullptr;
+    int16_t m_resourceFile = 0;
     uint16_t m_languageCode = 0;
     std::array<ComponentBinding, kMaxComponents> m_components{};
     int32_t m_componentCount = 0;

@@ -4,6 +4,7 @@
 #include "foundation/binding/calls/pages.h"
 #include "foundation/binding/calls/undo.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/plugin/start_up.h"
 #include "mockum/engine/common/box_text.h"
 #include "mockum/engine/common/current_box.h"
 #include "mockum/engine/common/host_failures.h"
@@ -13,7 +14,6 @@
 #include "mockum/settings/greek_settings.h"
 #include "mockum/startup/handlers.h"
 #include "mockum/startup/menus.h"
-#include "mockum/startup/startup.h"
 #include "mockum/ui/settings_dialog.h"
 #include "xtapi/messages.h"
 #include "xtapi/page_records.h"
@@ -51,7 +51,7 @@ void runGreekItem(bool documentOpen)
         return;
     // An empty text box is filled whatever the tool, since that is what the item's label offers.
     if (IsEmptyTextBox(box)) {
-        FillPlaceholderText(box, ownResourceFile());
+        FillPlaceholderText(box, foundation::ownResourceFile());
         return;
     }
     const int32_t tool = xt::calls::GetCurrentTool();

@@ -4,9 +4,10 @@
 #include <array>
 
 #include "foundation/plugin/plugin_description.h"
+#include "foundation/plugin/start_up.h"
 #include "mockum/resources/mockum_id.h"
+#include "mockum/settings/greek_settings.h"
 #include "mockum/startup/handlers.h"
-#include "mockum/startup/startup.h"
 #include "xtapi/messages.h"
 
 namespace mockum {
@@ -26,15 +27,10 @@ constexpr std::array<foundation::WindowEntry, 1> kWindows = {{
 constexpr foundation::PluginDescription kMockumDescription{
     .id = kMockumId,
     .windowIdCount = kWindowIdCount,
-    .reservation = foundation::Reservation::OneBlock,
     .serviceOrder = foundation::ServiceOrder::PublishFirst,
-    .menuService = foundation::MenuService::Shared,
-    .componentOrder = foundation::ComponentOrder::FindFirst,
-    .components = {},
     .messages = kMessages,
     .windows = kWindows,
-    .startUp = &mockumStartUp,
-    .libraryEntry = foundation::LibraryEntry::Plain,
+    .startUp = &foundation::startUpWithFactorySettings<&resetGreekSettings>,
 };
 
 } // namespace mockum

@@ -114,7 +114,7 @@ void runWork(const WorkPlace& place, const LinkSettings& settings, int32_t box, 
 int32_t OnMenuCommand(void* block)
 {
     const uint16_t item = static_cast<const xt::MenuCommandBlock*>(block)->itemId;
-    if (!threadixItem().isItem(item))
+    if (!ThreadixMenu::item().isItem(item))
         return 0;
     int16_t document = -1;
     if (xt::calls::GetCurrentDocument(&document) != 0 || document < 0)

@@ -7,6 +7,7 @@
 #include "foundation/plugin/skeleton.h"
 #include "threadix/resources/threadix_id.h"
 #include "threadix/startup/handlers.h"
+#include "threadix/startup/menus.h"
 #include "threadix/startup/startup.h"
 #include "threadix/ui/link_dialog.h"
 #include "threadix/ui/progress_box.h"
@@ -15,9 +16,9 @@
 namespace threadix {
 
 constexpr std::array<foundation::MessageEntry, 6> kMessages = {{
-    {xt::QuitMessage, &OnQuit},
-    {xt::MenuSetupMessage, &OnBuildMenus},
-    {xt::MenuUpdateMessage, &OnMenuUpdate},
+    {xt::QuitMessage, &ThreadixMenu::onQuit},
+    {xt::MenuSetupMessage, &ThreadixMenu::onBuild},
+    {xt::MenuUpdateMessage, &ThreadixMenu::onUpdate},
     {xt::MenuCommandMessage, &OnMenuCommand},
     {xt::LanguageMessage, &foundation::OnLanguage},
     {xt::IdleMessage, &OnIdleThreadix},
@@ -32,15 +33,10 @@ constexpr std::array<foundation::WindowEntry, 3> kWindows = {{
 constexpr foundation::PluginDescription kThreadixDescription{
     .id = kThreadixId,
     .windowIdCount = kWindowIdCount,
-    .reservation = foundation::Reservation::OneBlock,
     .serviceOrder = foundation::ServiceOrder::PublishFirst,
-    .menuService = foundation::MenuService::Shared,
-    .componentOrder = foundation::ComponentOrder::FindFirst,
-    .components = {},
     .messages = kMessages,
     .windows = kWindows,
     .startUp = &threadixStartUp,
-    .libraryEntry = foundation::LibraryEntry::Plain,
 };
 
 } // namespace threadix

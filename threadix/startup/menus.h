@@ -8,6 +8,6 @@ namespace threadix {
 inline constexpr char kThreadixLabel[] = "Threadix...";
 
 /// "Threadix...", enabled whenever a document is open; the selection does not matter.
-foundation::DocumentMenuItem& threadixItem();
+using ThreadixMenu = foundation::OneItemMenu<kThreadixLabel>;
 
 } // namespace threadix

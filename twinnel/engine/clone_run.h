@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "twinnel/engine/common/layouts.h"
 #include "twinnel/settings/clone_settings.h"
+#include "xtapi/file_dialogs.h"
 
 namespace twinnel {
 
@@ -16,7 +19,6 @@ struct CloneRun {
     std::vector<int> pages;       ///< sequence numbers in the source, in the order listed
     CloneSettings settings;
     std::vector<int16_t> openLayouts; ///< the other open layouts, as the destination popup lists them
-    bool refusalTold = false;     ///< the user was told why nothing was copied; no second message follows
 };
 
 /// A layout the copies go into; a new one starts with one blank page that the copy replaces.
@@ -25,7 +27,14 @@ struct Target {
     bool isNew = false;
 };
 
-/// Asks the user whether pages may be added to a destination too short for the copies.
-using ConfirmInsert = std::function<bool()>;
+/// What a clone asks the user on its way, each at the moment it needs the answer.
+struct CloneQuestions {
+    /// Whether pages may be added to a destination too short for the copies.
+    std::function<bool()> confirmInsert;
+    /// The project file the copies go into; nothing when the user cancels.
+    std::function<std::optional<xt::FileSpec>()> chooseProjectFile;
+    /// The folder a split is saved in, asked with the prompt; nothing when the user cancels.
+    std::function<std::optional<std::string>(const char* prompt)> chooseSaveFolder;
+};
 
 } // namespace twinnel

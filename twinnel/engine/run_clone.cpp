@@ -2,34 +2,30 @@
 #include "twinnel/engine/run_clone.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/undo.h"
 #include "foundation/binding/host_failures.h"
-#include "foundation/text/text_helpers.h"
 #include "page_range/host_pages.h"
 #include "twinnel/engine/common/project_names.h"
 #include "twinnel/engine/copy/clone_pages.h"
 #include "twinnel/engine/copy/clone_selection.h"
 #include "twinnel/engine/destination/new_document.h"
 #include "twinnel/engine/destination/project_file.h"
-#include "twinnel/engine/split/project_files.h"
 #include "twinnel/engine/split/split.h"
 #include "twinnel/engine/undo/clone_undo.h"
 #include "twinnel/resources/twinnel_id.h"
-#include "win32/windows.h"
 #include "xtapi/box_record.h"
 #include "xtapi/tools.h"
 
 namespace twinnel {
 namespace {
-
-constexpr char kNoSelection[] = "There is no box selected for Clone Selection.";
-constexpr char kCouldNotAddPages[] = "Couldn't add pages. Clone aborted.";
 
 Destination destinationOf(const CloneRun& run)
 {
@@ -86,12 +82,12 @@ private:
 };
 
 /// The pages the run copies: the typed list read against the source, or the selected box's page.
-bool readSourcePages(CloneRun& run)
+bool readSourcePages(CloneRun& run, CloneOutcome& outcome)
 {
     if (run.settings.source == CloneSource::Selection) {
         xt::PlaceRecord place{};
         if (run.box == 0) {
-            foundation::WarningBox(kNoSelection);
+            outcome.add(SnagKind::NoSelection);
             return false;
         }
         if (xt::calls::GetBoxBounds(run.box, 0, &place) != 0)
@@ -102,7 +98,7 @@ bool readSourcePages(CloneRun& run)
     const auto numbering = run.settings.bySectionNumber ? page_range::Numbering::Section : page_range::Numbering::Sequence;
     auto parsed = page_range::parsePageRange(run.settings.pageText, numbering, page_range::HostPages(run.source.ref));
     if (const auto* refused = std::get_if<page_range::Refusal>(&parsed)) {
-        foundation::WarningBox(refused->message.c_str());
+        outcome.add(SnagKind::PageListRefused, refused->message);
         return false;
     }
     run.pages = std::move(std::get<page_range::PageNumbers>(parsed));
@@ -122,15 +118,23 @@ std::optional<Target> newTarget(const CloneRun& run, NewDocumentKind kind)
     return Target{*made, true};
 }
 
-std::optional<Target> prepareTarget(CloneRun& run, Destination destination)
+std::optional<Target> prepareTarget(CloneRun& run, Destination destination, const CloneQuestions& questions,
+    CloneOutcome& outcome)
 {
     switch (destination) {
     case Destination::CurrentLayout:
         return Target{run.source, false};
-    case Destination::ProjectFile:
-        if (const auto opened = openProjectFile(run.refusalTold))
-            return Target{*opened, false};
+    case Destination::ProjectFile: {
+        const auto file = questions.chooseProjectFile();
+        if (!file)
+            return std::nullopt;
+        const ProjectFileDestination opened = openProjectFile(*file);
+        if (opened.snag)
+            outcome.add(*opened.snag);
+        if (opened.layout)
+            return Target{*opened.layout, false};
         return std::nullopt;
+    }
     case Destination::NewProject:
     case Destination::SplitToPages:
         return newTarget(run, NewDocumentKind::Project);
@@ -147,41 +151,41 @@ std::optional<Target> prepareTarget(CloneRun& run, Destination destination)
 }
 
 /// A box cloned into a layout the user already has asks before pages are added there.
-bool roomForCopies(const CloneRun& run, const Target& target, const ConfirmInsert& confirmInsert, CloneBracket& bracket)
+bool roomForCopies(const CloneRun& run, const Target& target, const CloneQuestions& questions, CloneBracket& bracket,
+    CloneOutcome& outcome)
 {
     const int32_t needed = run.settings.toPage - 1 + std::max(run.settings.copies, 1);
     const int32_t missing = needed - pageCountOf(target.layout.ref);
     if (missing <= 0)
         return true;
-    if (!confirmInsert())
+    if (!questions.confirmInsert())
         return false;
     bracket.open();
     if (addPagesAtEnd(target.layout.ref, missing))
         return true;
-    foundation::WarningBox(kCouldNotAddPages);
+    outcome.add(SnagKind::PagesNotAdded);
     return false;
 }
 
-void copyInto(const CloneRun& run, const Target& target)
+void copyInto(const CloneRun& run, const Target& target, CloneOutcome& outcome)
 {
     if (run.settings.source == CloneSource::Pages) {
-        ClonePages(run, target);
+        if (!ClonePages(run, target))
+            outcome.add(SnagKind::PagesNotCopied);
         return;
     }
     if (!CloneSelection(run, target))
-        foundation::WarningBox(kCouldNotAddPages);
+        outcome.add(SnagKind::PagesNotAdded);
 }
 
-void split(const CloneRun& run, Destination destination)
+void split(const CloneRun& run, Destination destination, const CloneQuestions& questions, CloneOutcome& outcome)
 {
     const bool byPage = destination == Destination::SplitToPages;
-    const auto folder = ChooseSaveFolder(byPage ? "Save pages here..." : "Save layouts here...");
+    const auto folder = questions.chooseSaveFolder(byPage ? "Save pages here..." : "Save layouts here...");
     if (!folder)
         return;
-    if (byPage)
-        SplitPagesToProjects(run, *folder);
-    else
-        SplitLayoutsToProjects(run, *folder);
+    std::vector<Snag> snags = byPage ? SplitPagesToProjects(run, *folder) : SplitLayoutsToProjects(run, *folder);
+    outcome.snags.insert(outcome.snags.end(), std::make_move_iterator(snags.begin()), std::make_move_iterator(snags.end()));
 }
 
 /// Destinations made for the clone: making them is its first change.
@@ -191,37 +195,37 @@ bool makesDestination(Destination destination)
         || destination == Destination::SplitToPages;
 }
 
-void runDestination(CloneRun& run, const ConfirmInsert& confirmInsert, CloneBracket& bracket)
+void runDestination(CloneRun& run, const CloneQuestions& questions, CloneBracket& bracket, CloneOutcome& outcome)
 {
     const Destination destination = destinationOf(run);
     const bool selection = run.settings.source == CloneSource::Selection;
     // A box has nowhere to go in a split of layouts, and the separator names no destination.
     if (selection && (destination == Destination::SplitLayoutsToProjects || destination == Destination::Separator)) {
-        MessageBeep(0);
+        outcome.add(SnagKind::NoPlaceForBox);
         return;
     }
-    if (!readSourcePages(run))
+    if (!readSourcePages(run, outcome))
         return;
     if (!selection && (destination == Destination::SplitToPages || destination == Destination::SplitLayoutsToProjects)) {
-        split(run, destination);
+        split(run, destination, questions, outcome);
         return;
     }
     if (destination == Destination::AllOpenLayouts) {
         bracket.open();
         for (const int16_t id : run.openLayouts)
-            copyInto(run, Target{{id, xt::calls::GetDocumentRef(id)}, false});
+            copyInto(run, Target{{id, xt::calls::GetDocumentRef(id)}, false}, outcome);
         return;
     }
     if (makesDestination(destination))
         bracket.open();
-    const auto target = prepareTarget(run, destination);
+    const auto target = prepareTarget(run, destination, questions, outcome);
     if (!target)
         return;
     const bool asks = selection && (destination == Destination::CurrentLayout || destination >= Destination::FirstOpenLayout);
-    if (asks && (!makeCurrent(target->layout.id) || !roomForCopies(run, *target, confirmInsert, bracket)))
+    if (asks && (!makeCurrent(target->layout.id) || !roomForCopies(run, *target, questions, bracket, outcome)))
         return;
     bracket.open();
-    copyInto(run, *target);
+    copyInto(run, *target, outcome);
 }
 
 UndoKind undoKindOf(const CloneRun& run)
@@ -245,20 +249,20 @@ UndoKind undoKindOf(const CloneRun& run)
 
 } // namespace
 
-void RunClone(const CloneSettings& settings, LayoutRef source, int32_t box, const ConfirmInsert& confirmInsert)
+CloneOutcome RunClone(const CloneSettings& settings, LayoutRef source, int32_t box, const CloneQuestions& questions)
 {
     const foundation::HostFailureWatch watch;
+    CloneOutcome outcome;
     CloneRun run{source, box, {}, settings, otherOpenLayouts(source.id)};
     // A split changes no open document, so the Undo offered before it still stands, notes and all.
     CloneBracket bracket(undoKindOf(run), source);
     if (makeCurrent(source.id))
-        runDestination(run, confirmInsert, bracket);
+        runDestination(run, questions, bracket, outcome);
     makeCurrent(source.id);
     bracket.close();
     xt::calls::SetCurrentTool(xt::kContentTool);
-    if (watch.failed() && !run.refusalTold)
-        foundation::WarningBox("Twinnel could not finish the clone: the application refused a step. "
-                               "The source layout is as it was.");
+    outcome.hostRefused = watch.failed();
+    return outcome;
 }
 
 } // namespace twinnel

@@ -2,13 +2,13 @@
 // room made, and the copy or split run.
 #pragma once
 
+#include "twinnel/engine/clone_outcome.h"
 #include "twinnel/engine/clone_run.h"
 
 namespace twinnel {
 
-/// Runs the clone the settings describe from the source layout and box. The user hears of a page list
-/// that cannot be read, a missing selection, a destination too short (through `confirmInsert`) and any
-/// step the host refused. The source is the current layout again at the end.
-void RunClone(const CloneSettings& settings, LayoutRef source, int32_t box, const ConfirmInsert& confirmInsert);
+/// Runs the clone the settings describe from the source layout and box, asking the user what it must
+/// as it goes. The source is the current layout again at the end. What the clone met, for the user to hear.
+CloneOutcome RunClone(const CloneSettings& settings, LayoutRef source, int32_t box, const CloneQuestions& questions);
 
 } // namespace twinnel

@@ -5,9 +5,11 @@
 
 #include "foundation/plugin/plugin_description.h"
 #include "foundation/plugin/skeleton.h"
+#include "foundation/plugin/start_up.h"
 #include "twinnel/resources/twinnel_id.h"
+#include "twinnel/settings/clone_settings.h"
 #include "twinnel/startup/handlers.h"
-#include "twinnel/startup/startup.h"
+#include "twinnel/startup/menus.h"
 #include "xtapi/messages.h"
 
 namespace twinnel {
@@ -20,9 +22,9 @@ constexpr std::array<foundation::ComponentRequest, 1> kComponents = {{
 }};
 
 constexpr std::array<foundation::MessageEntry, 7> kMessages = {{
-    {xt::QuitMessage, &OnQuit},
-    {xt::MenuSetupMessage, &OnBuildMenus},
-    {xt::MenuUpdateMessage, &OnMenuUpdate},
+    {xt::QuitMessage, &CloneMenu::onQuit},
+    {xt::MenuSetupMessage, &CloneMenu::onBuild},
+    {xt::MenuUpdateMessage, &CloneMenu::onUpdate},
     {xt::MenuCommandMessage, &OnMenuCommand},
     {xt::LanguageMessage, &foundation::OnLanguage},
     {xt::UndoMessage, &OnUndoClone},
@@ -37,15 +39,11 @@ constexpr std::array<foundation::WindowEntry, 2> kWindows = {{
 constexpr foundation::PluginDescription kTwinnelDescription{
     .id = kTwinnelId,
     .windowIdCount = kWindowIdCount,
-    .reservation = foundation::Reservation::OneBlock,
-    .serviceOrder = foundation::ServiceOrder::ReserveFirst,
-    .menuService = foundation::MenuService::Shared,
     .componentOrder = foundation::ComponentOrder::Slot14First,
     .components = kComponents,
     .messages = kMessages,
     .windows = kWindows,
-    .startUp = &twinnelStartUp,
-    .libraryEntry = foundation::LibraryEntry::Plain,
+    .startUp = &foundation::startUpWithFactorySettings<&SetDefaultCloneSettings>,
 };
 
 } // namespace twinnel

@@ -5,9 +5,6 @@
 
 namespace twinnel {
 
-int32_t OnQuit(void* block);
-int32_t OnBuildMenus(void* block);
-int32_t OnMenuUpdate(void* block);
 /// "Twinnel...": the clone dialog, then the clone.
 int32_t OnMenuCommand(void* block);
 /// Undo and Redo of the last clone.

@@ -8,6 +8,6 @@ namespace twinnel {
 inline constexpr char kCloneLabel[] = "Twinnel...";
 
 /// "Twinnel...", enabled whenever a document is open: the dialog offers Pages without a selection.
-foundation::DocumentMenuItem& cloneItem();
+using CloneMenu = foundation::OneItemMenu<kCloneLabel>;
 
 } // namespace twinnel

@@ -1,7 +1,6 @@
 // "Mockum Settings...": the dialog edits a copy that only OK hands back, then greeks in the chosen scope.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,10 +68,7 @@ TEST_F(SettingsDialogTest, EachStartBeginsFromTheFactorySettingsAndNoFileIsKept)
     user().ok();
     ASSERT_TRUE(choose("Mockum Settings..."));
     m_host->quit();
-    std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(systemFolder()))
-        kept.push_back(entry.path().filename().string());
-    EXPECT_EQ(kept, std::vector<std::string>{});
+    EXPECT_EQ(systemFolderEntries(), std::vector<std::string>{});
 
     ASSERT_NO_FATAL_FAILURE(startSessionWithDocument(1));
     const int32_t box = twoSizes();

@@ -12,7 +12,6 @@
 #include "twinnel/engine/copy/sections.h"
 #include "twinnel/engine/copy/style_copy.h"
 #include "twinnel/engine/undo/clone_undo.h"
-#include "win32/windows.h"
 #include "xtapi/components.h"
 
 namespace twinnel {
@@ -49,7 +48,6 @@ int32_t copyPages(xt::DocumentRef source, const std::vector<int>& pages, const T
     const PageListHandle list(pages);
     if (!list.handle() || xt::calls::CopyPages(source, target.layout.ref, list.handle(), after, kKeepSections) != 0) {
         foundation::noteHostFailure();
-        MessageBeep(0);
         return 0;
     }
     if (!target.isNew) {
@@ -76,7 +74,7 @@ void finishCopy(const CloneRun& run, xt::DocumentRef source, const std::vector<i
 
 } // namespace
 
-void ClonePages(const CloneRun& run, const Target& target)
+bool ClonePages(const CloneRun& run, const Target& target)
 {
     const int32_t first = copyPages(run.source.ref, run.pages, target, insertAfter(run, target));
     if (first != 0)
@@ -84,13 +82,15 @@ void ClonePages(const CloneRun& run, const Target& target)
     // The colour walk reads the current layout's list, so the source is made current for it.
     if (makeCurrent(run.source.id) && first != 0 && run.settings.copyStyleSheets && target.layout.id != run.source.id)
         CopyColors(target.layout.ref);
+    return first != 0;
 }
 
-void clonePagesIntoNew(const CloneRun& run, xt::DocumentRef source, const std::vector<int>& pages, const Target& target)
+bool clonePagesIntoNew(const CloneRun& run, xt::DocumentRef source, const std::vector<int>& pages, const Target& target)
 {
     const int32_t first = copyPages(source, pages, target, 1);
     if (first != 0)
         finishCopy(run, source, pages, target, first, StyleReplace::Replace);
+    return first != 0;
 }
 
 } // namespace twinnel

@@ -1,14 +1,23 @@
-// "Project File...": a project file the user picks, opened as the destination.
+// "Project File...": the project file the user picked, opened as the destination.
 #pragma once
 
 #include <optional>
 
+#include "xtapi/file_dialogs.h"
+
+#include "twinnel/engine/clone_outcome.h"
 #include "twinnel/engine/common/layouts.h"
 
 namespace twinnel {
 
-/// Asks for a project file and opens it; its first layout is the destination. Nothing when the user
-/// cancels or the file does not open, and then nothing is copied; `told` is set when the user was told why.
-std::optional<LayoutRef> openProjectFile(bool& told);
+/// The destination a project file gave: its first layout, or no layout, and then nothing is copied.
+struct ProjectFileDestination {
+    std::optional<LayoutRef> layout;
+    /// Why the file gave no layout, when the user is to hear it (not after a cancel).
+    std::optional<SnagKind> snag;
+};
+
+/// Opens the project file; its first layout is the destination.
+ProjectFileDestination openProjectFile(const xt::FileSpec& file);
 
 } // namespace twinnel

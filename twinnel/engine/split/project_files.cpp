@@ -1,28 +1,18 @@
-// Choosing the split folder and saving projects into it.
+// Saving split projects into the chosen folder.
 #include "twinnel/engine/split/project_files.h"
 
 #include <cstring>
 
-#include "foundation/binding/calls/files.h"
 #include "foundation/binding/calls/projects.h"
-#include "foundation/binding/calls/text_objects.h"
-#include "twinnel/engine/common/layouts.h"
 #include "twinnel/engine/common/project_names.h"
 #include "xtapi/file_dialogs.h"
 
 namespace twinnel {
 namespace {
 
-constexpr char kOfferedName[] = "dummy";
 constexpr int32_t kSaveFlags = 0x45;
 constexpr int32_t kFileIsThere = -48;
 constexpr char kProjectExtension[] = ".json";
-
-std::string folderOf(const std::string& path)
-{
-    const size_t separator = path.find_last_of("/\\");
-    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-}
 
 enum class Attempt { Saved, NameTaken, Failed };
 
@@ -39,21 +29,6 @@ Attempt trySave(xt::DocumentRef layout, const std::string& path)
 }
 
 } // namespace
-
-std::optional<std::string> ChooseSaveFolder(const char* prompt)
-{
-    xt::TextObject promptText = newText(prompt);
-    xt::TextObject offered = newText(kOfferedName);
-    xt::FileSpec spec{};
-    const int32_t answer = xt::calls::HostSaveDialog4965(promptText, offered, &spec);
-    for (xt::TextObject text : {promptText, offered}) {
-        if (text)
-            xt::calls::DisposeTextObject(text);
-    }
-    if (answer != xt::kChooserConfirmed)
-        return std::nullopt;
-    return folderOf(std::string(spec.name, strnlen(spec.name, sizeof spec.name)));
-}
 
 std::optional<std::string> saveIntoFolder(xt::DocumentRef layout, const std::string& folder, const std::string& name)
 {

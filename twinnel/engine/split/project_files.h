@@ -1,4 +1,4 @@
-// The folder split projects are saved in, and saving a project there under a name no file has yet.
+// Saving a split project in its folder under a name no file has yet.
 #pragma once
 
 #include <optional>
@@ -7,9 +7,6 @@
 #include "xtapi/types.h"
 
 namespace twinnel {
-
-/// The folder of the location the user confirms in the host's save chooser; nothing when cancelled.
-std::optional<std::string> ChooseSaveFolder(const char* prompt);
 
 /// Saves the project holding `layout` in `folder` as "<name>.json", or as name-2.json, name-3.json ...
 /// when the folder holds that file already: no file is ever overwritten. The file name written, or

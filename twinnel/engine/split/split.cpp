@@ -4,7 +4,6 @@
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/projects.h"
 #include "foundation/binding/host_failures.h"
-#include "foundation/text/text_helpers.h"
 #include "page_range/host_pages.h"
 #include "twinnel/engine/common/project_names.h"
 #include "twinnel/engine/copy/clone_pages.h"
@@ -15,16 +14,9 @@
 namespace twinnel {
 namespace {
 
-void warnNotSaved(const std::string& name)
-{
-    const std::string message = "Couldn't save \"" + name + "\" in the chosen folder, so the split stopped there. "
-                                "The new project stays open; the source and the files already in the folder are as they were.";
-    foundation::WarningBox(message.c_str());
-}
-
 /// One new project holding `pages` of `from`, saved in the folder and closed. False when the split must stop.
 bool splitOne(const CloneRun& run, const LayoutRef& from, const std::vector<int>& pages, const std::string& name,
-    const std::string& folder)
+    const std::string& folder, std::vector<Snag>& snags)
 {
     const auto made = newDocumentLike(from.ref, NewDocumentKind::Project, name);
     if (!made) {
@@ -35,14 +27,15 @@ bool splitOne(const CloneRun& run, const LayoutRef& from, const std::vector<int>
     // A page saved without the master it is based on would lose what that master shows on it.
     if (!copyMasterSpreads(from.ref, made->ref))
         foundation::noteHostFailure();
-    clonePagesIntoNew(run, from.ref, pages, Target{*made, true});
+    if (!clonePagesIntoNew(run, from.ref, pages, Target{*made, true}))
+        snags.push_back({SnagKind::PagesNotCopied, {}});
     // The colour walk reads the current layout's list.
     if (run.settings.copyStyleSheets && makeCurrent(from.id))
         CopyColors(made->ref);
     const auto saved = saveIntoFolder(made->ref, folder, fileSafeName(name));
     if (!saved) {
         makeCurrent(made->id);
-        warnNotSaved(fileSafeName(name));
+        snags.push_back({SnagKind::ProjectNotSaved, fileSafeName(name)});
         return false;
     }
     xt::calls::XpkOp3086(made->ref);
@@ -69,25 +62,29 @@ std::vector<int> everyPage(xt::DocumentRef layout)
 
 } // namespace
 
-void SplitPagesToProjects(const CloneRun& run, const std::string& folder)
+std::vector<Snag> SplitPagesToProjects(const CloneRun& run, const std::string& folder)
 {
+    std::vector<Snag> snags;
     const std::string project = projectNameOf(run.source.ref);
     for (const int page : run.pages) {
         const std::string name = pageProjectName(project, page_range::hostPageName(run.source.ref, page));
-        if (!splitOne(run, run.source, {page}, name, folder))
-            return;
+        if (!splitOne(run, run.source, {page}, name, folder, snags))
+            break;
     }
+    return snags;
 }
 
-void SplitLayoutsToProjects(const CloneRun& run, const std::string& folder)
+std::vector<Snag> SplitLayoutsToProjects(const CloneRun& run, const std::string& folder)
 {
+    std::vector<Snag> snags;
     for (const LayoutRef& layout : layoutsOfProject(run.source.ref)) {
         const std::vector<int> pages = everyPage(layout.ref);
         if (pages.empty())
             continue;
-        if (!splitOne(run, layout, pages, layoutNameOf(layout.ref), folder))
-            return;
+        if (!splitOne(run, layout, pages, layoutNameOf(layout.ref), folder, snags))
+            break;
     }
+    return snags;
 }
 
 } // namespace twinnel

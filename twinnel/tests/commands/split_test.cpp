@@ -98,15 +98,15 @@ TEST_F(SplitTest, AFolderThatCannotTakeTheFileLeavesEverythingAsItWas)
     std::ofstream(folder / "kept.json") << "kept";
     const std::string before = saved();
     answerFolder(folder);
-    answerPages("1", SplitPagesRow);
+    answerPages("1, 3", SplitPagesRow);
     ASSERT_TRUE(clone());
     EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"kept.json"}));
     EXPECT_EQ(contentOf(folder / "kept.json"), "kept");
     EXPECT_EQ(saved(), before);
-    ASSERT_FALSE(messageTexts().empty());
-    EXPECT_EQ(messageTexts().back(),
+    EXPECT_EQ(projectCount(), 2u) << "page 3 is not tried once page 1 could not be saved";
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{
         "Couldn't save \"Project1_1\" in the chosen folder, so the split stopped there. The new project stays open; "
-        "the source and the files already in the folder are as they were.");
+        "the source and the files already in the folder are as they were."});
 }
 
 TEST_F(SplitTest, CancellingTheFolderSplitsNothing)

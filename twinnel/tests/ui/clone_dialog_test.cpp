@@ -2,7 +2,6 @@
 // and a page list that starts again from "All".
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,10 +68,7 @@ TEST_F(CloneDialogTest, EachStartBeginsFromTheFactorySettingsAndNoFileIsKept)
     ASSERT_TRUE(clone());
     ASSERT_EQ(project(0).layoutCount(), 2u);
     m_host->quit();
-    std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(systemFolder()))
-        kept.push_back(entry.path().filename().string());
-    EXPECT_EQ(kept, std::vector<std::string>{});
+    EXPECT_EQ(systemFolderEntries(), std::vector<std::string>{});
 
     ASSERT_NO_FATAL_FAILURE(startSessionWithDocument(2));
     user().ok();
