@@ -10,6 +10,11 @@
 # shows whole: a fenced block whose fence reads ```json NAME.json is written there as NAME.json. A session
 # that stops with an error, or writes to the error stream, fails the run, named by the README's line where
 # it stopped; so does an example of the README's table of session commands that no session block holds.
+#
+# A picture the README shows (![...](PATH), PATH from the README's folder) is drawn by the nearest session
+# block above it in its section: the run fails, naming the picture's line, when that session writes no file
+# of the picture's name or one whose bytes differ. With XT_UPDATE_EXAMPLES=1 the drawn file is taken as the
+# picture instead; read the difference before committing it.
 set -uo pipefail
 if [ $# -lt 3 ]; then
   echo "usage: $0 HOST PLUGIN_FOLDER OUT_FOLDER [README]" >&2
@@ -100,7 +105,50 @@ while IFS= read -r fence; do
   fi
 done < <(sed -n $'s/^\f//p' "$blocks")
 
+# Each picture as "<its line> <the fence line of the session above it, or 0> <its path>".
+readme_folder=$(dirname "$readme")
+pictures=0
+while read -r line fence path; do
+  pictures=$((pictures + 1))
+  if [ "$fence" -eq 0 ]; then
+    echo "$readme:$line: the picture $path has no session block above it in its section to draw it"
+    failed=1
+    continue
+  fi
+  drawn="$out/line-$fence/$(basename "$path")"
+  shown="$readme_folder/$path"
+  if [ ! -f "$drawn" ]; then
+    echo "$readme:$line: the picture $path is not drawn by the session above it (line $fence), which writes no $(basename "$path")"
+    failed=1
+  elif ! cmp -s "$drawn" "$shown"; then
+    if [ -n "${XT_UPDATE_EXAMPLES:-}" ]; then
+      mkdir -p "$(dirname "$shown")"
+      cp "$drawn" "$shown"
+      echo "$readme:$line: took $path from the session at line $fence"
+    else
+      echo "$readme:$line: the picture $path is not what the session above it (line $fence) draws:"
+      if [ -f "$shown" ]; then
+        diff "$shown" "$drawn" | head -n 4 | sed 's/^/    /'
+      else
+        echo "    there is no $path"
+      fi
+      echo "    (the drawn one: $drawn; XT_UPDATE_EXAMPLES=1 takes it as the picture)"
+      failed=1
+    fi
+  fi
+done < <(awk '
+  /^```/ { if (inside) { inside = 0; next } if ($0 ~ /^```session[ \t]*$/) fence = NR; inside = 1; next }
+  inside { next }
+  /^#/ { fence = 0 }
+  { rest = $0
+    while (match(rest, /!\[[^]]*\]\([^)]+\)/)) {
+      picture = substr(rest, RSTART, RLENGTH); rest = substr(rest, RSTART + RLENGTH)
+      sub(/^!\[[^]]*\]\(/, "", picture); sub(/\)$/, "", picture)
+      print NR, fence + 0, picture
+    } }
+' "$readme")
+
 if [ "$failed" -ne 0 ]; then
   exit 1
 fi
-echo "all $fence_lines sessions of $readme ran to their end"
+echo "all $fence_lines sessions of $readme ran to their end, and its $pictures pictures are what they draw"
