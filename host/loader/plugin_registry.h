@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,6 +69,14 @@ public:
 
     /// The module the host is calling into; null when none.
     LoadedModule* current() const { return m_current; }
+
+    enum class CallEdge : uint8_t { Entering, Leaving };
+    /// Told as the host calls into a module from outside every module, and as that call returns; a call
+    /// the module makes back into the host, and what the host calls from there, are inside it. The undo
+    /// check learns from it which plug-in changed the documents. Null stops the telling.
+    using OutermostCallWatcher = std::function<void(const LoadedModule&, CallEdge)>;
+    void watchOutermostCalls(OutermostCallWatcher watcher) { m_watcher = std::move(watcher); }
+
     /// Sets the current module for the lifetime of the scope, and its own resource file as the current one.
     class Scope {
     public:
@@ -76,9 +85,11 @@ public:
         {
             registry.m_current = module;
             registry.m_resourceFile = module ? module->resourceFile : kApplicationResourceFile;
+            tellWatcher(CallEdge::Entering);
         }
         ~Scope()
         {
+            tellWatcher(CallEdge::Leaving);
             m_registry.m_current = m_previous;
             m_registry.m_resourceFile = m_previousFile;
         }
@@ -86,6 +97,12 @@ public:
         Scope& operator=(const Scope&) = delete;
 
     private:
+        void tellWatcher(CallEdge edge) const
+        {
+            if (m_registry.m_watcher && !m_previous && m_registry.m_current)
+                m_registry.m_watcher(*m_registry.m_current, edge);
+        }
+
         PluginRegistry& m_registry;
         LoadedModule* m_previous;
         int16_t m_previousFile;
@@ -136,6 +153,7 @@ private:
 
     std::vector<std::unique_ptr<LoadedModule>> m_modules;
     LoadedModule* m_current = nullptr;
+    OutermostCallWatcher m_watcher;
     int16_t m_resourceFile = kApplicationResourceFile;
     std::vector<RegisteredHandler> m_handlers;
     std::map<int32_t, RegisteredHandler> m_windowCallbacks;

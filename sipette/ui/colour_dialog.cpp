@@ -119,9 +119,11 @@ HarmonyDirection chosenDirection()
     return HarmonyDirection::Both;
 }
 
+/// A typed value between two whole ones is taken at the nearest, as the user reads it back.
 uint16_t eightBitComponent(xt::Fixed value)
 {
-    return componentOf8Bit(static_cast<uint8_t>(std::clamp(value >> 16, 0, 255)));
+    const int64_t whole = (int64_t{value} + xt::kFixedOne / 2) >> 16;
+    return componentOf8Bit(static_cast<uint8_t>(std::clamp<int64_t>(whole, 0, 255)));
 }
 
 uint16_t fractionComponent(xt::Fixed value)

@@ -45,11 +45,14 @@ int main(int argc, char** argv)
 
     size_t findings = 0;
     size_t steps = 0;
+    sweep::RoadsTaken roads;
     sweep::runChildren(jobs, options.jobs, std::chrono::seconds(options.timeoutSeconds),
         [&](size_t index, const sweep::ChildEnd& end) {
             const auto report = readReport(jobs[index].folder / "undo.json");
             if (report && report->contains("steps") && (*report)["steps"].is_array())
                 steps += (*report)["steps"].size();
+            if (report)
+                roads.add(*report);
             const auto found = sweep::undoFindings(end, report);
             for (const std::string& finding : found)
                 std::cout << "FINDING " << options.scripts[index].filename().string() << " " << finding << " ("
@@ -58,7 +61,11 @@ int main(int argc, char** argv)
             if (found.empty())
                 fs::remove_all(jobs[index].folder);
         });
+    const std::vector<std::string> untaken = roads.untaken();
+    for (const std::string& road : untaken)
+        std::cout << "NOT TAKEN " << road << ": no session's change needed its reason\n";
     std::cout << "undo check: " << options.scripts.size() << " sessions, " << steps << " steps undone and redone, "
-              << findings << (findings == 1 ? " finding\n" : " findings\n");
+              << findings << (findings == 1 ? " finding, " : " findings, ") << untaken.size()
+              << (untaken.size() == 1 ? " declared road" : " declared roads") << " no session took\n";
     return findings == 0 ? 0 : 1;
 }

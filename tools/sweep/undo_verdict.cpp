@@ -32,4 +32,27 @@ std::vector<std::string> undoFindings(const ChildEnd& end, const std::optional<n
     return findings;
 }
 
+void RoadsTaken::add(const nlohmann::json& report)
+{
+    const auto roads = report.find("roads");
+    if (roads == report.end() || !roads->is_array())
+        return;
+    for (const auto& road : *roads) {
+        if (!road.is_object())
+            continue;
+        bool& taken = m_taken[{road.value("plugin", std::string()), road.value("table", std::string()), road.value("road", std::string())}];
+        taken = taken || road.value("taken", 0) > 0;
+    }
+}
+
+std::vector<std::string> RoadsTaken::untaken() const
+{
+    std::vector<std::string> roads;
+    for (const auto& [road, taken] : m_taken) {
+        if (!taken)
+            roads.push_back(std::get<0>(road) + " " + nlohmann::json(std::get<2>(road)).dump() + " (" + std::get<1>(road) + ")");
+    }
+    return roads;
+}
+
 } // namespace sweep

@@ -13,6 +13,8 @@
 #include "host/app/checks/undo_roads.h"
 #include "host/app/script/script_words.h"
 #include "host/host.h"
+#include "host/host_context.h"
+#include "host/loader/plugin_registry.h"
 #include "host/ui/dialog_runner.h"
 
 namespace host::app {
@@ -75,11 +77,43 @@ std::string withoutWhatWasAdded(const std::string& undone, const std::string& be
     return kept.dump();
 }
 
+/// "Dotwise9.xnt or the host": who changed the documents, named as a user finds them.
+std::string changersNamed(const std::vector<std::string>& changers)
+{
+    std::string named;
+    for (const std::string& changer : changers) {
+        named += named.empty() ? "" : " or ";
+        named += changer == UndoRoads::kTheHost ? std::string("the host") : std::filesystem::path(changer).filename().string();
+    }
+    return named;
+}
+
 } // namespace
 
 UndoCheck::UndoCheck(Host& host) : m_host(host)
 {
     scriptStarting();
+    // A plug-in's reason excuses only its own changes, so each outermost call into a plug-in while a command
+    // runs is measured: a change found as it begins is the host's, one found as it ends the plug-in's.
+    context().plugins().watchOutermostCalls([this](const loader::LoadedModule& module, loader::PluginRegistry::CallEdge edge) {
+        if (!m_watching)
+            return;
+        noteChanger(edge == loader::PluginRegistry::CallEdge::Entering ? UndoRoads::kTheHost : std::string_view(module.file));
+    });
+}
+
+UndoCheck::~UndoCheck()
+{
+    context().plugins().watchOutermostCalls(nullptr);
+}
+
+void UndoCheck::noteChanger(std::string_view changer)
+{
+    std::string now = documentsText(m_host);
+    if (now == m_seen)
+        return;
+    m_seen = std::move(now);
+    m_changers.emplace(changer);
 }
 
 void UndoCheck::scriptStarting()
@@ -100,10 +134,16 @@ void UndoCheck::commandStarting(const Command& command)
     m_offeredIn = layout ? layout->ref() : 0;
     m_offered = m_host.documents().undoSteps().undoable(m_offeredIn);
     m_offeredText = m_host.undoText();
+    m_seen = m_documents;
+    m_changers.clear();
+    m_watching = true;
 }
 
 void UndoCheck::commandDone(const Command& command, bool failed)
 {
+    if (m_watching)
+        noteChanger(UndoRoads::kTheHost);
+    m_watching = false;
     const std::string before = std::exchange(m_documents, documentsText(m_host));
     const std::string& after = m_documents;
     const std::vector<PageShown> pagesBefore = std::exchange(m_pages, pagesShown(m_host));
@@ -131,9 +171,15 @@ void UndoCheck::checkWithoutStep(const Command& command, const std::string& befo
 {
     if (after != before) {
         const Bracket bracket = m_host.faults().callCount(kNotUndoableBracket) > m_brackets ? Bracket::NotUndoable : Bracket::None;
-        if (!m_roads.whyNotUndoable(m_road, bracket))
+        std::vector<std::string> unexcused;
+        for (const std::string& changer : m_changers) {
+            if (!m_roads.excuseNotUndoable(m_road, bracket, changer))
+                unexcused.push_back(changer);
+        }
+        if (!unexcused.empty())
             m_problems.push_back({command.line, m_road,
-                "changed the documents at " + firstDifference(before, after) + " without an undo step, and its road is not named as not undoable"});
+                "changed the documents at " + firstDifference(before, after)
+                    + " without an undo step, and its road is not named as not undoable by " + changersNamed(unexcused)});
         return;
     }
     // Undo and Redo move the step on offer by their nature.
@@ -158,13 +204,16 @@ void UndoCheck::checkStep(const Command& command, const std::string& before, con
             "made an undo step (" + inQuotes(check.step) + ") but changed nothing"
                 + (m_offeredText.empty() ? std::string() : ": the Undo offered before (" + inQuotes(m_offeredText) + ") is lost")});
     }
+    const std::optional<model::UndoStep> step = m_host.documents().undoSteps().undoable(m_host.currentDocument() ? m_host.currentDocument()->ref() : 0);
+    const loader::LoadedModule* creator = step ? context().plugins().findActive(step->creator) : nullptr;
+    const std::string creatorFile = creator ? creator->file : std::string(UndoRoads::kTheHost);
     check.undoRefused = !m_host.undo();
     ui::notifySelectionChanged();
     if (!check.undoRefused) {
         const std::string undone = documentsText(m_host);
         check.undoDiffers = firstDifference(before, undone);
         // What such a road's Undo keeps shows on its pages, so they are not compared; its documents are, without it.
-        const bool keptWhatItAdded = !check.undoDiffers.empty() && m_roads.whyUndoKeepsWhatItAdded(m_road);
+        const bool keptWhatItAdded = !check.undoDiffers.empty() && m_roads.excuseUndoKeepsWhatItAdded(m_road, creatorFile);
         if (keptWhatItAdded)
             check.undoDiffers = firstDifference(Json::parse(before, nullptr, false).dump(), withoutWhatWasAdded(undone, before));
         else
@@ -192,7 +241,11 @@ nlohmann::json UndoCheck::report() const
     nlohmann::json problems = nlohmann::json::array();
     for (const Problem& problem : m_problems)
         problems.push_back({{"line", problem.line}, {"road", problem.road}, {"problem", problem.what}});
-    return {{"steps", steps}, {"problems", problems}};
+    nlohmann::json roads = nlohmann::json::array();
+    for (const UndoRoads::Taken& road : m_roads.taken())
+        roads.push_back({{"plugin", std::filesystem::path(road.plugin).filename().string()}, {"table", road.table},
+            {"road", road.road}, {"taken", road.times}});
+    return {{"steps", steps}, {"problems", problems}, {"roads", roads}};
 }
 
 bool UndoCheck::writeReport(const std::filesystem::path& file) const

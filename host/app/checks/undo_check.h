@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ class UndoCheck {
 public:
     /// The documents open now are those the first command begins with (see scriptStarting).
     explicit UndoCheck(Host& host);
+    ~UndoCheck();
+    UndoCheck(const UndoCheck&) = delete;
+    UndoCheck& operator=(const UndoCheck&) = delete;
 
     /// The roads that may change documents without an undo step: the host's, and the plug-ins' added to them
     /// as they load.
@@ -60,8 +64,10 @@ public:
     };
     const std::vector<Problem>& problems() const { return m_problems; }
 
-    /// {"steps": [{"line", "step", "undo", "redo"}...], "problems": [{"line", "road", "problem"}...]}; a step's
-    /// "undo" and "redo" are "same", "refused", where the documents differ, or else which page shows otherwise.
+    /// {"steps": [{"line", "step", "undo", "redo"}...], "problems": [{"line", "road", "problem"}...],
+    /// "roads": [{"plugin", "table", "road", "taken"}...]}; a step's "undo" and "redo" are "same", "refused",
+    /// where the documents differ, or else which page shows otherwise; "roads" lists each road a plug-in
+    /// declared (its module's file name) with how many times its reason was taken.
     nlohmann::json report() const;
     bool writeReport(const std::filesystem::path& file) const;
 
@@ -71,6 +77,9 @@ private:
     void checkWithoutStep(const Command& command, const std::string& before, const std::string& after);
     void checkStep(const Command& command, const std::string& before, const std::string& after,
         const std::vector<PageShown>& pagesBefore);
+    /// While a command runs: who changed the documents, the host or the plug-in whose call ends or begins.
+    void noteChanger(std::string_view changer);
+
 
     Host& m_host;
     UndoRoads m_roads;
@@ -78,6 +87,12 @@ private:
     std::string m_documents;
     std::vector<PageShown> m_pages;
     std::string m_road;
+    /// Whether a command is running, whose changes are told apart by who made them.
+    bool m_watching = false;
+    /// The documents as the last plug-in call began or ended, and the module files of those who changed
+    /// them since the command began (UndoRoads::kTheHost for the host's own changes).
+    std::string m_seen;
+    std::set<std::string, std::less<>> m_changers;
     uint64_t m_commits = 0;
     /// How many brackets that cannot be undone had opened as the command began.
     int32_t m_brackets = 0;

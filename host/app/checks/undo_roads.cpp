@@ -112,15 +112,6 @@ std::optional<std::string> readTable(const RoadsJson& file, std::string_view key
     return std::nullopt;
 }
 
-std::optional<std::string_view> findWhy(std::span<const NamedRoad> table, std::string_view road, Bracket bracket)
-{
-    for (const NamedRoad& entry : table) {
-        if (entry.road == road && (!entry.inBracketOnly || bracket == Bracket::NotUndoable))
-            return entry.why;
-    }
-    return std::nullopt;
-}
-
 template <class... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
@@ -203,24 +194,56 @@ std::variant<DeclaredRoads, std::string> readUndoRoadsOf(const std::filesystem::
 }
 
 UndoRoads::UndoRoads()
-    : m_notUndoable(std::begin(kHostNotUndoable), std::end(kHostNotUndoable))
 {
+    for (const NamedRoad& road : kHostNotUndoable)
+        m_notUndoable.push_back({road, std::string(kTheHost)});
 }
 
-void UndoRoads::add(DeclaredRoads declared)
+void UndoRoads::add(DeclaredRoads declared, std::string plugin)
 {
-    appendAll(declared.notUndoable, m_notUndoable);
-    appendAll(declared.undoKeepsAdded, m_undoKeepsAdded);
+    for (NamedRoad& road : declared.notUndoable)
+        m_notUndoable.push_back({std::move(road), plugin});
+    for (NamedRoad& road : declared.undoKeepsAdded)
+        m_undoKeepsAdded.push_back({std::move(road), plugin});
 }
 
-std::optional<std::string_view> UndoRoads::whyNotUndoable(std::string_view road, Bracket bracket) const
+std::optional<std::string_view> UndoRoads::excuse(std::vector<OwnedRoad>& table, std::string_view road,
+    Bracket bracket, std::string_view owner)
 {
-    return findWhy(m_notUndoable, road, bracket);
+    for (OwnedRoad& entry : table) {
+        // The host's roads are no edits whoever carries them out: the creator of the step Edit > Undo undoes.
+        if ((entry.owner != owner && entry.owner != kTheHost) || entry.named.road != road)
+            continue;
+        if (entry.named.inBracketOnly && bracket != Bracket::NotUndoable)
+            continue;
+        ++entry.taken;
+        return entry.named.why;
+    }
+    return std::nullopt;
 }
 
-std::optional<std::string_view> UndoRoads::whyUndoKeepsWhatItAdded(std::string_view road) const
+std::optional<std::string_view> UndoRoads::excuseNotUndoable(std::string_view road, Bracket bracket, std::string_view changer)
 {
-    return findWhy(m_undoKeepsAdded, road, Bracket::None);
+    return excuse(m_notUndoable, road, bracket, changer);
+}
+
+std::optional<std::string_view> UndoRoads::excuseUndoKeepsWhatItAdded(std::string_view road, std::string_view creator)
+{
+    return excuse(m_undoKeepsAdded, road, Bracket::None, creator);
+}
+
+std::vector<UndoRoads::Taken> UndoRoads::taken() const
+{
+    std::vector<Taken> roads;
+    const auto list = [&roads](const std::vector<OwnedRoad>& table, std::string_view name) {
+        for (const OwnedRoad& entry : table) {
+            if (entry.owner != kTheHost)
+                roads.push_back({entry.owner, name, entry.named.road, entry.taken});
+        }
+    };
+    list(m_notUndoable, kNotUndoableKey);
+    list(m_undoKeepsAdded, kUndoKeepsAddedKey);
+    return roads;
 }
 
 } // namespace host::app

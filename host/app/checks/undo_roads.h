@@ -50,28 +50,52 @@ std::filesystem::path undoRoadsFileOf(const std::filesystem::path& module);
 /// all make undo steps); or why the file cannot be read or is malformed, naming it.
 std::variant<DeclaredRoads, std::string> readUndoRoadsOf(const std::filesystem::path& module);
 
-/// The roads the undo check lets change documents without an undo step, or keep on Undo what they added.
+/// The roads the undo check lets change documents without an undo step, or keep on Undo what they added. A
+/// plug-in's reason counts only for the changes that plug-in makes; the host's roads are no edits whoever
+/// carries them out (the creator of the step Edit > Undo undoes, a plug-in told of a new document).
 class UndoRoads {
 public:
     /// The host's own roads: a new or opened document, a selection, Undo and Redo, the host's colour dialog.
     UndoRoads();
 
-    /// A plug-in's roads, with the host's.
-    void add(DeclaredRoads declared);
+    /// The roads `plugin` (its module's file) declares, beside the host's.
+    void add(DeclaredRoads declared, std::string plugin);
 
-    /// Why a road changes documents without an undo step, when it does so on purpose; nullopt for every
-    /// other road, whose changes must be undoable. Some roads are not undoable only for the commands that
-    /// say so by a bracket that cannot be undone (a document scale, but not a scale of the selection).
-    std::optional<std::string_view> whyNotUndoable(std::string_view road, Bracket bracket) const;
+    /// Why `changer` (a plug-in's module file, or kTheHost) changes documents on `road` without an undo step,
+    /// when it declared that it does so on purpose; nullopt otherwise, the change then having to be undoable.
+    /// Some roads are not undoable only for the commands that say so by a bracket that cannot be undone (a
+    /// document scale, but not a scale of the selection). A reason given is counted as taken.
+    std::optional<std::string_view> excuseNotUndoable(std::string_view road, Bracket bracket, std::string_view changer);
 
-    /// Why the Undo of a road's step keeps the items and pages the command added, when it does so on
-    /// purpose (Amplex's step and repeat keeps its copies); nullopt for every other road, whose Undo takes
-    /// them away.
-    std::optional<std::string_view> whyUndoKeepsWhatItAdded(std::string_view road) const;
+    /// Why the Undo of the step `creator` (its module's file) made on `road` keeps the items and pages the
+    /// command added, when it declared so (Amplex's step and repeat keeps its copies); nullopt otherwise,
+    /// the Undo then having to take them away. A reason given is counted as taken.
+    std::optional<std::string_view> excuseUndoKeepsWhatItAdded(std::string_view road, std::string_view creator);
+
+    /// A road a plug-in declared, and how many times its reason was taken.
+    struct Taken {
+        std::string plugin;
+        std::string_view table; // "not undoable" or "undo keeps what it added"
+        std::string road;
+        int times = 0;
+    };
+    /// Every road the plug-ins declared, in the order declared.
+    std::vector<Taken> taken() const;
+
+    /// Who changes documents outside every plug-in's call.
+    static constexpr std::string_view kTheHost = "";
 
 private:
-    std::vector<NamedRoad> m_notUndoable;
-    std::vector<NamedRoad> m_undoKeepsAdded;
+    struct OwnedRoad {
+        NamedRoad named;
+        std::string owner;
+        int taken = 0;
+    };
+    static std::optional<std::string_view> excuse(std::vector<OwnedRoad>& table, std::string_view road,
+        Bracket bracket, std::string_view owner);
+
+    std::vector<OwnedRoad> m_notUndoable;
+    std::vector<OwnedRoad> m_undoKeepsAdded;
 };
 
 } // namespace host::app

@@ -73,7 +73,7 @@ bool declareUndoRoads(Host& host, UndoRoads& roads, std::ostream& err)
             taken = false;
             continue;
         }
-        roads.add(std::get<DeclaredRoads>(std::move(declared)));
+        roads.add(std::get<DeclaredRoads>(std::move(declared)), plugin.file);
     }
     return taken;
 }

@@ -1,6 +1,8 @@
 // What the user does in the Create New Color and attribute dialogs, seen in the colours and items made.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "host/model/colours/colour_table.h"
@@ -118,6 +120,38 @@ TEST_F(DialogsTest, ASampleIsStoredWithTheValuesItIsNamedBy)
     ASSERT_EQ(run(colourPick({100, 100}, false, "dialog set 7 \"26\"\ndialog ok\n")), ExitStatus::Ok) << m_err.str();
     ASSERT_EQ(run("list-colours\n"), ExitStatus::Ok) << m_err.str();
     EXPECT_NE(m_out.str().find("[colours] \"R 255 G 204 B 26\": RGB 255 204 26, process\n"), std::string::npos) << m_out.str();
+}
+
+/// A value typed between two steps is taken at the nearest: an RGB field's at the nearest whole 8-bit value,
+/// a CMYK field's percentage at the nearest 16-bit component, never cut down to the step below.
+TEST_F(DialogsTest, TypedValuesBetweenStepsAreTakenAtTheNearest)
+{
+    struct Case {
+        const char* typed;
+        const char* listed; // the colour made, as the list shows it
+    };
+    const Case cases[] = {
+        {"dialog set 5 \"254.6\"\ndialog set 6 \"25.4\"\ndialog set 7 \"100.5\"\n",
+            "[colours] \"R 255 G 25 B 101\": RGB 255 25 101, process\n"},
+        {"dialog check 4 on\ndialog set 8 \"12.34%\"\ndialog set 9 \"0.1%\"\ndialog set 10 \"33.33%\"\n"
+         "dialog set 11 \"99.99%\"\n",
+            "[colours] \"C 12.34 M 0.1 Y 33.33 K 99.99\": CMYK 12 0 33 100, process\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        newDocument(1);
+        colourBox(rect(50, 50, 150, 150), addRgbColour("Signal", {255, 204, 0}));
+        ASSERT_EQ(run(colourPick({100, 100}, false, std::string(c.typed) + "dialog ok\n")), ExitStatus::Ok) << m_err.str();
+        ASSERT_EQ(run("list-colours\n"), ExitStatus::Ok) << m_err.str();
+        EXPECT_NE(m_out.str().find(c.listed), std::string::npos) << m_out.str();
+    }
+    // The CMYK components themselves, which the list shows only to the whole percent.
+    const host::model::Colour* made = colour("C 12.34 M 0.1 Y 33.33 K 99.99");
+    ASSERT_NE(made, nullptr);
+    const auto& k = made->value().components();
+    const auto nearest = [](double percent) { return static_cast<uint16_t>(std::lround(percent / 100 * 0xFFFF)); };
+    EXPECT_EQ((std::array<uint16_t, 4>{k[0], k[1], k[2], k[3]}),
+        (std::array<uint16_t, 4>{nearest(12.34), nearest(0.1), nearest(33.33), nearest(99.99)}));
 }
 
 /// The attribute dialog offers the text-only attributes for two text boxes alone.

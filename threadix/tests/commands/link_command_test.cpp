@@ -69,18 +69,34 @@ TEST_F(LinkCommandTest, WithoutARecordTheNearestWidthIsTaken)
     EXPECT_EQ(shows(box) + shows(same), "onetwo");
 }
 
-TEST_F(LinkCommandTest, TheWidthSearchOnTheBoxsSpreadStopsAfterSixTextBoxes)
+TEST_F(LinkCommandTest, TheWidthSearchOnTheBoxsSpreadWeighsSixTextBoxesAndNoMore)
 {
-    // Made first, so reached last: a box of the very width, but the seventh text box behind.
-    const int32_t seventh = host::model::testdoc::addTextBox(layout(), 0, rect(300, 0, 314, 52)).ref();
-    std::vector<int32_t> six;
-    for (const double wider : {100.0, 90.0, 80.0, 70.0, 60.0, 50.0})
-        six.push_back(host::model::testdoc::addTextBox(layout(), 0, rect(300 - wider, 0, 314 - wider, 52 + wider)).ref());
-    const int32_t box = lineBox(0, 0, "one");
-    select({box});
-    ASSERT_TRUE(runThreadix({DialogAction::click(kLink)}));
-    EXPECT_EQ(layout().stories().nextBox(box), six.back()) << "the nearest width among the six weighed";
-    EXPECT_EQ(layout().stories().previousBox(seventh), 0);
+    struct Case {
+        const char* what;
+        std::vector<double> wider; // how much wider than the box each of the six is, in the order reached
+        size_t taken;               // which of them is linked
+    };
+    const Case cases[] = {
+        {"the nearest reached first", {50, 60, 70, 80, 90, 100}, 0},
+        {"the nearest reached sixth", {60, 70, 80, 90, 100, 50}, 5}, // a search of five would take the first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newDocument(12);
+        // Made first, so reached last: a box of the very width, but the seventh text box behind.
+        const int32_t seventh = host::model::testdoc::addTextBox(layout(), 0, rect(300, 0, 314, 52)).ref();
+        // The search looks behind the box, so the boxes are made in the reverse of the order reached.
+        std::vector<int32_t> six(c.wider.size());
+        for (size_t i = c.wider.size(); i-- > 0;) {
+            const double wider = c.wider[i];
+            six[i] = host::model::testdoc::addTextBox(layout(), 0, rect(300 - wider, 0, 314 - wider, 52 + wider)).ref();
+        }
+        const int32_t box = lineBox(0, 0, "one");
+        select({box});
+        ASSERT_TRUE(runThreadix({DialogAction::click(kLink)}));
+        EXPECT_EQ(layout().stories().nextBox(box), six[c.taken]) << "the nearest width among the six weighed";
+        EXPECT_EQ(layout().stories().previousBox(seventh), 0);
+    }
 }
 
 TEST_F(LinkCommandTest, ABoxFarWiderIsNeverTaken)

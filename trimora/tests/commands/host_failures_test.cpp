@@ -1,13 +1,16 @@
 // A host call that fails part way through a command: each command either completes as asked or tells the
-// user, and never leaves a result that looks whole but is not. Each case fails every call of one
+// user what it could not do, and never leaves a result that looks whole but is not. Each case fails every call of one
 // operation in turn, as the fault sweep does.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "host/api/fault_injector.h"
 #include "host/model/spread_layout.h"
 #include "host/model/text/text_boxes.h"
+#include "trimora/commands/trimora_commands.h"
 #include "trimora/tests/trimora_fixture.h"
 
 namespace trimora::testing {
@@ -19,9 +22,10 @@ using host::ui::DialogAction;
 class HostFailuresTest : public TrimoraTest {
 protected:
     /// Runs `scenario` once cleanly to count the calls of `call` it makes, then once with each of them
-    /// failing; after each failing run, `whole` says whether the command did all it was asked.
+    /// failing; after each failing run, `whole` says whether the command did all it was asked, and the
+    /// command must have shown `told` when it did not (and nothing else in any case).
     void failEachCall(const char* call, const std::function<void()>& prepare, const std::function<void()>& command,
-        const std::function<bool()>& whole)
+        const std::function<bool()>& whole, const char* told)
     {
         restartWithDocument(1);
         prepare();
@@ -38,7 +42,12 @@ protected:
             m_host->faults().failNth(call, n);
             command();
             m_host->faults().clear();
-            EXPECT_TRUE(whole() || !messageTexts().empty());
+            const std::vector<std::string> shown = messageTexts();
+            if (!whole()) {
+                EXPECT_EQ(shown, std::vector<std::string>{told}) << "the command left its work undone";
+                continue;
+            }
+            EXPECT_TRUE(shown.empty() || shown == std::vector<std::string>{told}) << ::testing::PrintToString(shown);
         }
     }
 
@@ -64,7 +73,7 @@ TEST_F(HostFailuresTest, TheCmykLegendKeepsItsInksOrTheUserIsTold)
     for (const auto& [ink, letters] : {std::pair{xt::kBlackColour, 5}, {xt::kYellowColour, 7}, {xt::kMagentaColour, 8},
              {xt::kCyanColour, 5}, {xt::kRegistrationColour, 1}})  // the last, the line break after the legend
         inks.insert(inks.end(), static_cast<size_t>(letters), ink);
-    failEachCall("ColorOp347", [] {}, [&] { runSettings(legend); }, [&] { return slugColours() == inks; });
+    failEachCall("ColorOp347", [] {}, [&] { runSettings(legend); }, [&] { return slugColours() == inks; }, kMarksRefused);
 }
 
 TEST_F(HostFailuresTest, DeleteTrimoraItemsTakesTheLayerAwayOrTellsTheUser)
@@ -77,7 +86,7 @@ TEST_F(HostFailuresTest, DeleteTrimoraItemsTakesTheLayerAwayOrTellsTheUser)
         ASSERT_NE(layout().layers().findByName("Trimora"), nullptr);
     };
     failEachCall("FindLayer", marked, [this] { m_host->chooseMenuItem("VORNE > Trimora > Delete Trimora Items"); },
-        [this] { return layout().layers().findByName("Trimora") == nullptr && marks().empty(); });
+        [this] { return layout().layers().findByName("Trimora") == nullptr && marks().empty(); }, kDeleteRefused);
 }
 
 TEST_F(HostFailuresTest, CreateTrimmedDocumentCopiesEveryItemOrTellsTheUser)
@@ -105,7 +114,7 @@ TEST_F(HostFailuresTest, CreateTrimmedDocumentCopiesEveryItemOrTellsTheUser)
     };
     for (const char* call : {"SetHandleSize", "GetMemoryError"}) {
         failEachCall(call, marked, [this] { m_host->chooseMenuItem("VORNE > Trimora > Create Trimmed Document"); },
-            [&] { return trimmedItems() == 4; });
+            [&] { return trimmedItems() == 4; }, kTrimRefused);
     }
 }
 

@@ -4,7 +4,8 @@
 // Faults planted through a stand-in creator: a change made before the step opens and left out of its Undo,
 // an Undo that leaves a page showing otherwise while the saved documents come back alike,
 // an empty step that replaces the Undo before it, a bracket that cannot be undone taking that Undo away while
-// changing nothing, and a change with no step on a road that is not named as not undoable.
+// changing nothing, a change with no step on a road that is not named as not undoable, and one on a road
+// another plug-in named, or the host's own change between the plug-ins' calls.
 #include "host/app/checks/undo_check.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,24 @@ protected:
         loader::LoadedModule& added = context().plugins().add(std::move(module));
         context().plugins().addHandler(added, xt::UndoMessage, &onUndo);
         context().plugins().addHandler(added, xt::RedoMessage, &onRedo);
+        m_module = &added;
         g_creator = {&addBox(m_host->newDocument(), 0, kBefore)};
+    }
+
+    /// A second plug-in, told of the same idle calls as the stand-in.
+    loader::LoadedModule& addOther()
+    {
+        auto module = std::make_unique<loader::LoadedModule>();
+        module->file = "/plugins/Other.xnt";
+        module->image = &kImage;
+        return context().plugins().add(std::move(module));
+    }
+
+    /// `change` made as a plug-in makes it: inside the host's call into `module`.
+    static void madeBy(loader::LoadedModule& module, const std::function<void()>& change)
+    {
+        loader::PluginRegistry::Scope scope(context().plugins(), &module);
+        change();
     }
 
     /// A command that moves the box inside a step of the stand-in creator.
@@ -109,6 +127,7 @@ protected:
 
     xt_testing::TemporaryFolder m_folder;
     std::unique_ptr<Host> m_host;
+    loader::LoadedModule* m_module = nullptr;
 };
 
 TEST_F(UndoCheckTest, AStepThatComesBackExactlyPasses)
@@ -313,15 +332,76 @@ TEST_F(UndoCheckTest, AChangeWithoutAStepIsAFindingUnlessItsRoadIsNamedNotUndoab
         g_creator.box->setRect(kBefore);
         UndoCheck check(*m_host);
         if (c.declared)
-            check.roads().add(std::get<DeclaredRoads>(parseUndoRoads(kDeclaredRoads)));
-        run(check, c.command, [] { g_creator.box->setRect(rect(1, 2, 3, 4)); });
+            check.roads().add(std::get<DeclaredRoads>(parseUndoRoads(kDeclaredRoads)), m_module->file);
+        run(check, c.command, [this] { madeBy(*m_module, [] { g_creator.box->setRect(rect(1, 2, 3, 4)); }); });
         ASSERT_EQ(check.problems().size(), c.finding ? 1u : 0u) << roadOf(c.command, *m_host);
         if (!c.finding)
             continue;
         const std::string& what = check.problems().front().what;
         EXPECT_TRUE(what.starts_with("changed the documents at [0].layouts[0].items[0].rect")) << what;
-        EXPECT_TRUE(what.ends_with("without an undo step, and its road is not named as not undoable")) << what;
+        EXPECT_TRUE(what.ends_with("without an undo step, and its road is not named as not undoable by Stand-in.xnt")) << what;
     }
+}
+
+TEST_F(UndoCheckTest, AReasonExcusesOnlyTheChangesOfThePlugInThatGivesIt)
+{
+    loader::LoadedModule& other = addOther();
+    const auto moveBox = [](double bottom) { g_creator.box->setRect(rect(100, 100, bottom, 300)); };
+    struct Case {
+        const char* what;
+        std::function<void()> idle;
+        const char* namedNotUndoable; // "" when sound
+    };
+    const Case cases[] = {
+        {"the stand-in, which declares idle, moves the box", [&] { madeBy(*m_module, [&] { moveBox(210); }); }, ""},
+        {"the other plug-in moves it at the same idle call", [&] { madeBy(other, [&] { moveBox(220); }); }, "Other.xnt"},
+        {"both move it", [&] {
+             madeBy(*m_module, [&] { moveBox(230); });
+             madeBy(other, [&] { moveBox(240); });
+         },
+            "Other.xnt"},
+        {"the host moves it between their calls", [&] {
+             madeBy(*m_module, [&] {});
+             moveBox(250);
+             madeBy(other, [&] {});
+         },
+            "the host"},
+        {"the host moves it after the last call", [&] {
+             madeBy(other, [&] {});
+             moveBox(260);
+         },
+            "the host"},
+        {"the other moves it and moves it back", [&] { madeBy(other, [&] { moveBox(270); moveBox(300); }); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        moveBox(300);
+        UndoCheck check(*m_host);
+        check.roads().add(std::get<DeclaredRoads>(parseUndoRoads(R"({"not undoable": [{"roads": ["idle"], "why": "w"}]})")),
+            m_module->file);
+        run(check, {9, IdleCommand{}}, c.idle);
+        if (*c.namedNotUndoable == '\0') {
+            EXPECT_TRUE(check.problems().empty()) << check.problems().front().what;
+            continue;
+        }
+        ASSERT_EQ(check.problems().size(), 1u);
+        EXPECT_EQ(check.problems().front().road, "idle");
+        const std::string& what = check.problems().front().what;
+        EXPECT_TRUE(what.ends_with(std::string("its road is not named as not undoable by ") + c.namedNotUndoable)) << what;
+    }
+}
+
+TEST_F(UndoCheckTest, TheReportListsEachDeclaredRoadWithTheTimesItsReasonWasTaken)
+{
+    UndoCheck check(*m_host);
+    check.roads().add(std::get<DeclaredRoads>(parseUndoRoads(kDeclaredRoads)), m_module->file);
+    const Command dotwise{6, ChooseMenuCommand{"VORNE", "Dotwise..."}};
+    run(check, dotwise, [this] { madeBy(*m_module, [] { g_creator.box->setRect(rect(1, 2, 3, 4)); }); });
+    run(check, dotwise, [this] { madeBy(*m_module, [] {}); }); // the road taken, but its reason not needed
+    ASSERT_TRUE(check.problems().empty()) << check.problems().front().what;
+    EXPECT_EQ(check.report()["roads"].dump(),
+        R"([{"plugin":"Stand-in.xnt","road":"menu VORNE > Dotwise...","table":"not undoable","taken":1},)"
+        R"({"plugin":"Stand-in.xnt","road":"menu VORNE > Amplex...","table":"not undoable","taken":0}])");
 }
 
 } // namespace

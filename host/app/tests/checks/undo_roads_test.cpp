@@ -1,12 +1,15 @@
-// The undo roads a plug-in declares in the file beside its module: each road with its reason, a road that is
-// not undoable only inside a bracket that cannot be undone, the roads whose Undo keeps what they added; and a
-// file that is malformed refused whole, naming the file and the entry, so that the undo check never judges a
-// plug-in by roads it did not mean.
+// The undo roads a plug-in declares in the file beside its module: each road with its reason, counted for that
+// plug-in's changes alone, a road that is not undoable only inside a bracket that cannot be undone, the roads
+// whose Undo keeps what they added, each listed with the times its reason was taken; and a file that is
+// malformed refused whole, naming the file and the entry, so that the undo check never judges a plug-in by
+// roads it did not mean.
 #include "host/app/checks/undo_roads.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "testing/temporary_folder.h"
 
@@ -32,20 +35,65 @@ DeclaredRoads declared(const char* text)
     return std::holds_alternative<DeclaredRoads>(read) ? std::get<DeclaredRoads>(read) : DeclaredRoads{};
 }
 
-TEST(UndoRoadsTest, APluginsRoadsJoinTheHostsWithTheirReasons)
+constexpr std::string_view kScalerFile = "/plugins/Scaler9.xnt";
+constexpr std::string_view kOtherFile = "/plugins/Other9.xnt";
+constexpr std::string_view kHost = UndoRoads::kTheHost;
+
+TEST(UndoRoadsTest, APlugInsReasonCountsForItsOwnChangesAloneAndTheHostsForAnyones)
 {
     UndoRoads roads;
-    EXPECT_FALSE(roads.whyNotUndoable("idle", Bracket::None)) << "no plug-in has declared it yet";
-    EXPECT_TRUE(roads.whyNotUndoable("new", Bracket::None)) << "the host's own";
+    roads.add(declared(kScaler), std::string(kScalerFile));
+    roads.add(declared(R"({"not undoable": [{"roads": ["print"], "why": "the other takes its rules off"}]})"),
+        std::string(kOtherFile));
+    struct Case {
+        const char* road;
+        Bracket bracket;
+        std::string_view changer;
+        const char* why; // nullptr when the change must be undoable
+    };
+    const Case cases[] = {
+        {"idle", Bracket::None, kScalerFile, "the scaler tidies up at an idle call"},
+        {"idle", Bracket::None, kOtherFile, nullptr}, // told of the same idle call, but gave no reason for it
+        {"idle", Bracket::None, kHost, nullptr},
+        {"print", Bracket::None, kOtherFile, "the other takes its rules off"},
+        {"print", Bracket::None, kScalerFile, nullptr},
+        {"palette Scaler", Bracket::NotUndoable, kScalerFile, "a document scale cannot be undone"},
+        {"palette Scaler", Bracket::None, kScalerFile, nullptr}, // a scale of the selection is undoable
+        {"menu VORNE > Other...", Bracket::NotUndoable, kScalerFile, nullptr},
+        {"new", Bracket::None, kHost, "a new document is added to the open ones, not an edit of one"},
+        {"undo", Bracket::None, kScalerFile, "Edit > Undo is the undoing itself"}, // the step's creator undoes it
+        {"click", Bracket::None, kHost, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.road) + " changed by " + std::string(c.changer));
+        const auto why = roads.excuseNotUndoable(c.road, c.bracket, c.changer);
+        ASSERT_EQ(why.has_value(), c.why != nullptr) << why.value_or("");
+        if (c.why) {
+            EXPECT_EQ(*why, c.why);
+        }
+    }
+    EXPECT_EQ(roads.excuseUndoKeepsWhatItAdded("menu VORNE > Scaler...", kScalerFile), "step and repeat keeps its copies");
+    EXPECT_FALSE(roads.excuseUndoKeepsWhatItAdded("menu VORNE > Scaler...", kOtherFile)) << "the other's step";
+    EXPECT_FALSE(roads.excuseUndoKeepsWhatItAdded("palette Scaler", kScalerFile));
+}
 
-    roads.add(declared(kScaler));
-    EXPECT_EQ(roads.whyNotUndoable("idle", Bracket::None), "the scaler tidies up at an idle call");
-    EXPECT_EQ(roads.whyNotUndoable("palette Scaler", Bracket::NotUndoable), "a document scale cannot be undone");
-    EXPECT_FALSE(roads.whyNotUndoable("palette Scaler", Bracket::None)) << "a scale of the selection is undoable";
-    EXPECT_EQ(roads.whyUndoKeepsWhatItAdded("menu VORNE > Scaler..."), "step and repeat keeps its copies");
-    EXPECT_FALSE(roads.whyUndoKeepsWhatItAdded("palette Scaler"));
-    EXPECT_FALSE(roads.whyNotUndoable("menu VORNE > Other...", Bracket::NotUndoable));
-    EXPECT_TRUE(roads.whyNotUndoable("undo", Bracket::None)) << "the host's roads stay";
+TEST(UndoRoadsTest, EachDeclaredRoadIsListedWithTheTimesItsReasonWasTaken)
+{
+    UndoRoads roads;
+    EXPECT_TRUE(roads.taken().empty()) << "the host's own roads are not listed";
+    roads.add(declared(kScaler), std::string(kScalerFile));
+    ASSERT_TRUE(roads.excuseNotUndoable("idle", Bracket::None, kScalerFile));
+    ASSERT_TRUE(roads.excuseNotUndoable("idle", Bracket::None, kScalerFile));
+    ASSERT_FALSE(roads.excuseNotUndoable("palette Scaler", Bracket::None, kScalerFile)) << "not in a bracket: not taken";
+    ASSERT_FALSE(roads.excuseNotUndoable("idle", Bracket::None, kOtherFile)) << "another's change: not taken";
+    ASSERT_TRUE(roads.excuseUndoKeepsWhatItAdded("menu VORNE > Scaler...", kScalerFile));
+
+    std::vector<std::string> listed;
+    for (const UndoRoads::Taken& road : roads.taken())
+        listed.push_back(std::string(road.table) + ": " + road.road + " " + std::to_string(road.times));
+    EXPECT_EQ(listed, (std::vector<std::string>{"not undoable: menu VORNE > Scaler... 0", "not undoable: palette Scaler 0",
+                          "not undoable: idle 2", "undo keeps what it added: menu VORNE > Scaler... 1"}));
+    EXPECT_EQ(roads.taken().front().plugin, kScalerFile);
 }
 
 TEST(UndoRoadsTest, AMalformedDeclarationIsRefusedWholeNamingTheEntry)

@@ -73,6 +73,7 @@ TEST(ItemReferencesJson, TheHighestReferenceOfARemovedItemIsKeptAndNewItemsTakeR
     ASSERT_TRUE(deleteItem(layout, removed));
 
     const Json saved = documentToJson(*model.projectOf(layout));
+    ASSERT_TRUE(saved["layouts"][0].contains(kHighestRefKey)) << "the removed item's reference is not kept";
     EXPECT_EQ(saved["layouts"][0][kHighestRefKey], removed);
     EXPECT_EQ(documentContentJson(*model.projectOf(layout))["layouts"][0].count(kHighestRefKey), 0u);
     DocumentModel next;

@@ -287,12 +287,16 @@ protected:
 
     host::model::Story& story(int which) { return *layout().stories().storyOfBox(m_boxes[static_cast<size_t>(which)]); }
 
-    /// What a user could tell apart: the saved document, and each story's selection.
+    /// What a user could tell apart: the saved document, and the selection in each box's story; a box that
+    /// lost its story (an Undo that puts a chain back without its last box) is named instead.
     std::string state()
     {
         std::string text = host::model::documentToJson(*host::context().documents().projectOf(layout())).dump();
-        for (int i = 0; i < 3; ++i)
-            text += " " + std::to_string(story(i).selection().start) + "-" + std::to_string(story(i).selection().end);
+        for (size_t i = 0; i < m_boxes.size(); ++i) {
+            const host::model::Story* shown = layout().stories().storyOfBox(m_boxes[i]);
+            text += shown ? " " + std::to_string(shown->selection().start) + "-" + std::to_string(shown->selection().end)
+                          : " box " + std::to_string(i) + " shows no story";
+        }
         return text;
     }
 
@@ -501,7 +505,8 @@ TEST_F(KeptChainsTest, UndoAndRedoPutBackChainsTextAndBlocks)
         ASSERT_NE(after, before);
         for (int round = 0; round < 2; ++round) {
             ASSERT_TRUE(host().undo());
-            EXPECT_EQ(state(), before) << "undo, round " << round;
+            // The next case works on the boxes' stories: a box left without one stops the test here.
+            ASSERT_EQ(state(), before) << "undo, round " << round;
             EXPECT_EQ(chains(), chainsBefore);
             ASSERT_TRUE(host().redo());
             EXPECT_EQ(state(), after) << "redo, round " << round;

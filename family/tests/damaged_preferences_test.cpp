@@ -1,6 +1,6 @@
-// Trimora's preferences file damaged on a machine with the whole family: the program says so as the plug-ins
-// start, Trimora goes on with its built-in settings, and the nine others work as they do on a fresh machine:
-// the tour of the family prints what it prints there.
+// One plug-in's preferences file damaged on a machine with the whole family (Trimora's): the program says so
+// as the plug-ins start, Trimora goes on with its built-in settings, and the others work as they do on a
+// fresh machine: the tour of the family prints what it prints there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,14 +12,14 @@
 #include "testing/temporary_folder.h"
 #include "trimora/settings/preferences.h"
 
-namespace trimora::testing {
+namespace family::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using xt_testing::readFile;
 using xt_testing::writeFile;
 
-const fs::path kExamples = fs::path(XT_EXAMPLES_DIR).parent_path();
+const fs::path kExamples = XT_EXAMPLES_DIR;
 
 struct Damage {
     const char* what;
@@ -65,7 +65,7 @@ TEST_P(DamagedPreferencesFamilyTest, TrimoraSaysSoAtStartAndTheTourRunsAsOnAFres
     const size_t tourStart = printed.find(tour.substr(0, tour.find('\n')));
     ASSERT_NE(tourStart, std::string::npos) << printed;
     const std::string atStart = printed.substr(0, tourStart);
-    const std::string told = std::string("[message] VORNE: ") + kPreferencesUnreadable
+    const std::string told = std::string("[message] VORNE: ") + trimora::kPreferencesUnreadable
         + " The file is left as it is; when you save a preset or a guide colour, it is kept beside the new file as"
           " \"Trimora(tm) Preferences (not read)\".\n";
     EXPECT_NE(atStart.find(told), std::string::npos) << atStart;
@@ -76,4 +76,4 @@ TEST_P(DamagedPreferencesFamilyTest, TrimoraSaysSoAtStartAndTheTourRunsAsOnAFres
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedPreferencesFamilyTest, ::testing::ValuesIn(kDamages));
 
 } // namespace
-} // namespace trimora::testing
+} // namespace family::testing
