@@ -44,6 +44,7 @@ protected:
 
 constexpr int32_t kSecondParagraph = 4;
 constexpr int32_t kThirdParagraph = 8;
+constexpr int32_t kStoryEnd = 13;
 
 TEST_F(TabBlockTest, TheStopsReachTheParagraphsAskedForWithEveryField)
 {
@@ -62,12 +63,15 @@ TEST_F(TabBlockTest, TheStopsReachTheParagraphsAskedForWithEveryField)
     EXPECT_TRUE(stopsAt(kThirdParagraph).empty()) << "the paragraph after keeps its stops";
 }
 
-TEST_F(TabBlockTest, NoStopsTakeAwayAParagraphsStops)
+TEST_F(TabBlockTest, ARunOfParagraphsTakesTheStopsEachAndNoStopsTakeThemAway)
 {
-    ASSERT_TRUE(setStops(0, kThirdParagraph, {foundation::spaceFilledStop(TabAlignment::Left, pt(20))}));
+    ASSERT_TRUE(setStops(0, kStoryEnd, {foundation::spaceFilledStop(TabAlignment::Left, pt(20))}));
+    for (const int32_t paragraph : {0, kSecondParagraph, kThirdParagraph})
+        EXPECT_EQ(stopsAt(paragraph).size(), 1u) << "the paragraph at " << paragraph;
     ASSERT_TRUE(setStops(kSecondParagraph, kSecondParagraph, {}));
     EXPECT_TRUE(stopsAt(kSecondParagraph).empty());
     EXPECT_EQ(stopsAt(0).size(), 1u);
+    EXPECT_EQ(stopsAt(kThirdParagraph).size(), 1u);
 }
 
 TEST_F(TabBlockTest, WithoutABlockFromTheHostTheParagraphsKeepTheirStops)
