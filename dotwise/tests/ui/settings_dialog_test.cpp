@@ -185,6 +185,14 @@ TEST_F(SettingsDialogTest, ASaveTheHostRefusesIsToldAndTheSavedSettingsStay)
         m_host->faults().clear();
     }
     EXPECT_EQ(messageTexts().size(), std::size(cases));
+
+    // The next save over the kept file leaves the new settings alone in the folder.
+    user().setText(4, "48 pt");
+    user().ok();
+    EXPECT_EQ(runDialog().leftIndent[1], pt(48));
+    EXPECT_EQ(messageTexts().size(), std::size(cases));
+    EXPECT_FALSE(std::filesystem::exists(realPath("Dotwise Settings~")));
+    EXPECT_FALSE(std::filesystem::exists(realPath("Dotwise Settings~old"))) << "the old file goes once replaced";
 }
 
 TEST_F(SettingsDialogTest, WithoutStyleSheetsTheStylePopupsOfferNoOverrideOnly)
