@@ -11,7 +11,6 @@
 #include "mockum/engine/common/host_failures.h"
 #include "mockum/engine/greek/greek_scopes.h"
 #include "mockum/engine/greek/story_words.h"
-#include "xtapi/box_record.h"
 #include "xtapi/tools.h"
 
 namespace mockum {
