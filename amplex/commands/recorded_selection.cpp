@@ -5,13 +5,14 @@
 #include "amplex/undo/undo_list.h"
 #include "foundation/binding/calls/groups.h"
 #include "foundation/binding/calls/items.h"
+#include "foundation/document/group_members.h"
 
 namespace amplex {
 namespace {
 
 std::vector<int32_t> membersOf(int32_t group)
 {
-    return groupMembers(group).value_or(std::vector<int32_t>{});
+    return foundation::groupMembers(group).value_or(std::vector<int32_t>{});
 }
 
 int32_t formGroup(const OpenedGroup& opened)

@@ -15,6 +15,7 @@
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/pages.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/document/group_members.h"
 #include "xtapi/box_record.h"
 #include "xtapi/tools.h"
 
@@ -42,7 +43,7 @@ xt::FixedRect boundsLeavingAnchored(int32_t box)
     const xt::FixedRect whole = boundsOf(box);
     if (xt::calls::ItemTypeOp764(box) == 0 || isRealGroup(box))
         return whole;
-    const auto members = groupMembers(box);
+    const auto members = foundation::groupMembers(box);
     if (!members)
         return whole;
     const std::vector<int32_t> anchored = anchoredInMemberText(*members);

@@ -1,5 +1,5 @@
 // The failed host calls of one list action: the foundation's watch notes them as they happen (the binding
-// notes each failed call itself), and the action tells the user once at its end.
+// notes each failed call itself), and the action's outcome says whether there were any.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,6 @@ public:
     /// Notes a null answer; gives back whether there was one.
     bool present(const void* answer) const;
     bool any() const { return m_watch.failed(); }
-    /// One warning for the whole action when any call failed.
-    void report() const;
 
 private:
     foundation::HostFailureWatch m_watch;

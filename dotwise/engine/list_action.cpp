@@ -1,6 +1,5 @@
-// RunListAction: the checks every palette action passes, then the action's steps.
+// The checks every palette action passes, then the action's steps.
 #include "dotwise/engine/list_run.h"
-#include "dotwise/settings/settings_file.h"
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/document/text_box.h"
@@ -8,7 +7,6 @@
 
 namespace dotwise {
 namespace {
-
 
 /// The current text box while the content tool is chosen, else 0.
 int32_t currentTextBox()
@@ -59,22 +57,23 @@ void runSteps(ListRun& run, int16_t action)
 
 } // namespace
 
-void RunListAction(int16_t action)
+int32_t listActionBox(int16_t action)
 {
     if (action < ActionBullets || action > ActionZeroIndents)
-        return;
-    const int32_t box = currentTextBox();
-    if (box == 0)
-        return;
-    LoadListSettings(listSettings());
+        return 0;
+    return currentTextBox();
+}
+
+ListActionOutcome RunListAction(int32_t box, int16_t action, const ListSettings& settings)
+{
     const auto text = foundation::boxText(box);
     if (!text)
-        return;
-    ListRun run(text->story, listSettings());
+        return ListActionOutcome::NotRun;
+    ListRun run(text->story, settings);
     if (!run.findSelectedParagraphs(text->selectionStart, text->selectionEnd, text->length))
-        return;
+        return ListActionOutcome::NotRun;
     runSteps(run, action);
-    run.finish();
+    return run.finish() ? ListActionOutcome::Done : ListActionOutcome::HostRefused;
 }
 
 } // namespace dotwise

@@ -100,7 +100,7 @@ ListParagraph& ListRun::walkTo(size_t index)
     return m_paragraphs[index];
 }
 
-void ListRun::finish()
+bool ListRun::finish()
 {
     int32_t length = 0;
     if (xt::calls::GetBoxTextInfo(0, nullptr, nullptr, nullptr, &length) == 0)
@@ -114,7 +114,7 @@ void ListRun::finish()
     int32_t value = 0;
     if (xt::calls::GetDocumentWindow(document, &window) == 0 && xt::calls::GetWindowValue3563(window, &value) == 0)
         xt::calls::DocumentOp870(document, value);
-    m_failures.report();
+    return !m_failures.any();
 }
 
 } // namespace dotwise

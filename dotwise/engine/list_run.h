@@ -35,8 +35,8 @@ public:
     void insertNumbers();
     /// Removes markers Dotwise could have written; any other text stays.
     void removeMarkers();
-    /// Selects the range and has the layout redrawn; then tells the user of any failed change.
-    void finish();
+    /// Selects the range and has the layout redrawn; false when the host refused any call of the run.
+    bool finish();
 
     int32_t rangeStart() const { return m_rangeStart; }
     int32_t rangeEnd() const { return m_rangeEnd; }
@@ -73,8 +73,17 @@ enum ListAction : int16_t {
     ActionZeroIndents = 7,
 };
 
-/// Runs one action of the palette on the current text box's selected paragraphs. Nothing happens,
-/// silently, without a document, a current text box and the content tool.
-void RunListAction(int16_t action);
+enum class ListActionOutcome : uint8_t {
+    NotRun,       // the box's text could not be read: nothing changed
+    Done,
+    HostRefused,  // a host call failed, so some paragraphs are not as asked
+};
+
+/// The box a palette action works on: the current text box while the content tool is chosen; 0 without
+/// one, or for a number that names no action, and the action is then not taken.
+int32_t listActionBox(int16_t action);
+
+/// Runs one action of the palette on the selected paragraphs of `box`, with `settings`.
+ListActionOutcome RunListAction(int32_t box, int16_t action, const ListSettings& settings);
 
 } // namespace dotwise

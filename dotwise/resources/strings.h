@@ -14,6 +14,8 @@ enum StringId : int32_t {
 };
 
 inline constexpr char kSettingsItemLabel[] = "Dotwise...";
+/// How a message names the settings file it could not take.
+inline constexpr char kSettingsFileWhat[] = "The Dotwise settings file";
 
 /// The string of `base` for the current language code; empty when the table lacks it.
 std::string loadDotwiseString(int32_t base);

@@ -2,6 +2,7 @@
 #include "dotwise/settings/settings_file.h"
 
 #include <cstring>
+#include <optional>
 
 #include "dotwise/resources/dotwise_id.h"
 #include "foundation/binding/calls/files.h"
@@ -9,18 +10,15 @@
 #include "foundation/document/data_blocks.h"
 #include "foundation/settings/system_folder.h"
 #include "foundation/settings/unread_file.h"
-#include "foundation/text/text_helpers.h"
 #include "xtapi/status.h"
 
 namespace dotwise {
 namespace {
 
-constexpr int16_t kRead = 1;
-constexpr int16_t kReadWrite = 3;
+constexpr int16_t kOpenToRead = 1;
+constexpr int16_t kOpenToWrite = 3;
 constexpr char kSiblingSuffix[] = "~";
-constexpr char kSaveFailed[] = "Sorry, the Dotwise settings could not be saved.";
-constexpr char kBlockDamaged[] =
-    "The Dotwise settings this document carries are damaged: the Dotwise settings file is used instead.";
+constexpr char kAsideSuffix[] = "~old";
 
 int16_t readWholeRecord(xt::FileRef file, ListSettings& settings)
 {
@@ -41,7 +39,7 @@ int16_t writeNewFile(const std::string& path, const ListSettings& settings)
     if (status != xt::kStatusOk)
         return status;
     xt::FileRef file = 0;
-    status = xt::calls::OpenFile(0, 0, path.c_str(), kReadWrite, &file);
+    status = xt::calls::OpenFile(0, 0, path.c_str(), kOpenToWrite, &file);
     if (status == xt::kStatusOk && file == 0)
         status = kStatusDamagedRecord;
     if (status != xt::kStatusOk) {
@@ -60,12 +58,9 @@ int16_t writeNewFile(const std::string& path, const ListSettings& settings)
     return status;
 }
 
-/// Names the file, why it was not taken and what stays in use.
-void tellUnread(const std::string& path, int16_t status, SettingsInUse inUse)
+bool isMissingFile(int16_t status)
 {
-    const foundation::NotTaken why = status == kStatusDamagedRecord ? foundation::NotTaken::Damaged : foundation::NotTaken::Unreadable;
-    const char* left = inUse == SettingsInUse::BuiltIn ? "the built-in settings are used." : "the settings in use stay as they were.";
-    foundation::warnNotTaken("The Dotwise settings file", path, why, left);
+    return status == xt::kStatusFileNotFound || status == xt::kStatusFolderNotFound;
 }
 
 } // namespace
@@ -75,13 +70,19 @@ std::string settingsFilePath()
     return foundation::systemDirectory() + kSettingsFileName;
 }
 
-int16_t LoadListSettingsFile(ListSettings& settings, SettingsInUse inUse)
+std::optional<foundation::NotTaken> notTakenFor(int16_t status)
+{
+    if (status == xt::kStatusOk || isMissingFile(status))
+        return std::nullopt;
+    return status == kStatusDamagedRecord ? foundation::NotTaken::Damaged : foundation::NotTaken::Unreadable;
+}
+
+int16_t LoadListSettingsFile(ListSettings& settings)
 {
     const std::string path = settingsFilePath();
     xt::FileRef file = 0;
-    const int16_t opened = xt::calls::OpenFile(0, 0, path.c_str(), kRead, &file);
-    // No file yet is the state before the first OK, and no news to the user.
-    if (opened == xt::kStatusFileNotFound || opened == xt::kStatusFolderNotFound)
+    const int16_t opened = xt::calls::OpenFile(0, 0, path.c_str(), kOpenToRead, &file);
+    if (isMissingFile(opened))
         return opened;
     int16_t status = opened != xt::kStatusOk ? opened : file == 0 ? kStatusDamagedRecord : xt::kStatusOk;
     ListSettings read = settings;
@@ -91,8 +92,6 @@ int16_t LoadListSettingsFile(ListSettings& settings, SettingsInUse inUse)
     }
     if (status == xt::kStatusOk)
         settings = read;
-    else
-        tellUnread(path, status, inUse);
     return status;
 }
 
@@ -100,30 +99,45 @@ int16_t SaveListSettings(const ListSettings& settings)
 {
     const std::string path = settingsFilePath();
     const std::string sibling = path + kSiblingSuffix;
-    int16_t status = writeNewFile(sibling, settings);
-    if (status == xt::kStatusOk) {
-        xt::calls::DeleteFile(0, 0, path.c_str());
-        status = xt::calls::ToolboxOp2012(0, 0, sibling.c_str(), foundation::bareFileName(path).c_str());
+    const std::string aside = path + kAsideSuffix;
+    const int16_t written = writeNewFile(sibling, settings);
+    if (written != xt::kStatusOk)
+        return written;
+    // The old file steps aside rather than going, so that it comes back when the new one cannot take its place.
+    xt::calls::DeleteFile(0, 0, aside.c_str());
+    const int16_t moved = xt::calls::ToolboxOp2012(0, 0, path.c_str(), foundation::bareFileName(aside).c_str());
+    const bool hadOld = moved == xt::kStatusOk;
+    if (!hadOld && !isMissingFile(moved)) {
+        xt::calls::DeleteFile(0, 0, sibling.c_str());
+        return moved;
     }
-    if (status != xt::kStatusOk)
-        foundation::WarningBox(kSaveFailed);
-    return status;
+    const int16_t placed = xt::calls::ToolboxOp2012(0, 0, sibling.c_str(), foundation::bareFileName(path).c_str());
+    if (placed != xt::kStatusOk) {
+        if (hadOld)
+            xt::calls::ToolboxOp2012(0, 0, aside.c_str(), foundation::bareFileName(path).c_str());
+        xt::calls::DeleteFile(0, 0, sibling.c_str());
+        return placed;
+    }
+    if (hadOld)
+        xt::calls::DeleteFile(0, 0, aside.c_str());
+    return xt::kStatusOk;
 }
 
-void LoadListSettings(ListSettings& settings)
+SettingsLoad LoadListSettings(ListSettings& settings)
 {
+    SettingsLoad load;
     // A settings block the current document carries comes before the settings file.
     if (xt::Handle block = foundation::GetXtData(0, foundation::XtDataDocument, kDotwiseId)) {
         const int32_t size = xt::calls::GetHandleSize(block);
         const bool taken = size > 0 && listSettingsFromBytes(*block, static_cast<size_t>(size), settings);
         xt::calls::DisposeHandle(block);
         if (taken)
-            return;
+            return load;
         // A size the host could not tell is a failed call, not a damaged block.
-        if (size >= 0)
-            foundation::WarningBox(kBlockDamaged);
+        load.damagedBlock = size >= 0;
     }
-    LoadListSettingsFile(settings);
+    load.fileStatus = LoadListSettingsFile(settings);
+    return load;
 }
 
 } // namespace dotwise

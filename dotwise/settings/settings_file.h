@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "dotwise/settings/list_settings.h"
+#include "foundation/settings/unread_file.h"
 #include "xtapi/types.h"
 
 namespace dotwise {
@@ -21,24 +23,30 @@ inline constexpr int16_t kStatusDamagedRecord = 1;
 /// The system directory followed by the file name.
 std::string settingsFilePath();
 
-/// What a file that cannot be read leaves in use, for the message that names it.
-enum class SettingsInUse : uint8_t {
-    Kept,     // the settings in use stay as they were (before a list action)
-    BuiltIn,  // the built-in settings (at start-up)
-};
-
 /// Reads the file into `settings` only when it holds a whole record within the dialog's bounds; otherwise
 /// `settings` stays as it was and the result says why (the host's open or read status, or
-/// kStatusDamagedRecord). A file that is damaged or cannot be read is named to the user with what stays
-/// in use; a missing one is not (it is made at the dialog's first OK).
-int16_t LoadListSettingsFile(ListSettings& settings, SettingsInUse inUse = SettingsInUse::Kept);
+/// kStatusDamagedRecord).
+int16_t LoadListSettingsFile(ListSettings& settings);
 
-/// Writes the record beside the old file and puts it in the old file's place only once it is whole, so
-/// a failed save leaves the saved settings as they were; a failure is told to the user.
+/// Why a read of the file that gave `status` took nothing, as the user is told it; nothing when the
+/// record was taken or there was no file, which is the state before the dialog's first OK and no news.
+std::optional<foundation::NotTaken> notTakenFor(int16_t status);
+
+/// Writes the record beside the old file and puts it in the old file's place only once it is whole, the
+/// old file stepping aside until then, so a failed save leaves the saved settings as they were; the
+/// host's status of the failed step, else 0.
 int16_t SaveListSettings(const ListSettings& settings);
 
+/// Where LoadListSettings found the record, and what it could not take.
+struct SettingsLoad {
+    /// The document carried a block that holds no record the dialog could have written.
+    bool damagedBlock = false;
+    /// The file's read (see LoadListSettingsFile) when the block was not taken, else 0.
+    int16_t fileStatus = 0;
+};
+
 /// The document's block when it carries a whole one within the dialog's bounds, else the file; neither
-/// leaves the record as it was. A damaged block is named to the user before the file is read.
-void LoadListSettings(ListSettings& settings);
+/// leaves the record as it was.
+SettingsLoad LoadListSettings(ListSettings& settings);
 
 } // namespace dotwise

@@ -1,4 +1,4 @@
-// Building, updating and answering Dotwise's menu items.
+// Building and updating Dotwise's menu items.
 #include "dotwise/startup/menus.h"
 
 #include <string>
@@ -57,11 +57,6 @@ void togglePalette()
     updateShowHideItem();
 }
 
-void openSettingsDialog()
-{
-    xt::calls::OpenDialog(foundation::windowId(SettingsDialogWindow), 0, nullptr);
-}
-
 int32_t OnBuildMenus(void* block)
 {
     DotwiseMenus& menus = dotwiseMenus();
@@ -80,19 +75,6 @@ int32_t OnMenuUpdate(void* block)
 {
     static_cast<xt::MenuUpdateBlock*>(block)->answer = 1;
     updateShowHideItem();
-    return 0;
-}
-
-int32_t OnMenuCommand(void* block)
-{
-    const uint16_t item = static_cast<const xt::MenuCommandBlock*>(block)->itemId;
-    const DotwiseMenus& menus = dotwiseMenus();
-    if (item == 0)
-        return 0;
-    if (item == menus.showHideItem)
-        togglePalette();
-    else if (item == menus.settingsItem)
-        openSettingsDialog();
     return 0;
 }
 

@@ -16,6 +16,5 @@ DotwiseMenus& dotwiseMenus();
 
 /// Opens the palette when it is closed, closes it when it is open.
 void togglePalette();
-void openSettingsDialog();
 
 } // namespace dotwise

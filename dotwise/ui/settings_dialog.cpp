@@ -1,12 +1,14 @@
 // The settings dialog: fills its items from the working ListSettings when it opens and writes them
-// back, then saves the file, on OK. It never changes a document.
+// back on OK. It never changes a document.
+#include "dotwise/ui/settings_dialog.h"
+
 #include <array>
 #include <cstring>
 #include <string>
 
 #include "dotwise/resources/dialog_resources.h"
+#include "dotwise/resources/window_ids.h"
 #include "dotwise/settings/list_settings.h"
-#include "dotwise/settings/settings_file.h"
 #include "dotwise/startup/handlers.h"
 #include "dotwise/ui/dialog_items.h"
 #include "foundation/text/font_menu.h"
@@ -45,6 +47,7 @@ constexpr std::array<PopupLabel, 11> kPopupLabels = {{
 }};
 
 int32_t g_banner = 0;
+bool g_accepted = false;
 
 void initialiseItems()
 {
@@ -109,8 +112,7 @@ void enableGapAmounts(bool enabled)
 void opened()
 {
     dialog::showItemPicture(BannerPicture, g_banner);
-    ListSettings& settings = listSettings();
-    LoadListSettings(settings);
+    const ListSettings& settings = listSettings();
     SetPopupMenuResource(GapPopup, 0, GapCharacterMenu);
     SetListSelection(GapPopup, settings.gapKind - 1);
     for (int level = 1; level <= kMaxLevel; ++level) {
@@ -140,9 +142,8 @@ bool itemHit(const xt::WindowCallbackRecord& record)
 
 dialog::OkAnswer accepted()
 {
-    ListSettings& settings = listSettings();
-    ReadSettingsDialog(settings);
-    SaveListSettings(settings);
+    ReadSettingsDialog(listSettings());
+    g_accepted = true;
     return dialog::OkAnswer::Close;
 }
 
@@ -160,6 +161,14 @@ constexpr dialog::DialogHandlers kSettingsDialog{
 int32_t SettingsDialogCallback(void* block)
 {
     return foundation::dialog::dispatchDialogEvent(kSettingsDialog, block);
+}
+
+bool runSettingsDialog()
+{
+    g_accepted = false;
+    // OK is what counts: the items were read back whatever the host answers as the dialog ends.
+    dialog::runModalDialog(SettingsDialogWindow);
+    return g_accepted;
 }
 
 } // namespace dotwise

@@ -5,6 +5,7 @@
 #include "foundation/binding/calls/undo.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/plugin/start_up.h"
+#include "foundation/text/text_helpers.h"
 #include "mockum/engine/common/box_text.h"
 #include "mockum/engine/common/current_box.h"
 #include "mockum/engine/common/host_failures.h"
@@ -22,6 +23,36 @@
 
 namespace mockum {
 namespace {
+
+/// Tells the user that part of the command could not be done, when `watch` saw a failure.
+void reportFailures(const HostFailureWatch& watch)
+{
+    if (watch.failed())
+        foundation::WarningBox("Mockum could not change all of the text: the application refused a step. "
+                               "Undo puts the text back as it was.");
+}
+
+/// What the user reads when a fill does not happen; null for Filled.
+const char* fillRefusalText(FillOutcome outcome)
+{
+    switch (outcome) {
+    case FillOutcome::Filled:
+        return nullptr;
+    case FillOutcome::NotAnEmptyTextBox:
+        return "Mockum fills only an empty text box.";
+    case FillOutcome::Locked:
+        return "The text box is locked, so Mockum left it empty.";
+    case FillOutcome::MissingText:
+        return "Mockum's placeholder text is missing from its resources, so the box was left empty.";
+    case FillOutcome::AlreadyOverflowing:
+        return "The text box cannot show any text, so Mockum left it empty.";
+    case FillOutcome::NoLineFits:
+        return "Not one line of placeholder text fits in the text box, so Mockum left it empty.";
+    case FillOutcome::Failed:
+        return "Mockum could not fill the text box: the application refused a step.";
+    }
+    return nullptr;
+}
 
 bool holdsSelectedText(int32_t box)
 {
@@ -51,7 +82,8 @@ void runGreekItem(bool documentOpen)
         return;
     // An empty text box is filled whatever the tool, since that is what the item's label offers.
     if (IsEmptyTextBox(box)) {
-        FillPlaceholderText(box, foundation::ownResourceFile());
+        if (const char* refusal = fillRefusalText(FillPlaceholderText(box, foundation::ownResourceFile())))
+            foundation::WarningBox(refusal);
         return;
     }
     const int32_t tool = xt::calls::GetCurrentTool();

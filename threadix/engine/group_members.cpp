@@ -1,12 +1,10 @@
-// Reading a group's member list out of the host's handle.
+// A group's members as Threadix reads them, with the tools the host needs for it, and the page it shows.
 #include "threadix/engine/group_members.h"
-
-#include <cstring>
 
 #include "foundation/binding/calls/commands.h"
 #include "foundation/binding/calls/item_walk.h"
 #include "foundation/binding/calls/items.h"
-#include "foundation/binding/calls/memory.h"
+#include "foundation/document/group_members.h"
 #include "threadix/engine/box_facts.h"
 #include "xtapi/tools.h"
 
@@ -15,19 +13,9 @@ namespace threadix {
 std::vector<int32_t> groupMembers(const WorkPlace& place, int32_t group)
 {
     xt::calls::SetCurrentTool(xt::kItemTool);
-    xt::Handle list = nullptr;
-    int16_t count = 0;
-    std::vector<int32_t> members;
-    if (xt::calls::GroupOp720(group, &list, &count) == 0 && list && *list && count > 0) {
-        const int32_t size = xt::calls::GetHandleSize(list);
-        const auto held = static_cast<size_t>(size > 0 ? size : 0) / sizeof(int32_t);
-        members.resize(std::min(held, static_cast<size_t>(count)));
-        // A size the host could not give leaves no members: nothing to copy, and no pointer to copy into.
-        if (!members.empty())
-            std::memcpy(members.data(), *list, members.size() * sizeof(int32_t));
-    }
-    if (list)
-        xt::calls::DisposeHandle(list);
+    // A list the host cannot give whole is noted as a failure and leaves no members: a chain made of
+    // part of a selection would be one the user never chose.
+    std::vector<int32_t> members = foundation::groupMembers(group).value_or(std::vector<int32_t>{});
     xt::calls::XgsOp710(place.document);
     xt::calls::SetCurrentTool(xt::kContentTool);
     return members;

@@ -1,4 +1,5 @@
-// Member lists of groups.
+// What Amplex asks of a group's members: which ride in another member's text, how several become the
+// selection, which are tables, and whether a group is the user's or stands for a selection.
 #include "amplex/engine/common/group_members.h"
 
 #include <algorithm>
@@ -9,14 +10,8 @@
 #include "foundation/binding/component_calls.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
-#include "foundation/document/group_members.h"
 
 namespace amplex {
-
-std::optional<std::vector<int32_t>> groupMembers(int32_t group)
-{
-    return foundation::groupMembers(group);
-}
 
 std::vector<int32_t> anchoredInMemberText(const std::vector<int32_t>& members)
 {

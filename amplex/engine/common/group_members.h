@@ -1,15 +1,12 @@
-// A group's member list as the host gives it, copied out of the host's handle.
+// What Amplex asks of a group's members (the list itself is the foundation's groupMembers): which ride
+// in another member's text, how several become the selection, which are tables, and whether a group is
+// the user's or stands for a selection.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace amplex {
-
-/// The members of a real group or of the selection's pseudo-group, in the host's order; empty when
-/// the host cannot give the list.
-std::optional<std::vector<int32_t>> groupMembers(int32_t group);
 
 /// The members anchored in the story of another member, a text box: they belong to that text and
 /// scale once, with it, and their nominal place is not where they stand on the page.

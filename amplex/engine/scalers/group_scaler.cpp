@@ -25,6 +25,7 @@
 #include "foundation/binding/component_calls.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
+#include "foundation/document/group_members.h"
 #include "xtapi/tools.h"
 
 namespace amplex {
@@ -172,7 +173,7 @@ int32_t scaleGroupAs(int32_t group, GroupUse use)
         xt::calls::XgsOp3971(group);
     engineState().beginScale();
 
-    auto members = groupMembers(group);
+    auto members = foundation::groupMembers(group);
     if (!members) {
         ShowScaleWarning("Memory problem!");
         if (regroup)

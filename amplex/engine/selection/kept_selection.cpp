@@ -6,6 +6,7 @@
 #include "foundation/binding/calls/groups.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/document/group_members.h"
 
 namespace amplex {
 namespace {
@@ -25,7 +26,7 @@ bool standsForSeveral(int32_t item)
 /// current item alone, and is noted.
 std::vector<int32_t> membersOf(int32_t item)
 {
-    auto members = groupMembers(item);
+    auto members = foundation::groupMembers(item);
     if (!members)
         foundation::noteHostFailure();
     return members.value_or(std::vector<int32_t>{});

@@ -11,6 +11,7 @@
 #include "foundation/binding/calls/groups.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/text.h"
+#include "foundation/document/group_members.h"
 #include "foundation/document/text_box.h"
 
 namespace amplex {
@@ -73,7 +74,7 @@ bool surveyTextBox(int32_t box, const Members& members)
 /// Surveys the members, groups inside included; false when the survey has to stop.
 bool surveyGroup(int32_t group)
 {
-    const auto members = groupMembers(group);
+    const auto members = foundation::groupMembers(group);
     if (!members) {
         ShowScaleWarning("Memory problem 3!");
         return true;

@@ -295,6 +295,15 @@ TEST_F(ListActionTest, ADamagedSettingsFileNumbersWithTheSettingsInUseAndSaysSo)
     EXPECT_EQ(messageTexts(), (Texts{"The Dotwise settings file \"Dotwise Settings\" is damaged: the settings in use stay as they were."}));
 }
 
+TEST_F(ListActionTest, ARefusedTextChangeIsToldOnceAndTheOtherParagraphsAreDone)
+{
+    textBox("Apples\rPears\rPlums");
+    m_host->faults().failNth("InsertTextChars", 2);
+    run(ActionBullets);
+    EXPECT_EQ(paragraphs(), (Texts{"<9><2022><9><1E>Apples", "Pears", "<9><2022><9><1E>Plums"}));
+    EXPECT_EQ(messageTexts(), (Texts{"Some paragraphs could not be changed: the host refused a text change."}));
+}
+
 TEST_F(ListActionTest, AParagraphAtTheFarthestIndentKeepsItsMarkerStopsPastItsIndent)
 {
     textBox("far");

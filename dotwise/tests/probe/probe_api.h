@@ -11,11 +11,13 @@ namespace dotwise::probe {
 inline constexpr char kProbeSymbol[] = "XTDotwiseProbe";
 
 struct ProbeApi {
+    /// A palette action as its button runs it, telling the user what went wrong.
     void (*runListAction)(int16_t action);
     ListSettings* (*settings)();
     int16_t (*loadSettingsFile)(ListSettings* settings);
     int16_t (*saveSettings)(const ListSettings* settings);
-    void (*loadSettings)(ListSettings* settings);
+    /// The working settings taken as a palette action takes them, telling the user of any not taken.
+    void (*loadWorkingSettings)();
     PalettePrefs (*palettePrefs)();
     bool (*paletteOpen)();
 };

@@ -115,6 +115,11 @@ TEST_F(SettingsFileTest, AShortFileLeavesTheRecordAsItWasAndSaysSo)
     record.gapKind = GapEnSpace;
     EXPECT_NE(m_probe->loadSettingsFile(&record), 0);
     EXPECT_EQ(record.gapKind, GapEnSpace);
+    EXPECT_TRUE(messageTexts().empty()) << "reading the file tells nothing: the road that reads it does";
+
+    settings().gapKind = GapEnSpace;
+    m_probe->loadWorkingSettings();
+    EXPECT_EQ(settings().gapKind, GapEnSpace);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{kSettingsFileDamaged});
 }
 
@@ -131,11 +136,10 @@ TEST_F(SettingsFileTest, ALongerFileGivesItsFirstRecordAndAMissingOneSaysNothing
     EXPECT_EQ(record.gapKind, GapSpace);
 
     std::filesystem::remove(settingsFile());
-    const size_t shown = messageTexts().size();
-    record.gapKind = GapEnSpace;
-    EXPECT_NE(m_probe->loadSettingsFile(&record), 0);
-    EXPECT_EQ(record.gapKind, GapEnSpace);
-    EXPECT_EQ(messageTexts().size(), shown);
+    settings().gapKind = GapEnSpace;
+    m_probe->loadWorkingSettings();
+    EXPECT_EQ(settings().gapKind, GapEnSpace);
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 struct DamagedRecord {
@@ -167,12 +171,12 @@ TEST_F(SettingsFileTest, AFileHoldingWhatTheDialogWouldRefuseIsNamedAndNotUsed)
         ListSettings stored = defaultListSettings();
         c.damage(stored);
         writeSettingsBytes(stored, sizeof stored);
-        ListSettings record = defaultListSettings();
-        record.gapKind = GapEnSpace;
-        const ListSettings before = record;
+        settings() = defaultListSettings();
+        settings().gapKind = GapEnSpace;
+        const ListSettings before = settings();
         const size_t shown = messageTexts().size();
-        EXPECT_NE(m_probe->loadSettingsFile(&record), 0);
-        EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
+        m_probe->loadWorkingSettings();
+        EXPECT_EQ(std::memcmp(&settings(), &before, sizeof before), 0);
         ASSERT_EQ(messageTexts().size(), shown + 1);
         EXPECT_EQ(messageTexts().back(), kSettingsFileDamaged);
         EXPECT_EQ(xt_testing::readFile(settingsFile()), std::string(reinterpret_cast<const char*>(&stored), sizeof stored))
@@ -230,12 +234,11 @@ TEST_F(SettingsFileTest, ADocumentBlockTakesPrecedenceOnlyWhenWhole)
     const std::vector<uint8_t> whole(reinterpret_cast<const uint8_t*>(&fromBlock), reinterpret_cast<const uint8_t*>(&fromBlock) + sizeof fromBlock);
     host::model::DataBlockHolder& block = documentHolder();
     block.set(kDotwiseId, whole);
-    ListSettings record = defaultListSettings();
-    m_probe->loadSettings(&record);
-    EXPECT_EQ(record.gapKind, GapEnSpace);
+    m_probe->loadWorkingSettings();
+    EXPECT_EQ(settings().gapKind, GapEnSpace);
     block.set(kDotwiseId, std::vector<uint8_t>(whole.begin(), whole.begin() + 100));
-    m_probe->loadSettings(&record);
-    EXPECT_EQ(record.gapKind, GapSpace);
+    m_probe->loadWorkingSettings();
+    EXPECT_EQ(settings().gapKind, GapSpace);
 }
 
 TEST_F(SettingsFileTest, ADocumentBlockHoldingWhatTheDialogWouldRefuseIsNamedAndTheFileIsUsed)
@@ -252,10 +255,10 @@ TEST_F(SettingsFileTest, ADocumentBlockHoldingWhatTheDialogWouldRefuseIsNamedAnd
         const auto* bytes = reinterpret_cast<const uint8_t*>(&fromBlock);
         documentHolder().set(kDotwiseId, std::vector<uint8_t>(bytes, bytes + sizeof fromBlock));
         const size_t shown = messageTexts().size();
-        ListSettings record = defaultListSettings();
-        m_probe->loadSettings(&record);
-        EXPECT_EQ(record.gapKind, GapSpace);
-        EXPECT_EQ(record.gapAmount, fromFile.gapAmount);
+        settings() = defaultListSettings();
+        m_probe->loadWorkingSettings();
+        EXPECT_EQ(settings().gapKind, GapSpace);
+        EXPECT_EQ(settings().gapAmount, fromFile.gapAmount);
         ASSERT_EQ(messageTexts().size(), shown + 1);
         EXPECT_EQ(messageTexts().back(), kSettingsBlockDamaged);
     }

@@ -155,6 +155,46 @@ TEST_F(SettingsDialogTest, OkSavesTheFieldsAndCancelLeavesTheFileAlone)
     EXPECT_EQ(saved.boldMarkers, 1);
 }
 
+TEST_F(SettingsDialogTest, ASaveTheHostRefusesIsToldAndTheSavedSettingsStay)
+{
+    user().setText(4, "24 pt");
+    user().ok();
+    runDialog();
+    const std::string kept = xt_testing::readFile(settingsFile());
+    const struct {
+        const char* operation;
+        int32_t call;
+    } cases[] = {
+        {"CreateFile", 1},
+        {"OpenFile", 2},  // the first reads the settings before the dialog opens
+        {"WriteFile", 1},
+        {"ToolboxOp2012", 1},  // the old file steps aside
+        {"ToolboxOp2012", 2},  // the whole new file takes the old one's place
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        m_host->faults().failNth(c.operation, c.call);
+        user().setText(4, "48 pt");
+        user().ok();
+        const ListSettings saved = runDialog();
+        EXPECT_EQ(messageTexts().back(), "Sorry, the Dotwise settings could not be saved.");
+        EXPECT_EQ(saved.leftIndent[1], pt(24));
+        EXPECT_EQ(xt_testing::readFile(settingsFile()), kept);
+        EXPECT_FALSE(std::filesystem::exists(realPath("Dotwise Settings~"))) << "no half-made file is left";
+        EXPECT_FALSE(std::filesystem::exists(realPath("Dotwise Settings~old")));
+        m_host->faults().clear();
+    }
+    EXPECT_EQ(messageTexts().size(), std::size(cases));
+
+    // The next save over the kept file leaves the new settings alone in the folder.
+    user().setText(4, "48 pt");
+    user().ok();
+    EXPECT_EQ(runDialog().leftIndent[1], pt(48));
+    EXPECT_EQ(messageTexts().size(), std::size(cases));
+    EXPECT_FALSE(std::filesystem::exists(realPath("Dotwise Settings~")));
+    EXPECT_FALSE(std::filesystem::exists(realPath("Dotwise Settings~old"))) << "the old file goes once replaced";
+}
+
 TEST_F(SettingsDialogTest, WithoutStyleSheetsTheStylePopupsOfferNoOverrideOnly)
 {
     for (const int32_t popup : {6, 24}) {

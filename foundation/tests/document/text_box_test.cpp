@@ -5,11 +5,9 @@
 #include <string>
 
 #include "foundation/document/text_box.h"
-#include "foundation/tests/modules/probe/probe_api.h"
-#include "foundation/tests/test_paths.h"
+#include "foundation/tests/probe_document_fixture.h"
 #include "foundation/text/text_helpers.h"
 #include "host/host_context.h"
-#include "testing/probe_host.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
 
@@ -19,18 +17,8 @@ namespace {
 using foundation::BoxKind;
 using namespace host::model::testdoc;
 
-class TextBoxTest : public xt_testing::ProbeHostTest {
+class TextBoxTest : public ProbeDocumentTest {
 protected:
-    TextBoxTest() : ProbeHostTest(FOUNDATION_PROBE_PATH) {}
-
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(ProbeHostTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(startHost());
-        ASSERT_NO_FATAL_FAILURE(resolveTable(probe::kProbeSymbol, m_api));
-        newDocument(1);
-    }
-
     BoxKind kindOf(int32_t box) const { return static_cast<BoxKind>(m_api->boxKind(box)); }
 
     struct Offset {
@@ -54,8 +42,6 @@ protected:
             m_api->disposeTextObject(text);
         return out;
     }
-
-    const probe::ProbeApi* m_api = nullptr;
 };
 
 TEST_F(TextBoxTest, EachItemHasItsKind)

@@ -231,7 +231,8 @@ TEST_F(SkeletonTest, AModuleKeptLoadedIsSetUpAfreshByEachNewHost)
         for (int hostNumber = 1; hostNumber <= 10; ++hostNumber) {
             makeHost();
             const auto results = load({kLowSibling});
-            const host::PluginInfo* low = pluginWithId(host().plugins(), xt::fourCC("BBR#"));
+            const std::vector<host::PluginInfo> plugins = host().plugins();
+            const host::PluginInfo* low = pluginWithId(plugins, xt::fourCC("BBR#"));
             if (results.size() != 1 || !results[0].loaded || !low || !host().hasWindowCallback(low->windowIdBase)) {
                 std::fprintf(stderr, "host %d: %s\n", hostNumber, results.empty() ? "" : results[0].message.c_str());
                 std::exit(1);

@@ -9,7 +9,6 @@
 #include "foundation/binding/calls/text.h"
 #include "foundation/binding/calls/undo.h"
 #include "foundation/binding/host_failures.h"
-#include "foundation/text/text_helpers.h"
 #include "mockum/engine/common/box_text.h"
 #include "mockum/engine/common/document_view.h"
 #include "mockum/engine/common/host_failures.h"
@@ -142,27 +141,6 @@ FillOutcome fill(int32_t box, int16_t ownResourceFile, const DocumentView& view)
 
 } // namespace
 
-const char* fillRefusalText(FillOutcome outcome)
-{
-    switch (outcome) {
-    case FillOutcome::Filled:
-        return nullptr;
-    case FillOutcome::NotAnEmptyTextBox:
-        return "Mockum fills only an empty text box.";
-    case FillOutcome::Locked:
-        return "The text box is locked, so Mockum left it empty.";
-    case FillOutcome::MissingText:
-        return "Mockum's placeholder text is missing from its resources, so the box was left empty.";
-    case FillOutcome::AlreadyOverflowing:
-        return "The text box cannot show any text, so Mockum left it empty.";
-    case FillOutcome::NoLineFits:
-        return "Not one line of placeholder text fits in the text box, so Mockum left it empty.";
-    case FillOutcome::Failed:
-        return "Mockum could not fill the text box: the application refused a step.";
-    }
-    return nullptr;
-}
-
 FillOutcome FillPlaceholderText(int32_t box, int16_t ownResourceFile)
 {
     const HostFailureWatch watch;
@@ -176,8 +154,6 @@ FillOutcome FillPlaceholderText(int32_t box, int16_t ownResourceFile)
         if (outcome == FillOutcome::Filled && watch.failed())
             outcome = FillOutcome::Failed;
     }
-    if (const char* refusal = fillRefusalText(outcome))
-        foundation::WarningBox(refusal);
     return outcome;
 }
 

@@ -16,11 +16,7 @@ enum class FillOutcome : uint8_t {
     Failed,
 };
 
-/// Fills `box` in one undo step and tells the user why when it does not; the text of a refused box
-/// stays as it was.
+/// Fills `box` in one undo step, or says why it did not; the text of a refused box stays as it was.
 FillOutcome FillPlaceholderText(int32_t box, int16_t ownResourceFile);
-
-/// What the user reads when a fill does not happen; null for Filled.
-const char* fillRefusalText(FillOutcome outcome);
 
 } // namespace mockum

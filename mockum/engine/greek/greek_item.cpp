@@ -2,36 +2,19 @@
 #include <vector>
 
 #include "foundation/binding/calls/items.h"
-#include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/document/group_members.h"
 #include "mockum/engine/common/box_text.h"
 #include "mockum/engine/common/current_box.h"
 #include "mockum/engine/common/document_view.h"
 #include "mockum/engine/common/host_failures.h"
 #include "mockum/engine/greek/greek_scopes.h"
 #include "mockum/engine/greek/story_words.h"
-#include "xtapi/box_record.h"
 #include "xtapi/tools.h"
 
 namespace mockum {
 namespace {
-
-/// The group's members in the host's order; empty when it has none or the host could not list them.
-std::vector<int32_t> membersOf(int32_t group)
-{
-    xt::Handle list = nullptr;
-    int16_t count = 0;
-    if (watched(xt::calls::GroupOp720(group, &list, &count)) != 0 || !list)
-        return {};
-    std::vector<int32_t> members;
-    if (count > 0 && xt::calls::GetHandleSize(list) >= count * static_cast<int32_t>(sizeof(int32_t))) {
-        for (int16_t i = 0; i < count; ++i)
-            members.push_back(xt::readAt<int32_t>(*list, static_cast<size_t>(i) * sizeof(int32_t)));
-    }
-    xt::calls::DisposeHandle(list);
-    return members;
-}
 
 /// A box's neighbour in its chain. A host that fails to answer answers 0, as for a box that ends its
 /// chain, and the box would then greek text another box shows; so a 0 is confirmed by asking again.
@@ -82,7 +65,8 @@ void greekTextBox(int32_t box, const GreekSettings& settings)
 void greekGroup(int32_t group, const GreekSettings& settings)
 {
     xt::calls::SetCurrentTool(xt::kItemTool);
-    const std::vector<int32_t> members = membersOf(group);
+    // A list the host cannot give whole greeks no member: the failure is noted for the command to tell.
+    const std::vector<int32_t> members = foundation::groupMembers(group).value_or(std::vector<int32_t>{});
     for (const int32_t member : members) {
         xt::calls::SetCurrentBox(member);
         setCurrentBoxGlobal(member);

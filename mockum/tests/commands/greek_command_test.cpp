@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mockum/tests/mockum_fixture.h"
+#include "testing/replaced_operation.h"
 #include "xtapi/text_records.h"
 #include "win32/standin.h"
 #include "xtapi/tools.h"
@@ -176,6 +177,21 @@ TEST_F(GreekCommandTest, AGroupIsGreekedMemberByMemberNestedGroupsToo)
     EXPECT_EQ(textOf(b), "gamma datle");
     EXPECT_EQ(textOf(c), "enolisp");
     EXPECT_EQ(items().current(), outer) << "the group is current again";
+}
+
+TEST_F(GreekCommandTest, AGroupTheHostListsShortIsNotGreekedInPartAndTheUserIsTold)
+{
+    const int32_t a = textBox(0, rect(0, 0, 100, 200), "alpha beta");
+    const int32_t b = textBox(0, rect(120, 0, 220, 200), "gamma delta");
+    select({host::model::testdoc::addGroup(layout(), {a, b}).ref()});
+    useTool(xt::kItemTool);
+    const xt_testing::ShortGroupLists shortLists(*m_host);
+
+    ASSERT_TRUE(choose("Greek-Ungreek Text"));
+    EXPECT_EQ(textOf(a), "alpha beta");
+    EXPECT_EQ(textOf(b), "gamma delta");
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{
+        "Mockum could not change all of the text: the application refused a step. Undo puts the text back as it was."});
 }
 
 TEST_F(GreekCommandTest, BelowTheThresholdOnlySmallWordsChange)

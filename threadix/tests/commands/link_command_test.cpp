@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/model/text/text_boxes.h"
+#include "testing/replaced_operation.h"
 #include "threadix/tests/threadix_fixture.h"
 
 namespace threadix::testing {
@@ -24,6 +25,18 @@ TEST_F(LinkCommandTest, TheSelectionIsLinkedInTheOrderChosen)
     EXPECT_EQ(shows(a), "one|");
     EXPECT_EQ(shows(b), "two");
     EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(LinkCommandTest, ASelectionTheHostListsShortIsNotLinkedInPartAndTheUserIsTold)
+{
+    const int32_t a = lineBox(0, 0, "one");
+    const int32_t b = lineBox(0, 1, "two");
+    const int32_t c = lineBox(0, 2, "three");
+    select({a, b, c});
+    const xt_testing::ShortGroupLists shortLists(*m_host);
+    ASSERT_TRUE(runThreadix({DialogAction::click(kLink)}));
+    EXPECT_EQ(chains({a, b, c}), "a b c");
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Threadix could not change every chain as asked: the application refused a step."});
 }
 
 TEST_F(LinkCommandTest, KeepTextEndsEachBoxWithANextBoxCharacter)

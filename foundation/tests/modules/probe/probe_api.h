@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/memory/handle_array.h"
+#include "xtapi/text_records.h"
 #include "xtapi/types.h"
 
 namespace probe {
@@ -107,6 +109,12 @@ struct ProbeApi {
     bool (*firstOffsetOf)(int32_t box, int32_t* offset, bool* failureNoted);
     /// A host text as a string, at most `limit` characters; `take` disposes of the text object.
     void (*textString)(xt::TextObject text, size_t limit, bool take, std::string* out);
+
+    // A group's members; false where the helper gives nothing.
+    bool (*groupMembers)(int32_t group, std::vector<int32_t>* members, bool* failureNoted);
+    /// The colours of `list` (0: the current document's) as the confirmed walk meets them.
+    void (*walkColours)(int32_t list, std::vector<int16_t>* colours);
+    bool (*setTabStops)(int32_t story, int32_t start, int32_t end, const xt::TabEntry* stops, size_t count);
 };
 
 } // namespace probe

@@ -1,12 +1,18 @@
 // The probe test module: a plug-in built on the foundation that also exports its toolkit to the tests.
 #include <array>
 #include <cstring>
+#include <span>
+#include <utility>
+#include <vector>
 
+#include "foundation/binding/calls/colours.h"
 #include "foundation/binding/calls/cursor.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/document/colour_walk.h"
 #include "foundation/document/data_blocks.h"
+#include "foundation/document/group_members.h"
 #include "foundation/document/text_box.h"
 #include "foundation/memory/handle_array.h"
 #include "foundation/plugin/plugin_description.h"
@@ -15,7 +21,9 @@
 #include "foundation/presets/presets_page.h"
 #include "foundation/tests/modules/probe/probe_api.h"
 #include "foundation/tests/modules/probe/probe_settings.h"
+#include "foundation/text/tab_block.h"
 #include "foundation/text/text_helpers.h"
+#include "xtapi/colour_records.h"
 #include "xtapi/messages.h"
 
 namespace probe {
@@ -203,6 +211,23 @@ void textString(xt::TextObject text, size_t limit, bool take, std::string* out)
     *out = take ? foundation::takeText(text, limit) : foundation::textString(text, limit);
 }
 
+bool groupMembers(int32_t group, std::vector<int32_t>* members, bool* failureNoted)
+{
+    const foundation::HostFailureWatch watch;
+    auto found = foundation::groupMembers(group);
+    *failureNoted = watch.failed();
+    if (found)
+        *members = std::move(*found);
+    return found.has_value();
+}
+
+void walkColours(int32_t list, std::vector<int16_t>* colours)
+{
+    for (int32_t c = xt::calls::ColorOp344(list, xt::kEveryColour); c >= 0 && c != xt::kColourEnd;
+         c = foundation::confirmedNextColour(list, static_cast<int16_t>(c)))
+        colours->push_back(static_cast<int16_t>(c));
+}
+
 } // namespace
 } // namespace probe
 
@@ -260,4 +285,9 @@ extern "C" XT_PLUGIN_EXPORT const probe::ProbeApi XTFoundationProbe{
     .boxText = &probe::boxText,
     .firstOffsetOf = &probe::firstOffsetOf,
     .textString = &probe::textString,
+    .groupMembers = &probe::groupMembers,
+    .walkColours = &probe::walkColours,
+    .setTabStops = [](int32_t story, int32_t start, int32_t end, const xt::TabEntry* stops, size_t count) {
+        return foundation::setTabStops(story, start, end, std::span<const xt::TabEntry>(stops, count));
+    },
 };
