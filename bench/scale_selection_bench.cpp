@@ -44,7 +44,7 @@ public:
         for (int i = 0; i < count; ++i)
             m_items.push_back(addItem(i));
         amplex::ScaleSettings& settings = *m_engine->currentSettings();
-        settings.ScaleWhat = amplex::ScaleSelectionOnly;
+        settings.ScaleWhat = amplex::ScaleWhatSelection;
         settings.Constrain = 0;
     }
 

@@ -54,7 +54,7 @@ public:
         m_original = testdoc::addTextBox(*m_layout, 0, testdoc::rect(100, 100, 130, 200)).ref();
         testdoc::setText(*m_layout, m_original, "The copied box");
         amplex::ScaleSettings& settings = *m_engine->currentSettings();
-        settings.ScaleWhat = amplex::ScaleSelectionOnly;
+        settings.ScaleWhat = amplex::ScaleWhatSelection;
         settings.Constrain = 0;
         settings.StepFactor = 0;
         settings.HorizontalFactor = testdoc::pt(1);

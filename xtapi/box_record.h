@@ -37,6 +37,8 @@ constexpr bool isBezier(uint8_t s) { return s == kBezier || s == kBezierLine; }
 constexpr bool hasShapeData(uint8_t s) { return isPointList(s) || isBezier(s); }
 } // namespace shape
 
+/// Bit of the item flags at +4: the item's background is not drawn, whatever its colour and shade.
+inline constexpr uint8_t kNoBackground = 0x01;
 /// Bits of the 16-bit flags at +38.
 inline constexpr uint16_t kPictureMirroredAcross = 0x80;
 inline constexpr uint16_t kPictureMirroredDown = 0x100;
@@ -134,7 +136,9 @@ static_assert(sizeof(TextFields) == 44);
 /// The shape-data handle at 146 is 8 bytes on a 64-bit build; it lies over the rectangle's top and
 /// left, which a shaped item does not use.
 struct BoxRecord {
-    uint8_t reserved0[14];    // 0
+    uint8_t reserved0[4];     // 0
+    uint8_t itemFlags;        // 4: kNoBackground
+    uint8_t reserved5[9];     // 5
     Fixed angle;              // 14: degrees; a line whose whole part is 0 is written by its end points
     Fixed skew;               // 18
     uint8_t reserved22[16];   // 22
@@ -143,11 +147,14 @@ struct BoxRecord {
     uint8_t shape;            // 41: shape::k*
     Fixed weight;             // 42: frame or line weight
     uint8_t style;            // 46: line style and arrowheads (kLineStyleMask, kArrowAt*)
-    uint8_t reserved47[3];    // 47
+    uint8_t reserved47;       // 47
+    int16_t mark;             // 48: a number the item's maker keeps on it; the host keeps it unread
     Fixed frameShade;         // 50: shade of the frame or line, 1.0 the full colour
     uint8_t reserved54[4];    // 54
     int16_t frameColour;      // 58: colour of the frame or line, a number of the layout's colour table
-    uint8_t reserved60[50];   // 60
+    uint8_t reserved60[42];   // 60
+    uint8_t makerByte;        // 102: cleared by the plug-ins on the rules and labels they make; kept unread
+    uint8_t reserved103[7];   // 103
     Fixed outsets[4];         // 110, 114, 118, 122: top, left, bottom, right
     uint8_t reserved126[20];  // 126
     union {
@@ -171,10 +178,13 @@ struct BoxRecord {
 
 inline constexpr size_t kBoxRecordSize = 538;
 static_assert(sizeof(BoxRecord) == kBoxRecordSize);
+static_assert(offsetof(BoxRecord, itemFlags) == 4);
 static_assert(offsetof(BoxRecord, angle) == 14);
 static_assert(offsetof(BoxRecord, skew) == 18);
 static_assert(offsetof(BoxRecord, flags) == 38);
 static_assert(offsetof(BoxRecord, style) == 46);
+static_assert(offsetof(BoxRecord, mark) == 48);
+static_assert(offsetof(BoxRecord, makerByte) == 102);
 static_assert(offsetof(BoxRecord, kind) == 40);
 static_assert(offsetof(BoxRecord, lockFlags) == 389);
 static_assert(offsetof(BoxRecord, shape) == 41);

@@ -34,7 +34,7 @@ constexpr ScaleSettings makeDefaults()
     s.ShowFitting = 1;
     s.ScaleDropShadows = 1;
     s.Constrain = 1;
-    s.ScaleWhat = ScaleSelectionOnly;
+    s.ScaleWhat = ScaleWhatSelection;
     s.ScaleByPercent = 1;
     s.ScaleFrom = FromUpperLeftOfSelection;
     s.HorizontalFactor = 0xC000;
@@ -103,7 +103,7 @@ constexpr FieldRule kFieldRules[] = {
     AMPLEX_FLAG(ScaleDropShadows),
     AMPLEX_FLAG(Constrain),
     AMPLEX_RANGE(FitToChoice, 0, kMaxFitToChoice),
-    AMPLEX_RANGE(ScaleWhat, ScaleDocument, ScalePageRange),
+    AMPLEX_RANGE(ScaleWhat, ScaleWhatDocument, ScaleWhatFromPage),
     AMPLEX_RANGE(ScaleByPercent, 0, 1),
     AMPLEX_RANGE(ScaleFrom, FromUpperLeftOfSelection, FromCenterOfItems),
     AMPLEX_ZERO(padding46),

@@ -171,7 +171,7 @@ static_assert(offsetof(ScaleSettings, RoundFontsStep) == 140);
 static_assert(offsetof(ScaleSettings, reserved144) == 144);
 
 /// `ScaleWhat`.
-enum ScaleScope : int16_t { ScaleDocument = 0, ScaleSelectionOnly = 1, ScalePageRange = 2 };
+enum ScaleScope : int16_t { ScaleWhatDocument = 0, ScaleWhatSelection = 1, ScaleWhatFromPage = 2 };
 
 /// `ScaleFrom`.
 enum ScaleOriginChoice : int16_t {

@@ -8,14 +8,7 @@ namespace amplex {
 
 void configureAmplexPresets()
 {
-    foundation::PresetFolderConfig config;
-    config.folderNameId = StringPresetFolder;
-    config.backupNameId = StringBackupFolder;
-    // Only the code-0 strings exist and an id moved by 10 x code names another of them, so the
-    // folder names never move with the language (see localisedStringId).
-    config.languageStride = 0;
-    config.settings = foundation::presetSettings(settingsFile());
-    foundation::configurePresetFolder(config);
+    foundation::configurePresetFolder(StringPresetFolder, StringBackupFolder, foundation::presetSettings(settingsFile()));
 }
 
 } // namespace amplex

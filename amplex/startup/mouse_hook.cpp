@@ -8,15 +8,10 @@
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/plugin/skeleton.h"
+#include "xtapi/box_record.h"
 
 namespace amplex {
 namespace {
-
-constexpr size_t kKindOffset = 40;
-constexpr size_t kGroupFlagsOffset = 388;
-constexpr uint8_t kGroupKind = 2;
-constexpr uint8_t kUnscaledPlainKind = 5;
-constexpr uint8_t kSelectionGroupBit = 0x01;
 
 HHOOK g_hook = nullptr;
 ClickRecord g_click;
@@ -57,29 +52,29 @@ void keepMembers(int32_t group)
 
 void noteBox(int32_t box)
 {
-    auto* record = static_cast<const uint8_t*>(xt::calls::GetBoxRecord(nullptr, box, 0));
+    auto* record = static_cast<xt::BoxRecord*>(xt::calls::GetBoxRecord(nullptr, box, 0));
     if (!record) {
         clearClickedItem();
         return;
     }
-    const uint8_t kind = record[kKindOffset];
-    if (kind == kGroupKind) {
+    const auto kind = static_cast<xt::BoxKind>(record->kind);
+    if (kind == xt::BoxKind::Group) {
         g_click.kindFlag = false;
-        if ((record[kGroupFlagsOffset] & kSelectionGroupBit) == 0) {
+        if ((record->groupFlags & xt::kSelectionGroupBit) == 0) {
             g_click.groupFlag = false;
             g_click.box = box;
         } else {
             keepMembers(box);
         }
         readBounds(box);
-    } else if (kind == kUnscaledPlainKind) {
+    } else if (kind == xt::BoxKind::Plain) {
         clearClickedItem();
     } else {
         g_click.kindFlag = true;
         g_click.box = box;
         readBounds(box);
     }
-    xt::calls::ReleaseBoxRecord(const_cast<uint8_t*>(record), 1);
+    xt::calls::ReleaseBoxRecord(record, 1);
 }
 
 void notePress()

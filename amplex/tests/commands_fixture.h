@@ -21,7 +21,7 @@ protected:
         newDocument(2);
         // A plain percentage scale of the selection unless a test says otherwise.
         settings().Constrain = 0;
-        settings().ScaleWhat = ScaleSelectionOnly;
+        settings().ScaleWhat = ScaleWhatSelection;
         settings().ScaleByPercent = 1;
     }
 

@@ -35,7 +35,7 @@ protected:
     /// Scales the items one by one as a page-range scale of the page that holds `onPage` would.
     void scaleInPageRange(const std::vector<int32_t>& refs, int32_t onPage)
     {
-        settings().ScaleWhat = ScalePageRange;
+        settings().ScaleWhat = ScaleWhatFromPage;
         m_engine->setCurrentScalePage(m_engine->pageKeyOf(onPage));
         for (const int32_t ref : refs) {
             host::model::testdoc::select(layout(), {ref});
@@ -55,7 +55,7 @@ protected:
     /// A document-mode scale of one item about the driver's origin.
     void scaleInDocument(int32_t ref, xt::FixedPoint origin)
     {
-        settings().ScaleWhat = ScaleDocument;
+        settings().ScaleWhat = ScaleWhatDocument;
         host::model::testdoc::select(layout(), {ref});
         m_engine->setOrigin(origin);
         m_engine->scaleSelection();

@@ -26,7 +26,7 @@ protected:
         const ScaleSettings kept = s;
         s = ScaleSettings{};
         s.RoundFontsStep = kept.RoundFontsStep;
-        s.ScaleWhat = ScaleSelectionOnly;
+        s.ScaleWhat = ScaleWhatSelection;
         s.ScaleFrom = kept.ScaleFrom;
         setFactors(1.0, 1.0);
         m_text->setOrigin({0, 0});

@@ -60,9 +60,9 @@ constexpr int32_t kRoundStepField = 29;
 
 void applyScopeRule(int16_t scaleWhat)
 {
-    setEnabled(16, scaleWhat != ScaleSelectionOnly);
-    setEnabled(17, scaleWhat == ScaleDocument);
-    setEnabled(18, scaleWhat == ScaleDocument);
+    setEnabled(16, scaleWhat != ScaleWhatSelection);
+    setEnabled(17, scaleWhat == ScaleWhatDocument);
+    setEnabled(18, scaleWhat == ScaleWhatDocument);
 }
 
 void applyKeepRule(const ScaleSettings& settings)

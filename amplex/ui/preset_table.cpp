@@ -85,7 +85,7 @@ void SetPresetFitToKind(int32_t index)
     if (scratch.ScaleByPercent != 0)
         scratch.FitToListKind = FitToNotOffered;
     else
-        scratch.FitToListKind = scratch.ScaleWhat == ScaleSelectionOnly ? FitToSelections : FitToDocuments;
+        scratch.FitToListKind = scratch.ScaleWhat == ScaleWhatSelection ? FitToSelections : FitToDocuments;
     const foundation::PresetEntry* entry = presetAt(index);
     if (settingsFile().create(&scratch, presetPath(*entry).c_str()) != 0)
         return;

@@ -138,8 +138,8 @@ foundation::dialog::OkAnswer onOk()
         if (tab == kTextFitTab)
             settings.FitTextRequest = 1;
     }
-    if (settings.ScaleDocumentSize == 0 && settings.ScaleWhat == ScaleDocument)
-        settings.ScaleWhat = ScalePageRange;
+    if (settings.ScaleDocumentSize == 0 && settings.ScaleWhat == ScaleWhatDocument)
+        settings.ScaleWhat = ScaleWhatFromPage;
     return foundation::dialog::OkAnswer::Close;
 }
 

@@ -30,17 +30,17 @@ void showValues(Fixed horizontal, Fixed vertical, Fixed step)
 
 int32_t scaleWhatRadio(int16_t scaleWhat)
 {
-    if (scaleWhat == ScaleDocument)
+    if (scaleWhat == ScaleWhatDocument)
         return DocumentRadio;
-    return scaleWhat == ScalePageRange ? FromPageRadio : SelectionRadio;
+    return scaleWhat == ScaleWhatFromPage ? FromPageRadio : SelectionRadio;
 }
 
 int16_t scaleWhatOf(int32_t radio, int16_t fallback)
 {
     switch (radio) {
-    case SelectionRadio: return ScaleSelectionOnly;
-    case DocumentRadio: return ScaleDocument;
-    case FromPageRadio: return ScalePageRange;
+    case SelectionRadio: return ScaleWhatSelection;
+    case DocumentRadio: return ScaleWhatDocument;
+    case FromPageRadio: return ScaleWhatFromPage;
     default: return fallback;
     }
 }
@@ -94,7 +94,7 @@ Size scaleReference()
 void FillFitToList()
 {
     auto& settings = currentSettings();
-    const bool selection = settings.ScaleWhat == ScaleSelectionOnly && !dialogState().noSelection();
+    const bool selection = settings.ScaleWhat == ScaleWhatSelection && !dialogState().noSelection();
     dialogState().setFitToEntries(selection ? FitToEntries::Selection : FitToEntries::Paper);
     const int32_t count = selection ? kSelectionFitToCount : kPaperFitToCount;
     const int32_t choice = settings.FitToChoice;
@@ -109,7 +109,7 @@ void UpdateScalePageEnabling()
     for (int32_t item : {PercentRadio, ConstrainBox, HorizontalField, VerticalField, ScaleFromList, ScaleByLabel,
              ScaleFromLabel, HorizontalPicture, VerticalPicture})
         setEnabled(item, !fitting);
-    const bool stepping = !fitting && settings.ScaleWhat == ScaleSelectionOnly;
+    const bool stepping = !fitting && settings.ScaleWhat == ScaleWhatSelection;
     for (int32_t item : {RepeatField, StepField, RepeatLabel, StepLabel})
         setEnabled(item, stepping);
 }

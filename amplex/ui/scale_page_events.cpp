@@ -52,7 +52,7 @@ void chooseScaleWhat(int16_t scaleWhat)
     auto& settings = currentSettings();
     auto& state = dialogState();
     settings.ScaleWhat = scaleWhat;
-    const bool selection = scaleWhat == ScaleSelectionOnly;
+    const bool selection = scaleWhat == ScaleWhatSelection;
     if (!selection)
         settings.FitTextRequest = 0;
     const bool listChanges = selection == state.paperSizeFit();
@@ -166,9 +166,9 @@ void itemHit(int32_t item, int32_t detail)
 {
     auto& settings = currentSettings();
     switch (item) {
-    case SelectionRadio: chooseScaleWhat(ScaleSelectionOnly); break;
-    case DocumentRadio: chooseScaleWhat(ScaleDocument); break;
-    case FromPageRadio: chooseScaleWhat(ScalePageRange); break;
+    case SelectionRadio: chooseScaleWhat(ScaleWhatSelection); break;
+    case DocumentRadio: chooseScaleWhat(ScaleWhatDocument); break;
+    case FromPageRadio: chooseScaleWhat(ScaleWhatFromPage); break;
     case PercentRadio:
         dialogState().setFitToOn(false);
         setChecked(FitToBox, false);
@@ -207,8 +207,8 @@ void initItems()
         DefineRadioGroup(DocumentRadio, FromPageRadio, 0);
         setEnabled(SelectionRadio, false);
         currentSettings().ScaleDocumentSize = 1;
-        if (currentSettings().ScaleWhat == ScaleSelectionOnly)
-            currentSettings().ScaleWhat = ScaleDocument;
+        if (currentSettings().ScaleWhat == ScaleWhatSelection)
+            currentSettings().ScaleWhat = ScaleWhatDocument;
     } else {
         DefineRadioGroup(SelectionRadio, FromPageRadio, 0);
     }

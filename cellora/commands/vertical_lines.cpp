@@ -22,7 +22,6 @@ namespace {
 using namespace xt::calls;
 
 /// Bit 0 of the record's byte 4: the box shows no background, so the stripes behind it show.
-constexpr uint8_t kNoBackgroundBit = 0x01;
 /// ItemOp198's flag that deletes the item.
 constexpr uint8_t kDeleteDrawn = 1;
 
@@ -84,9 +83,9 @@ bool showBehind(int32_t box, bool behind)
     if (!record)
         return false;
     if (behind)
-        record->reserved0[4] |= kNoBackgroundBit;
+        record->itemFlags |= xt::kNoBackground;
     else
-        record->reserved0[4] &= static_cast<uint8_t>(~kNoBackgroundBit);
+        record->itemFlags &= static_cast<uint8_t>(~xt::kNoBackground);
     return record.store();
 }
 

@@ -6,7 +6,6 @@
 #include "cellora/resources/strings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/presets/presets.h"
-#include "foundation/settings/system_folder.h"
 #include "foundation/text/text_helpers.h"
 
 namespace cellora {
@@ -41,26 +40,14 @@ const foundation::SettingsFile<TableSettings>& settingsFile()
 
 void configureCelloraPresets()
 {
-    foundation::PresetFolderConfig config;
-    config.folderNameId = StringPresetFolder;
-    config.backupNameId = StringBackupFolder;
-    // The string ids are fixed: the language code is kept and never read.
-    config.languageStride = 0;
-    config.settings = foundation::presetSettings(settingsFile());
-    foundation::configurePresetFolder(config);
-}
-
-std::string makePresetFolder()
-{
-    return foundation::makeSystemSubfolder(loadCelloraString(StringPresetFolder));
+    foundation::configurePresetFolder(StringPresetFolder, StringBackupFolder, foundation::presetSettings(settingsFile()));
 }
 
 void LoadDefaultSettings()
 {
-    const std::string folder = makePresetFolder();
-    if (folder.empty())
+    const std::string path = foundation::defaultPresetPath();
+    if (path.empty())
         return;
-    const std::string path = folder + "\\" + kDefaultSettingsName;
     g_startingUp = true;
     const int16_t status = settingsFile().read(nullptr, path.c_str());
     g_startingUp = false;

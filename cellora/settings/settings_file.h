@@ -9,7 +9,6 @@
 namespace cellora {
 
 inline constexpr xt::FourLetterCode kSettingsCreator = xt::fourCC("BBR3");
-inline constexpr char kDefaultSettingsName[] = "Default.prf";
 
 inline constexpr char kLoadFailed[] = "Sorry, problems loading settings!";
 inline constexpr char kSaveFailed[] = "Sorry, problems saving settings!";
@@ -21,9 +20,6 @@ const foundation::SettingsFile<TableSettings>& settingsFile();
 
 /// Hands the settings file and the folder names to the foundation's preset code.
 void configureCelloraPresets();
-
-/// The full path of the preset folder, made when missing ("" when the system directory is unknown).
-std::string makePresetFolder();
 
 /// Reads "Default.prf" of the preset folder into the working record (silently when it is missing; a
 /// file that cannot be read is named, and the built-in settings stay) and the working columns from it.

@@ -202,6 +202,20 @@ void configurePresetFolder(const PresetFolderConfig& config)
     presetState().configure(config);
 }
 
+void configurePresetFolder(int32_t folderNameId, int32_t backupNameId, const PresetSettings& settings)
+{
+    configurePresetFolder(PresetFolderConfig{.folderNameId = folderNameId, .backupNameId = backupNameId, .settings = settings});
+}
+
+std::string defaultPresetPath()
+{
+    const std::string name = folderName(presetState().config().folderNameId);
+    if (!isPlainFolderName(name))
+        return {};
+    const std::string folder = makeSystemSubfolder(name);
+    return folder.empty() ? std::string() : folder + '\\' + kDefaultPresetName;
+}
+
 void ScanPresetFolder(xt::Handle list)
 {
     if (!list || presetState().folder().empty())

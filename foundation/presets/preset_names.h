@@ -12,6 +12,8 @@ inline constexpr size_t kPresetNameMaxTyped = 31;
 inline constexpr char kPresetExtension[] = ".prf";
 /// The longest file name a typed name becomes (31 characters and ".prf") plus its zero.
 inline constexpr size_t kPresetFileNameBufferSize = kPresetNameMaxTyped + sizeof kPresetExtension;
+/// The preset the plug-in reads at start-up.
+inline constexpr char kDefaultPresetName[] = "Default.prf";
 
 /// The file name for a typed name: cut to 31 bytes (never inside a UTF-8 character), a typed
 /// three-letter extension dropped, ".prf" appended. Nothing for a name that is empty after the cut or

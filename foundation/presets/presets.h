@@ -66,6 +66,12 @@ struct PresetFolderConfig {
 
 /// Sets the plug-in's folder names and settings calls; call once before InitPresetFolders.
 void configurePresetFolder(const PresetFolderConfig& config);
+/// The same for folder names whose string ids are the same in every language.
+void configurePresetFolder(int32_t folderNameId, int32_t backupNameId, const PresetSettings& settings);
+
+/// The path of "Default.prf" in the configured preset folder, the folder made when missing; "" when
+/// there is none (the system directory unknown, the folder's name missing or not a plain name).
+std::string defaultPresetPath();
 
 /// Creates the folders and scans the preset list; with `makeBackups`, copies every preset into the
 /// backup folder so that RevertPresetFolder can restore them. A second call only rescans the list

@@ -11,6 +11,7 @@
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/memory/handle_array.h"
 #include "foundation/presets/preset_entry.h"
+#include "foundation/presets/preset_names.h"
 #include "foundation/presets/presets.h"
 #include "foundation/text/text_helpers.h"
 #include "win32/windows.h"

@@ -25,8 +25,6 @@ enum PresetsPageItem : int32_t {
     PresetMakeDefaultButton = 10,
 };
 
-inline constexpr char kDefaultPresetName[] = "Default.prf";
-
 /// What the buttons' enabling depends on.
 struct PresetButtonFacts {
     int32_t selection = -1;    // the selected row, -1 for none

@@ -20,7 +20,6 @@ namespace {
 using model::Item;
 
 /// Bit 0 of the item record's byte 4: the item shows no background whatever its colour.
-constexpr uint8_t kNoBackgroundBit = 0x01;
 /// Groups inside groups deeper than this are damaged data (a loop), not a drawing.
 constexpr int kMaxNesting = 64;
 
@@ -142,7 +141,7 @@ std::optional<COLORREF> backgroundPixel(const model::Layout& layout, const Item&
 {
     const model::ColourUse& background = item.background();
     const bool filled = background.colour != xt::kNoColour && background.shade > 0
-        && (item.record().reserved0[4] & kNoBackgroundBit) == 0 && layout.colours().find(background.colour);
+        && (item.record().itemFlags & xt::kNoBackground) == 0 && layout.colours().find(background.colour);
     if (!filled || !outline.encloses(p))
         return std::nullopt;
     return shownColour(layout, background.colour, background.shade);

@@ -3,8 +3,7 @@
 
 #include <optional>
 
-#include "rulora/commands/command_scope.h"
-#include "rulora/commands/refusal_notice.h"
+#include "rulora/commands/page_command.h"
 #include "rulora/engine/document/current_document.h"
 #include "rulora/engine/guides/guide_primitives.h"
 
@@ -31,16 +30,12 @@ void setLockOfList(int16_t number, int16_t set, bool locked)
 
 void setLockOfPage(bool locked)
 {
-    if (!currentDocument())
-        return;
-    const RefusalNotice notice;
-    const CommandScope scope;
-    int16_t page = 0;
-    GetCurrentPage(&page);
-    // Both lists are named by the page: its spread's (set 1) and its own (set 0).
-    setLockOfList(page, xt::kGuideSpreadSet, locked);
-    setLockOfList(page, xt::kGuidePageSet, locked);
-    NotifyDocumentChanged(page);
+    onPageShown([locked](int16_t page) {
+        // Both lists are named by the page: its spread's (set 1) and its own (set 0).
+        setLockOfList(page, xt::kGuideSpreadSet, locked);
+        setLockOfList(page, xt::kGuidePageSet, locked);
+        NotifyDocumentChanged(page);
+    });
 }
 
 } // namespace
@@ -57,14 +52,10 @@ void UnlockAllGuides()
 
 void DeleteAllGuides()
 {
-    if (!currentDocument())
-        return;
-    const RefusalNotice notice;
-    const CommandScope scope;
-    refreshMasterFlag();
-    int16_t page = 0;
-    GetCurrentPage(&page);
-    ClearPageGuides(page);
+    onPageShown([](int16_t page) {
+        refreshMasterFlag();
+        ClearPageGuides(page);
+    });
 }
 
 } // namespace rulora

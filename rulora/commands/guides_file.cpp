@@ -22,11 +22,11 @@
 #include "foundation/text/measurement_text.h"
 #include "foundation/text/text_helpers.h"
 #include "rulora/commands/command_scope.h"
-#include "rulora/commands/refusal_notice.h"
+#include "rulora/commands/page_command.h"
 #include "rulora/engine/document/current_document.h"
-#include "rulora/resources/colour_tables.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/engine/guides/guides_file_format.h"
+#include "rulora/resources/colour_tables.h"
 #include "rulora/resources/strings.h"
 #include "win32/windows.h"
 #include "xtapi/file_dialogs.h"
@@ -293,6 +293,34 @@ std::variant<std::string, const char*> guidesFileText(int16_t& page)
     return *text;
 }
 
+/// Replaces the page's guides with those of a guides file the user chooses.
+void openOnPage(int16_t page)
+{
+    Location location{};
+    GetPageLocation(page, 0, &location);
+    const std::string path = chooseOpenFile();
+    if (path.empty())
+        return;
+    const std::optional<std::string> text = readFileText(path);
+    if (!text) {
+        showLoadError(kCannotOpen);
+        return;
+    }
+    xt::calls::XgdOp674(documentWindow());
+    const auto read = readGuidesFile(*text, readPosition);
+    if (const auto* problem = std::get_if<GuidesFileProblem>(&read)) {
+        showLoadError(std::string("VORNE Stakel couldn't read the guides file: ") + problem->what + ". The page's guides are as they were.");
+        return;
+    }
+    const GuidesFile& guides = std::get<GuidesFile>(read);
+    refreshMasterFlag();
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
+        GuideList(page, axis, xt::kGuidePageSet).clear();
+    addFileGuides(guides.horizontal, Axis::Horizontal, page, location);
+    addFileGuides(guides.vertical, Axis::Vertical, page, location);
+    NotifyDocumentChanged(page);
+}
+
 } // namespace
 
 void SaveGuidesFile()
@@ -317,35 +345,7 @@ void SaveGuidesFile()
 
 void OpenGuidesFile()
 {
-    if (!currentDocument())
-        return;
-    const RefusalNotice notice;
-    const CommandScope scope;
-    int16_t page = 0;
-    GetCurrentPage(&page);
-    Location location{};
-    GetPageLocation(page, 0, &location);
-    const std::string path = chooseOpenFile();
-    if (path.empty())
-        return;
-    const std::optional<std::string> text = readFileText(path);
-    if (!text) {
-        showLoadError(kCannotOpen);
-        return;
-    }
-    xt::calls::XgdOp674(documentWindow());
-    const auto read = readGuidesFile(*text, readPosition);
-    if (const auto* problem = std::get_if<GuidesFileProblem>(&read)) {
-        showLoadError(std::string("VORNE Stakel couldn't read the guides file: ") + problem->what + ". The page's guides are as they were.");
-        return;
-    }
-    const GuidesFile& guides = std::get<GuidesFile>(read);
-    refreshMasterFlag();
-    for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
-        GuideList(page, axis, xt::kGuidePageSet).clear();
-    addFileGuides(guides.horizontal, Axis::Horizontal, page, location);
-    addFileGuides(guides.vertical, Axis::Vertical, page, location);
-    NotifyDocumentChanged(page);
+    onPageShown(openOnPage);
 }
 
 } // namespace rulora

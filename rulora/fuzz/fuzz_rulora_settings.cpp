@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "rulora/settings/auto_fit.h"
+#include "rulora/engine/grids/auto_fit.h"
 #include "rulora/settings/grid_settings.h"
 
 namespace {

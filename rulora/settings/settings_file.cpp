@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "foundation/settings/system_folder.h"
 #include "rulora/resources/rulora_id.h"
 #include "rulora/resources/strings.h"
 
@@ -84,33 +83,23 @@ int16_t writeGridSettings(const GridSettings* record, const char* path)
 
 void configureRuloraPresets()
 {
-    foundation::PresetFolderConfig config;
-    config.folderNameId = StringPresetFolder;
-    config.backupNameId = StringRevertFolder;
-    config.languageStride = 0;
-    config.settings = foundation::presetSettings(gridSettingsFile());
+    foundation::PresetSettings settings = foundation::presetSettings(gridSettingsFile());
     // The preset page reaches the files through the calls that name a file in trouble.
-    config.settings.read = [](const void*, const char* path) { return readGridSettings(nullptr, path); };
-    config.settings.write = [](const void*, const void* record, const char* path) {
+    settings.read = [](const void*, const char* path) { return readGridSettings(nullptr, path); };
+    settings.write = [](const void*, const void* record, const char* path) {
         return writeGridSettings(static_cast<const GridSettings*>(record), path);
     };
-    config.settings.create = [](const void*, const void* record, const char* path) {
+    settings.create = [](const void*, const void* record, const char* path) {
         return createGridSettings(static_cast<const GridSettings*>(record), path);
     };
-    foundation::configurePresetFolder(config);
-}
-
-std::string makePresetFolder()
-{
-    return foundation::makeSystemSubfolder(loadRuloraString(StringPresetFolder));
+    foundation::configurePresetFolder(StringPresetFolder, StringRevertFolder, settings);
 }
 
 void LoadDefaultGridSettings()
 {
-    const std::string folder = makePresetFolder();
-    if (folder.empty())
+    const std::string path = foundation::defaultPresetPath();
+    if (path.empty())
         return;
-    const std::string path = folder + "\\" + kDefaultSettingsName;
     readGridSettings(nullptr, path.c_str());
 }
 

@@ -10,7 +10,6 @@
 
 namespace rulora {
 
-inline constexpr char kDefaultSettingsName[] = "Default.prf";
 
 /// A settings file that could not be read or written, for the message the user reads.
 struct SettingsFileProblem {
@@ -36,9 +35,6 @@ int16_t writeGridSettings(const GridSettings* record, const char* path);
 
 /// Hands the settings file and the folder names to the foundation's preset code.
 void configureRuloraPresets();
-
-/// The full path of the preset folder, made when missing ("" when the system directory is unknown).
-std::string makePresetFolder();
 
 /// Reads "Default.prf" of the preset folder into the working record; silent when it is missing.
 void LoadDefaultGridSettings();

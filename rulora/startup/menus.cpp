@@ -12,7 +12,7 @@
 #include "rulora/commands/guides_file.h"
 #include "rulora/commands/settings_messages.h"
 #include "rulora/commands/window_runner.h"
-#include "rulora/resources/colour_tables.h"
+#include "rulora/engine/colours/guide_colours.h"
 #include "rulora/resources/strings.h"
 #include "rulora/settings/grid_settings.h"
 #include "rulora/settings/guide_settings.h"

@@ -7,7 +7,7 @@
 #include "foundation/binding/calls/lists.h"
 #include "foundation/binding/calls/text_objects.h"
 #include "foundation/binding/calls/windows.h"
-#include "rulora/resources/colour_tables.h"
+#include "rulora/engine/colours/guide_colours.h"
 #include "xtapi/colour_records.h"
 #include "xtapi/dialogs.h"
 

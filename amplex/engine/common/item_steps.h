@@ -45,7 +45,7 @@ int32_t currentItem();
 
 inline bool scalingSelection()
 {
-    return currentSettings().ScaleWhat == ScaleSelectionOnly;
+    return currentSettings().ScaleWhat == ScaleWhatSelection;
 }
 
 } // namespace amplex

@@ -24,7 +24,7 @@ int16_t currentScalePage()
 
 bool IsOnScaledPage()
 {
-    if (currentSettings().ScaleWhat != ScalePageRange)
+    if (currentSettings().ScaleWhat != ScaleWhatFromPage)
         return true;
     int32_t item = 0;
     foundation::reportHostResult(xt::calls::GetCurrentBox(&item));

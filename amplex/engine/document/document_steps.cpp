@@ -1,4 +1,4 @@
-// The steps of a document scale that read the settings: which pages, each page's items, the guides,
+// The steps of a document scale: which pages, each page's items, the guides,
 // the style sheets and the page size after the items.
 #include "amplex/engine/document/document_steps.h"
 
@@ -41,7 +41,7 @@ xt::FixedPoint originFor(int32_t page, const xt::PlaceRecord& place)
 
 bool scalesWholeDocument()
 {
-    return currentSettings().ScaleWhat == ScaleScope::ScaleDocument;
+    return currentSettings().ScaleWhat == ScaleScope::ScaleWhatDocument;
 }
 
 /// On master pages a facing document shows two master pages at a time, a single-sided one one.

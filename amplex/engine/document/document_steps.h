@@ -1,5 +1,5 @@
-// The steps of a document scale that depend on the settings, kept apart from the engine's entry,
-// whose name the settings' `ScaleWhat` value ScaleDocument shares.
+// The steps of a document scale: which pages, each page's items, the guides, the style sheets and the
+// page size after the items.
 #pragma once
 
 #include <cstdint>

@@ -122,7 +122,7 @@ void scaleOnce(const RunStart& start)
 {
     ScaleSelection();
     const int32_t container = xt::calls::ItemTypeOp773(start.box);
-    if (start.tool == 1 && currentSettings().ScaleWhat == ScaleSelectionOnly && container != 0)
+    if (start.tool == 1 && currentSettings().ScaleWhat == ScaleWhatSelection && container != 0)
         xt::calls::XgsOp712(container, 1);
 }
 

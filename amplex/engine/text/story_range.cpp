@@ -126,11 +126,11 @@ std::optional<StoryRange> charactersInPageRange(int32_t box, int32_t story, int3
 std::optional<StoryRange> storyRangeOfBox(int32_t box, int32_t story, int32_t length)
 {
     switch (currentSettings().ScaleWhat) {
-    case ScaleDocument:
+    case ScaleWhatDocument:
         return wholeStoryMarkingChain(box, story, length);
-    case ScaleSelectionOnly:
+    case ScaleWhatSelection:
         return ownCharacters(box, length);
-    case ScalePageRange:
+    case ScaleWhatFromPage:
         return charactersInPageRange(box, story, length);
     default:
         return StoryRange{0, length, false};

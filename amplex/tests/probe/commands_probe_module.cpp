@@ -1,7 +1,7 @@
 // The probe's table of Amplex's scale commands (see commands_probe_api.h).
-#include "amplex/commands/command_state.h"
-#include "amplex/commands/fit_commands.h"
-#include "amplex/commands/scale_command.h"
+#include "amplex/commands/scale/command_state.h"
+#include "amplex/commands/fit/fit_commands.h"
+#include "amplex/commands/scale/scale_command.h"
 #include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/settings/palette_state.h"

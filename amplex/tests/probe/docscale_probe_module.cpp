@@ -2,6 +2,7 @@
 #include "amplex/engine/common/after_scale.h"
 #include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
+#include "amplex/engine/document/document_scale.h"
 #include "amplex/engine/document/guide_scale.h"
 #include "amplex/engine/document/step_repeat.h"
 #include "amplex/tests/probe/docscale_probe_api.h"
@@ -9,11 +10,6 @@
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/plugin/skeleton.h"
-
-namespace amplex::probe {
-/// In docscale_probe_entry.cpp, which leaves the settings out (see document_scale.h).
-void runScaleDocument();
-} // namespace amplex::probe
 
 namespace amplex::probe {
 namespace {
@@ -45,7 +41,7 @@ extern "C" XT_PLUGIN_EXPORT const amplex::probe::DocScaleProbeApi XTAmplexDocSca
     .setFitTo = [](bool on, bool paperSize) { amplex::documentRun().setFitTo(on, paperSize); },
     .setRepeatCount = [](xt::Fixed count) { amplex::documentRun().setRepeatCount(count); },
     .measureSelection = &amplex::probe::measureSelection,
-    .scaleDocument = &amplex::probe::runScaleDocument,
+    .scaleDocument = &amplex::ScaleDocument,
     .stepAndRepeat = &amplex::StepAndRepeatScaled,
     .scaleGuides = [](int32_t page) {
         amplex::probe::setDocumentOfRun();

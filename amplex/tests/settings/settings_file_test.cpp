@@ -25,7 +25,7 @@ ScaleSettings userSettings()
     ScaleSettings s = defaultSettings();
     s.HorizontalFactor = 0x12345;
     s.VerticalFactor = 0x20000;
-    s.ScaleWhat = ScalePageRange;
+    s.ScaleWhat = ScaleWhatFromPage;
     s.FitCommand = FitBoxToStory;
     s.KeepAllProportional = 1;
     s.RoundFontsStep = 0x4000;
@@ -46,7 +46,7 @@ TEST_F(SettingsFileTest, CreatedFileIsTheRecordByteForByteAndReadsBack)
     EXPECT_EQ(static_cast<uint8_t>(bytes[50]), 0x01);
     EXPECT_EQ(static_cast<uint8_t>(bytes[51]), 0x00);
     EXPECT_EQ(bytes[128], FitBoxToStory);
-    EXPECT_EQ(bytes[40], ScalePageRange);
+    EXPECT_EQ(bytes[40], ScaleWhatFromPage);
 
     ScaleSettings read{};
     ASSERT_EQ(m_probe->readSettingsFile(&read, windowsPath("a.prf").c_str()), 0);

@@ -15,7 +15,7 @@ TEST(ScaleSettings, FreshLoadShowsTheDefaults)
     const ScaleSettings& s = currentSettings();
     EXPECT_EQ(s.HorizontalFactor, 0xC000);  // 75 %
     EXPECT_EQ(s.VerticalFactor, 0xC000);
-    EXPECT_EQ(s.ScaleWhat, ScaleSelectionOnly);
+    EXPECT_EQ(s.ScaleWhat, ScaleWhatSelection);
     EXPECT_EQ(s.ScaleByPercent, 1);
     EXPECT_EQ(s.Constrain, 1);
     EXPECT_EQ(s.ScaleFrom, FromUpperLeftOfSelection);

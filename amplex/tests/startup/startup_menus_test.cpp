@@ -95,6 +95,38 @@ TEST_F(AmplexMenusTest, AClickWithNoBoxPassesThroughTheHook)
     EXPECT_EQ(m_host->faults().callCount("GetBoxRecord"), 0);
 }
 
+TEST_F(AmplexMenusTest, AClickReadsWhatIsSelectedByItsKindAndGroupFlag)
+{
+    namespace testdoc = host::model::testdoc;
+    enum class Pick { OneBox, TwoBoxes, RealGroup, PlainItem };
+    struct Case {
+        Pick pick;
+        int memberLists;  // GroupOp720: the members of a selection of several items are kept
+        int boundsRead;   // ItemOp224: the clicked item's bounds are read unless it is a plain item
+    };
+    for (const Case row : {Case{Pick::OneBox, 0, 1}, Case{Pick::TwoBoxes, 1, 1}, Case{Pick::RealGroup, 0, 1},
+             Case{Pick::PlainItem, 0, 0}}) {
+        SCOPED_TRACE(static_cast<int>(row.pick));
+        load({XT_MODULE_FILE});
+        host::model::Layout& layout = m_host->newDocument();
+        const int32_t a = testdoc::addTextBox(layout, 0, testdoc::rect(10, 10, 50, 50)).ref();
+        const int32_t b = testdoc::addTextBox(layout, 0, testdoc::rect(60, 10, 90, 50)).ref();
+        switch (row.pick) {
+        case Pick::OneBox: testdoc::select(layout, {a}); break;
+        case Pick::TwoBoxes: testdoc::select(layout, {a, b}); break;
+        case Pick::RealGroup: testdoc::select(layout, {testdoc::addGroup(layout, {a, b}).ref()}); break;
+        case Pick::PlainItem: testdoc::select(layout, {testdoc::addBox(layout, 0, testdoc::rect(1, 1, 5, 5)).ref()}); break;
+        }
+        MOUSEHOOKSTRUCT mouse{};
+        win32::callHooks(WH_MOUSE, HC_ACTION, WM_LBUTTONDOWN, reinterpret_cast<LPARAM>(&mouse));
+        EXPECT_EQ(m_host->faults().callCount("GetBoxRecord"), 1);
+        EXPECT_EQ(m_host->faults().callCount("GroupOp720"), row.memberLists);
+        EXPECT_EQ(m_host->faults().callCount("ItemOp224"), row.boundsRead);
+        m_host->sendMessage(xt::QuitMessage);
+        m_host.reset();
+    }
+}
+
 using AmplexStartTest = AmplexHostTest;
 
 TEST_F(AmplexStartTest, KeepsOnlyTheLanguageCodesItHasAWordFor)

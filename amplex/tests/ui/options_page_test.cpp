@@ -25,7 +25,7 @@ TEST_F(OptionsPageTest, EachCheckBoxShowsAndSetsItsSwitch)
         {15, &ScaleSettings::ScaleDropShadows}, {20, &ScaleSettings::SizeWarnings},
         {22, &ScaleSettings::KeepTextProportional}, {26, &ScaleSettings::KeepGraphicsProportional},
     };
-    settings().ScaleWhat = ScaleDocument;
+    settings().ScaleWhat = ScaleWhatDocument;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.item);
         settings().*row.field = 1;
@@ -42,8 +42,8 @@ TEST_F(OptionsPageTest, ThePageScopeDecidesTheDocumentSwitches)
         int16_t scaleWhat;
         bool styleSheets, guides, documentSize;
     };
-    for (const Case row : {Case{ScaleSelectionOnly, false, false, false}, Case{ScalePageRange, true, false, false},
-             Case{ScaleDocument, true, true, true}}) {
+    for (const Case row : {Case{ScaleWhatSelection, false, false, false}, Case{ScaleWhatFromPage, true, false, false},
+             Case{ScaleWhatDocument, true, true, true}}) {
         SCOPED_TRACE(row.scaleWhat);
         settings().ScaleWhat = row.scaleWhat;
         const xt::WindowRef page = openPage(OptionsPageWindow);

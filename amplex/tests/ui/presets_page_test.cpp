@@ -84,7 +84,7 @@ TEST_F(PresetsPageTest, EachButtonIsEnabledExactlyWhenItCanAct)
         std::filesystem::remove_all(presetFolder());
         ScaleSettings size = settings();
         size.ScaleByPercent = 0;
-        size.ScaleWhat = ScaleSelectionOnly;
+        size.ScaleWhat = ScaleWhatSelection;
         ASSERT_NO_FATAL_FAILURE(writePreset("Card.prf", size));
         ScaleSettings percent = settings();
         percent.ScaleByPercent = 1;
@@ -165,7 +165,7 @@ TEST_F(PresetsPageTest, SizePresetsOfferedForSelectionsAppearInThePalettesList)
     settings().ScaleByPercent = 1;
     saveAs(page, "Percent");
     settings().ScaleByPercent = 0;
-    settings().ScaleWhat = ScaleSelectionOnly;
+    settings().ScaleWhat = ScaleWhatSelection;
     saveAs(page, "Card");
     act(page, DialogAction::choose(PresetList, 1)); // "Percent.prf"
     EXPECT_FALSE(item(page, AddToFitTo).enabled());
@@ -265,12 +265,12 @@ TEST_F(PresetsPageTest, ThePalettesPresetButtonScalesTheSelectionWithCurrent)
     auto& box = testdoc::addBox(*m_layout, 0, testdoc::rect(72, 72, 172, 172));
     testdoc::select(*m_layout, {box.ref()});
     const xt::WindowRef palette = m_ui->openPalette();
-    settings().ScaleWhat = ScaleDocument; // "Current" always scales the selection
+    settings().ScaleWhat = ScaleWhatDocument; // "Current" always scales the selection
     settings().ScaleByPercent = 1;
     settings().HorizontalFactor = settings().VerticalFactor = 0x8000;
     const auto problem = host::ui::actOnPalette(palette, DialogAction::click(4));
     EXPECT_FALSE(problem) << *problem;
-    EXPECT_EQ(settings().ScaleWhat, ScaleSelectionOnly);
+    EXPECT_EQ(settings().ScaleWhat, ScaleWhatSelection);
     const xt::FixedRect scaled = m_layout->items().find(box.ref())->rect();
     EXPECT_EQ(scaled.bottom - scaled.top, testdoc::pt(50));
     EXPECT_EQ(scaled.right - scaled.left, testdoc::pt(50));
@@ -282,7 +282,7 @@ TEST_F(PresetsPageTest, APresetChosenOnThePaletteScalesTheSelectionToItsSize)
     testdoc::select(*m_layout, {box.ref()});
     const xt::WindowRef palette = m_ui->openPalette();
     const xt::WindowRef page = openPage(PresetsPageWindow);
-    settings().ScaleWhat = ScaleSelectionOnly;
+    settings().ScaleWhat = ScaleWhatSelection;
     settings().ScaleByPercent = 0;
     settings().Constrain = 0;
     settings().HorizontalEntry = settings().TargetWidth = testdoc::pt(300);

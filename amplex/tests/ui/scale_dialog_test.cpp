@@ -27,7 +27,7 @@ TEST_F(ScaleDialogTest, OkReadsThePagesIntoTheRecord)
 TEST_F(ScaleDialogTest, CancelMarksTheDialogCancelledButKeepsOptionClicks)
 {
     settings().ScaleGuides = 1;
-    settings().ScaleWhat = ScaleDocument; // "Guides" is offered for the whole document only
+    settings().ScaleWhat = ScaleWhatDocument; // "Guides" is offered for the whole document only
     user().tab(1);
     user().click(17); // "Guides"
     user().cancel();
@@ -54,7 +54,7 @@ TEST_F(ScaleDialogTest, DocumentWithoutDocumentSizeRunsAsAPageRange)
         uint8_t documentSize;
         int16_t expected;
     };
-    for (const Case row : {Case{0, ScalePageRange}, Case{1, ScaleDocument}}) {
+    for (const Case row : {Case{0, ScaleWhatFromPage}, Case{1, ScaleWhatDocument}}) {
         settings().ScaleDocumentSize = row.documentSize;
         user().click(DocumentRadio);
         user().ok();

@@ -62,9 +62,9 @@ struct ChoiceCase {
 TEST_F(ScalePageTest, FillTurnsOnTheChoicesOfTheRecord)
 {
     const ChoiceCase cases[] = {
-        {"selection", [](ScaleSettings& s) { s.ScaleWhat = ScaleSelectionOnly; }, SelectionRadio, 1},
-        {"document", [](ScaleSettings& s) { s.ScaleWhat = ScaleDocument; }, DocumentRadio, 1},
-        {"from page", [](ScaleSettings& s) { s.ScaleWhat = ScalePageRange; }, FromPageRadio, 1},
+        {"selection", [](ScaleSettings& s) { s.ScaleWhat = ScaleWhatSelection; }, SelectionRadio, 1},
+        {"document", [](ScaleSettings& s) { s.ScaleWhat = ScaleWhatDocument; }, DocumentRadio, 1},
+        {"from page", [](ScaleSettings& s) { s.ScaleWhat = ScaleWhatFromPage; }, FromPageRadio, 1},
         {"percent", [](ScaleSettings& s) { s.ScaleByPercent = 1; }, PercentRadio, 1},
         {"size", [](ScaleSettings& s) { s.ScaleByPercent = 0; }, SizeRadio, 1},
         {"constrain", [](ScaleSettings& s) { s.Constrain = 1; }, ConstrainBox, 1},
@@ -80,7 +80,7 @@ TEST_F(ScalePageTest, FillTurnsOnTheChoicesOfTheRecord)
 
 TEST_F(ScalePageTest, TheListsFollowWhatIsScaled)
 {
-    settings().ScaleWhat = ScaleSelectionOnly;
+    settings().ScaleWhat = ScaleWhatSelection;
     settings().ScaleFrom = FromCenterOfItems;
     xt::WindowRef page = openPage(ScalePageWindow);
     EXPECT_EQ(item(page, FitToList).rowCount(), 13);
@@ -88,7 +88,7 @@ TEST_F(ScalePageTest, TheListsFollowWhatIsScaled)
     EXPECT_EQ(item(page, ScaleFromList).selection(), 3);
     EXPECT_TRUE(item(page, RepeatField).enabled());
 
-    settings().ScaleWhat = ScaleDocument;
+    settings().ScaleWhat = ScaleWhatDocument;
     page = openPage(ScalePageWindow);
     EXPECT_EQ(item(page, FitToList).rowCount(), 6);
     EXPECT_EQ(item(page, FitToList).row(5), "#10 Envelope");
@@ -113,9 +113,9 @@ TEST_F(ScalePageTest, ReadBackWritesWhatTheUserSetIntoTheRecord)
         {"step percent", {DialogAction::setText(StepField, "25%")}, [](const ScaleSettings& s) { return s.StepFactor; },
             0x4000},
         {"document", {DialogAction::click(DocumentRadio)}, [](const ScaleSettings& s) { return int32_t{s.ScaleWhat}; },
-            ScaleDocument},
+            ScaleWhatDocument},
         {"from page", {DialogAction::click(FromPageRadio)}, [](const ScaleSettings& s) { return int32_t{s.ScaleWhat}; },
-            ScalePageRange},
+            ScaleWhatFromPage},
         {"size mode", {DialogAction::click(SizeRadio)}, [](const ScaleSettings& s) { return int32_t{s.ScaleByPercent}; }, 0},
         {"constrain", {DialogAction::click(ConstrainBox)}, [](const ScaleSettings& s) { return int32_t{s.Constrain}; }, 1},
         {"scale from", {DialogAction::choose(ScaleFromList, 2)}, [](const ScaleSettings& s) { return int32_t{s.ScaleFrom}; },
@@ -141,7 +141,7 @@ TEST_F(ScalePageTest, ReadBackWritesWhatTheUserSetIntoTheRecord)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
         state().setSelectionBounds({0, 0, points(288), points(504)});
-        settings().ScaleWhat = ScaleSelectionOnly;
+        settings().ScaleWhat = ScaleWhatSelection;
         settings().ScaleByPercent = 1;
         settings().ScaleFrom = FromUpperLeftOfSelection;
         settings().Constrain = 0;
@@ -230,7 +230,7 @@ TEST_F(ScalePageTest, TheSizeLineFollowsWhatTheUserTypes)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
         state().setSelectionBounds({0, 0, points(288), points(504)});
-        settings().ScaleWhat = ScaleSelectionOnly;
+        settings().ScaleWhat = ScaleWhatSelection;
         settings().ScaleByPercent = row.percent ? 1 : 0;
         settings().TargetWidth = settings().TargetHeight = 0;
         settings().Constrain = row.constrain ? 1 : 0;
@@ -244,7 +244,7 @@ TEST_F(ScalePageTest, TheSizeLineFollowsWhatTheUserTypes)
 
 TEST_F(ScalePageTest, AnEnvelopeInDocumentModeIsLandscape)
 {
-    settings().ScaleWhat = ScaleDocument;
+    settings().ScaleWhat = ScaleWhatDocument;
     const xt::WindowRef page = openPage(ScalePageWindow);
     act(page, DialogAction::choose(FitToList, 5));
     EXPECT_EQ(item(page, HorizontalField).text(), "684 pt");
@@ -267,7 +267,7 @@ TEST_F(ScalePageTest, TheRangeAndRepeatFieldsAreReadWhenTheHostAsks)
 TEST_F(ScalePageTest, WithoutASelectionThePageOffersNoSelectionChoice)
 {
     state().setNoSelection(true);
-    settings().ScaleWhat = ScaleSelectionOnly;
+    settings().ScaleWhat = ScaleWhatSelection;
     settings().ScaleDocumentSize = 0;
     const xt::WindowRef page = openPage(ScalePageWindow);
     EXPECT_FALSE(item(page, SelectionRadio).enabled());

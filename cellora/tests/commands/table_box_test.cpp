@@ -258,7 +258,7 @@ TEST_F(VerticalLinesTest, StripesStandBehindTheColumnsInTurn)
     ASSERT_NE(textAt, members.end());
     for (const host::model::Item* stripe : stripes)
         EXPECT_LT(std::find(members.begin(), members.end(), stripe->ref()), textAt) << "behind the text";
-    EXPECT_TRUE(items().find(m_box)->record().reserved0[4] & 1) << "the box lets the stripes show";
+    EXPECT_TRUE(items().find(m_box)->record().itemFlags & 1) << "the box lets the stripes show";
     EXPECT_TRUE(story().paragraphAttributesAt(0).ruleAbove.on == false) << "no row bands with vertical stripes";
 }
 
@@ -302,7 +302,7 @@ TEST_F(VerticalLinesTest, ASecondRunWithoutVerticalLinesTakesTheFirstRunsAwayAnd
     EXPECT_TRUE(itemsOf(xt::BoxKind::Plain, xt::shape::kLineDown).empty());
     EXPECT_TRUE(itemsOf(xt::BoxKind::Plain, xt::shape::kRectangle).empty());
     EXPECT_EQ(items().find(m_box)->parent(), 0) << "the box stands alone, as after one run";
-    EXPECT_FALSE(items().find(m_box)->record().reserved0[4] & 1) << "its own background shows again";
+    EXPECT_FALSE(items().find(m_box)->record().itemFlags & 1) << "its own background shows again";
     EXPECT_EQ(items().size(), 1u);
 }
 

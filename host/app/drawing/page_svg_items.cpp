@@ -25,13 +25,12 @@ constexpr const char* kHairlineColour = "#999999";
 constexpr const char* kPictureCrossColour = "#808080";
 
 /// Bit 0 of the item record's byte 4: the item shows no background whatever its colour.
-constexpr uint8_t kNoBackgroundBit = 0x01;
 
 /// The background's fill: none without a colour, at a shade of 0 or with the no-background bit.
 std::string fillOf(const PageCanvas& canvas, const Item& item)
 {
     const model::ColourUse& background = item.background();
-    if (background.shade <= 0 || (item.record().reserved0[4] & kNoBackgroundBit) != 0)
+    if (background.shade <= 0 || (item.record().itemFlags & xt::kNoBackground) != 0)
         return "none";
     return svgColour(canvas.layout.colours(), background.colour, background.shade).value_or("none");
 }

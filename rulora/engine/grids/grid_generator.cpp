@@ -13,10 +13,10 @@
 #include "foundation/binding/calls/spreads.h"
 #include "foundation/text/measurement_text.h"
 #include "rulora/engine/document/current_document.h"
+#include "rulora/engine/grids/auto_fit.h"
 #include "rulora/engine/grids/grid_labels.h"
 #include "rulora/engine/guides/guide_primitives.h"
 #include "rulora/resources/colour_tables.h"
-#include "rulora/settings/auto_fit.h"
 #include "rulora/settings/grid_math.h"
 #include "xtapi/box_record.h"
 

@@ -23,19 +23,20 @@ constexpr Fixed kLabelTextSize = 7 * 0x10000;
 constexpr int16_t kTextSizeValue = -103;
 constexpr int32_t kAlignmentAttribute = 18;
 constexpr int32_t kLeadingAttribute = 29;
-constexpr uint16_t kNewLabelFlag = 0x0001;
 
-/// Record fields a label clears: 32-bit at 0x0E, 0x2A, 0xB6, 0x18E, 0x192; 16-bit at 0xBE; bytes at
-/// 0x66 and 0x1A7.
+/// A label starts plain: no angle, frame, background or insets, no background drawn.
 void clearLabelFields(xt::BoxRecord& record)
 {
-    for (const size_t offset : {size_t{0x0E}, size_t{0x2A}, size_t{0xB6}, size_t{0x18E}, size_t{0x192}})
-        xt::writeAt(&record, int32_t{0}, offset);
-    xt::writeAt(&record, int16_t{0}, 0xBE);
-    xt::writeAt(&record, uint8_t{0}, 0x66);
-    xt::writeAt(&record, uint8_t{0}, 0x1A7);
-    const auto flags = static_cast<uint16_t>(xt::readAt<uint16_t>(&record, 4) | kNewLabelFlag);
-    xt::writeAt(&record, flags, 4);
+    record.angle = 0;
+    record.weight = 0;
+    record.backgroundShade = 0;
+    record.backgroundColour = 0;
+    record.content.text.insetTop = 0;
+    record.content.text.insetsAcross[0] = 0;
+    record.makerByte = 0;
+    // The text box's byte at 423 has no name of its own in the record yet.
+    xt::writeAt(&record, uint8_t{0}, 423);
+    record.itemFlags |= xt::kNoBackground;
 }
 
 /// Left stops whose gaps are filled with spaces.

@@ -134,6 +134,17 @@ private:
     std::set<int16_t> m_done;
 };
 
+/// Runs `onPage` on each page of the range, as the host numbers it (a master spread's pages moved by the
+/// run's offset), then has the page shown drawn again.
+template <class OnPage>
+void eachPageOfRange(const WorkerRun& run, OnPage onPage)
+{
+    const GuideSettings& s = guideSettings();
+    for (int32_t p = s.firstPage; p <= s.lastPage; ++p)
+        onPage(static_cast<int16_t>(p + run.offset));
+    NotifyDocumentChanged(run.shown);
+}
+
 } // namespace
 
 GuideLists guideListsOf(int32_t functionGuides)
@@ -182,30 +193,26 @@ void ShiftGuides()
     const WorkerRun run = startRun();
     const GuideLists lists = guideListsOf(s.functionGuides);
     SpreadsDone spreads;
-    for (int32_t p = s.firstPage; p <= s.lastPage; ++p) {
-        const auto n = static_cast<int16_t>(p + run.offset);
+    eachPageOfRange(run, [&](int16_t n) {
         if (lists.pageHorizontal)
             shiftList(n, Axis::Horizontal, xt::kGuidePageSet, s.shiftY, true);
         if (lists.pageVertical)
             shiftList(n, Axis::Vertical, xt::kGuidePageSet, s.shiftX, true);
         if (!spreads.firstVisit(n))
-            continue;
+            return;
         if (lists.spreadHorizontal)
             shiftList(n, Axis::Horizontal, xt::kGuideSpreadSet, s.shiftY, false);
         if (lists.spreadVertical)
             shiftList(n, Axis::Vertical, xt::kGuideSpreadSet, s.shiftX, false);
-    }
-    NotifyDocumentChanged(run.shown);
+    });
 }
 
 void FlipGuides()
 {
-    const GuideSettings& s = guideSettings();
     const WorkerRun run = startRun();
-    const GuideLists lists = guideListsOf(s.functionGuides);
+    const GuideLists lists = guideListsOf(guideSettings().functionGuides);
     SpreadsDone spreads;
-    for (int32_t p = s.firstPage; p <= s.lastPage; ++p) {
-        const auto n = static_cast<int16_t>(p + run.offset);
+    eachPageOfRange(run, [&](int16_t n) {
         Location location{};
         GetPageLocation(n, 0, &location);
         const Fixed left = pageLeft(location);
@@ -213,8 +220,7 @@ void FlipGuides()
             flipList(n, xt::kGuidePageSet, run, left);
         if (lists.spreadVertical && spreads.firstVisit(n))
             flipList(n, xt::kGuideSpreadSet, run, left);
-    }
-    NotifyDocumentChanged(run.shown);
+    });
 }
 
 bool deletesInWholeDocument()
@@ -225,18 +231,15 @@ bool deletesInWholeDocument()
 
 void DeleteGuides()
 {
-    const GuideSettings& s = guideSettings();
     const WorkerRun run = startRun();
-    const GuideLists lists = guideListsOf(s.functionGuides);
-    for (int32_t p = s.firstPage; p <= s.lastPage; ++p) {
-        const auto n = static_cast<int16_t>(p + run.offset);
+    const GuideLists lists = guideListsOf(guideSettings().functionGuides);
+    eachPageOfRange(run, [&](int16_t n) {
         for (const ListChoice& choice : kListChoices) {
             if (lists.*choice.chosen)
                 GuideList(n, choice.axis, choice.set).clear();
         }
         DeleteMeasureBoxes(n);
-    }
-    NotifyDocumentChanged(run.shown);
+    });
 }
 
 } // namespace rulora

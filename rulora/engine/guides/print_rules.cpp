@@ -24,7 +24,6 @@ using gridmath::kPt;
 
 constexpr int16_t kRectangleShape = 5;
 constexpr int16_t kMarginBoxColour = xt::kBlueColour;
-constexpr uint16_t kNewBoxFlag = 0x0001;
 
 enum GuideClass : int32_t { HostGuide = 1, GridGuide = 2, PluginGuide = 3, OtherGuide = 4 };
 
@@ -53,12 +52,12 @@ int32_t addMarginBox(const Location& location, Fixed width, Fixed height)
     xt::FixedRect rect{top, left, height - bottom, width - right};
     xt::calls::XsqOp1311(documentRef(), &location, &rect);
     record->geometry.rect = rect;
-    xt::writeAt(record, uint8_t{0}, 0x66);
+    record->makerByte = 0;
     record->frameShade = kPt;
     record->frameColour = kMarginBoxColour;
     record->weight = kPt / 2;
-    xt::writeAt(record, int16_t{0}, 0x30);
-    xt::writeAt(record, static_cast<uint16_t>(xt::readAt<uint16_t>(record, 4) | kNewBoxFlag), 4);
+    record->mark = 0;
+    record->itemFlags |= xt::kNoBackground;
     int32_t box = 0;
     xt::calls::InsertBox(documentRef(), record, 0, 0, 1, &box);
     xt::calls::ReleaseBoxRecord(record, 1);

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int32_t kLineKind = 0;
 constexpr int16_t kLineShape = 1;
-constexpr size_t kMarkOffset = 48;
-constexpr size_t kRecordByte102 = 102;
 
 } // namespace
 
@@ -23,13 +21,13 @@ int32_t addRuleLine(const RuleLine& line)
         return 0;
     auto* record = static_cast<xt::BoxRecord*>(blank);
     record->weight = line.width;
-    xt::writeAt(record, line.mark, kMarkOffset);
+    record->mark = line.mark;
     record->style = static_cast<uint8_t>(record->style & ~xt::kLineStyleMask);
     record->frameShade = xt::kFixedOne;
     record->backgroundShade = xt::kFixedOne;
     record->frameColour = line.colour;
     record->backgroundColour = line.colour;
-    xt::writeAt(record, uint8_t{0}, kRecordByte102);
+    record->makerByte = 0;
     record->geometry.rect = xt::FixedRect{line.fromV, line.fromH, line.toV, line.toH};
     int32_t item = 0;
     xt::calls::InsertBox(documentRef(), record, 0, 0, 1, &item);

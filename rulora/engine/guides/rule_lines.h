@@ -14,7 +14,7 @@ struct RuleLine {
     Fixed fromV, fromH, toV, toH;  // spread coordinates
     Fixed width;
     int16_t colour;                // a number of the layout's colour table
-    int16_t mark = 0;              // the 16-bit word at byte 48 (Print Guides keeps the guide's class there)
+    int16_t mark = 0;              // kept on the item (Print Guides keeps the guide's class there)
 };
 
 /// The line on the current page, its style solid and its colour at full shade; 0 when the host refused it.

@@ -1,6 +1,10 @@
 // The guide commands of the submenu: Lock, Unlock and Delete Guides on the page shown, Print Guides
 // (rules while the page prints, none left after it, printed or cancelled), and Edit Guides after a guide
 // event.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "host/model/items/item_walk.h"
 #include "rulora/tests/rulora_fixture.h"
 
@@ -181,6 +185,37 @@ TEST_F(GuideCommandsTest, ConvertLeavesTheRulesAsItems)
     EXPECT_FALSE(printing());
     idle();
     EXPECT_EQ(lineCount(), 1u);
+}
+
+TEST_F(GuideCommandsTest, ConvertedRulesKeepTheirGuidesClassAndTheMarginsShowAsAnUnfilledFrame)
+{
+    addGuide(2, GuideKind::Horizontal, 100, 0, 0);
+    addGuide(2, GuideKind::Horizontal, 200, 0, kGrd3);
+    addGuide(2, GuideKind::Horizontal, 300, 0, kWjk1);
+    for (const int32_t option : {MasterGuides, HostGuides, GridGuides, PluginGuides})
+        user().check(option, true);
+    user().click(ConvertButton);
+    ASSERT_TRUE(m_host->chooseMenuItem(kPrint));
+    std::vector<std::pair<xt::Fixed, int16_t>> rules;  // each rule's place and the class it keeps
+    std::vector<xt::BoxRecord> frames;
+    for (const int32_t ref : items().stackingOrder()) {
+        const host::model::Item* item = items().find(ref);
+        ASSERT_NE(item, nullptr);
+        const xt::BoxRecord record = item->record();
+        if (item->isLine())
+            rules.emplace_back(xt::FixedRect(record.geometry.rect).top, record.mark);
+        else
+            frames.push_back(record);
+    }
+    std::sort(rules.begin(), rules.end());
+    ASSERT_EQ(rules.size(), 3u);
+    EXPECT_EQ(rules[0].second, 1) << "the host's own guide";
+    EXPECT_EQ(rules[1].second, 2) << "a grid colour";
+    EXPECT_EQ(rules[2].second, 3) << "a guide colour of Rulora's";
+    ASSERT_EQ(frames.size(), 1u) << "the margins' frame";
+    EXPECT_NE(frames[0].itemFlags & xt::kNoBackground, 0) << "the page shows through the margins' frame";
+    EXPECT_EQ(frames[0].mark, 0);
+    EXPECT_EQ(frames[0].weight, kPt / 2);
 }
 
 TEST_F(GuideCommandsTest, EditGuidesMovesOneGuideALockedOneToo)

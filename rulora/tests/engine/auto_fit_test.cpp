@@ -5,7 +5,7 @@
 #include <cstring>
 #include <functional>
 
-#include "rulora/settings/auto_fit.h"
+#include "rulora/engine/grids/auto_fit.h"
 
 namespace rulora {
 namespace auto_fit_test {

@@ -4,8 +4,8 @@
 
 #include "foundation/dialog/dialog_fields.h"
 #include "foundation/text/text_helpers.h"
+#include "rulora/engine/grids/auto_fit.h"
 #include "rulora/resources/strings.h"
-#include "rulora/settings/auto_fit.h"
 #include "rulora/settings/grid_settings.h"
 #include "rulora/ui/grids/grids_pages.h"
 #include "rulora/ui/grids/grids_state.h"

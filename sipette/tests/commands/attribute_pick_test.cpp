@@ -241,12 +241,12 @@ TEST_F(AttributePickTest, AltAtTheSecondPressCopiesTheChosenAttributesWithoutThe
 {
     twoTextBoxes();
     xt::BoxRecord none = recordOf(m_target);
-    none.reserved0[record::kItemFlags] |= record::kNoBackgroundBit;
+    none.itemFlags |= record::kNoBackgroundBit;
     item(m_target).apply(none);
     ASSERT_EQ(run(attributePick(kSource, kTarget, true)), ExitStatus::Ok) << m_err.str();
     EXPECT_TRUE(dialogs().empty());
     EXPECT_EQ(item(m_target).background(), item(m_source).background());
-    EXPECT_EQ(recordOf(m_target).reserved0[record::kItemFlags] & record::kNoBackgroundBit, 0) << "the background shows";
+    EXPECT_EQ(recordOf(m_target).itemFlags & record::kNoBackgroundBit, 0) << "the background shows";
     EXPECT_EQ(item(m_target).frame().colour, xt::kBlackColour) << "the frame is not among the defaults";
 }
 

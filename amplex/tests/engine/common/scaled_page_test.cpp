@@ -13,15 +13,15 @@ TEST_F(ScaledPageTest, OnlyAPageRangeScaleAsksWhereTheItemLies)
         int16_t scaleWhat;
         bool onPage;
     } cases[] = {
-        {ScaleSelectionOnly, true},
-        {ScaleDocument, true},
-        {ScalePageRange, false},  // no item is current, so none lies on the page being scaled
+        {ScaleWhatSelection, true},
+        {ScaleWhatDocument, true},
+        {ScaleWhatFromPage, false},  // no item is current, so none lies on the page being scaled
     };
     for (const auto& c : cases) {
         m_probe->currentSettings()->ScaleWhat = c.scaleWhat;
         const int32_t asked = m_host->faults().callCount("GetCurrentBox");
         EXPECT_EQ(m_probe->isOnScaledPage(), c.onPage) << "mode " << c.scaleWhat;
-        EXPECT_EQ(m_host->faults().callCount("GetCurrentBox") - asked, c.scaleWhat == ScalePageRange ? 1 : 0);
+        EXPECT_EQ(m_host->faults().callCount("GetCurrentBox") - asked, c.scaleWhat == ScaleWhatFromPage ? 1 : 0);
     }
 }
 

@@ -46,7 +46,7 @@ protected:
     void documentSwitches()
     {
         ScaleSettings& s = settings();
-        s.ScaleWhat = ScaleDocument;
+        s.ScaleWhat = ScaleWhatDocument;
         s.ScaleGuides = s.ScaleStyleSheets = s.ScaleLeading = s.ScaleTabs = 1;
         s.ScaleDocumentSize = s.ScaleAnchoredBoxes = 1;
         s.ScalePictureBoxes = 0;
@@ -283,7 +283,7 @@ protected:
         }
         m_onMaster = addBoxOn(masterRef(0), rect(700, 40, 740, 200));
         ScaleSettings& s = settings();
-        s.ScaleWhat = ScalePageRange;
+        s.ScaleWhat = ScaleWhatFromPage;
         s.ScaleGuides = 1;
         s.ScaleDocumentSize = 0; // the command clears it for a page range
     }
@@ -344,7 +344,7 @@ TEST_F(PageRangeTest, OnFacingMasterPagesAtMostTheTwoMastersShownScale)
     const int32_t right = addBoxOn(masterRef(1), rect(100, 712, 200, 812));
     const int32_t onPage = addBoxOn(pageRef(0), rect(100, 100, 200, 300));
     ASSERT_TRUE(host::model::showMasterSpread(layout(), 1));
-    settings().ScaleWhat = ScalePageRange;
+    settings().ScaleWhat = ScaleWhatFromPage;
     settings().ScaleDocumentSize = 0;
     setFactors(0.5, 0.5);
     m_docscale->setOnMasterPage(true);

@@ -17,7 +17,7 @@ protected:
         DocScaleTest::SetUp();
         newDocument(1);
         m_box = addBoxOn(pageRef(0), rect(100, 100, 150, 200));
-        settings().ScaleWhat = ScaleSelectionOnly;
+        settings().ScaleWhat = ScaleWhatSelection;
         settings().StepFactor = pt(0.1);
         // Vertical is overruled: copies scale proportionally, by the horizontal factor.
         setFactors(0.75, 0.3);

@@ -39,20 +39,20 @@ struct LineCase {
 TEST_F(LineScaleTest, EndsScaleAboutTheLineItself)
 {
     const LineCase cases[] = {
-        {"100 pt across at 50 %", ScaleSelectionOnly, FromUpperLeftOfSelection, 0, 0.5, 0.5, point(100, 100),
+        {"100 pt across at 50 %", ScaleWhatSelection, FromUpperLeftOfSelection, 0, 0.5, 0.5, point(100, 100),
             point(100, 200), point(100, 100), point(100, 150), 1},
-        {"keep proportional: the smaller factor both ways", ScaleSelectionOnly, FromUpperLeftOfSelection, 1, 0.5, 2.0,
+        {"keep proportional: the smaller factor both ways", ScaleWhatSelection, FromUpperLeftOfSelection, 1, 0.5, 2.0,
             point(100, 100), point(200, 200), point(100, 100), point(150, 150), 1},
-        {"down by the vertical factor", ScaleSelectionOnly, FromUpperLeftOfSelection, 0, 0.5, 2.0, point(100, 100),
+        {"down by the vertical factor", ScaleWhatSelection, FromUpperLeftOfSelection, 0, 0.5, 2.0, point(100, 100),
             point(200, 100), point(100, 100), point(300, 100), 1},
         // The document driver's origin (0, 0) does not apply to a line.
-        {"document mode: about its first end", ScaleDocument, FromUpperLeftOfSelection, 0, 0.5, 0.5, point(100, 100),
+        {"document mode: about its first end", ScaleWhatDocument, FromUpperLeftOfSelection, 0, 0.5, 0.5, point(100, 100),
             point(100, 200), point(100, 100), point(100, 150), 1},
-        {"centre of selection: about its middle", ScaleSelectionOnly, FromCenterOfSelection, 0, 0.5, 0.5,
+        {"centre of selection: about its middle", ScaleWhatSelection, FromCenterOfSelection, 0, 0.5, 0.5,
             point(100, 100), point(100, 200), point(100, 125), point(100, 175), 1},
-        {"centre of items in document mode", ScaleDocument, FromCenterOfItems, 0, 0.5, 0.5, point(100, 100),
+        {"centre of items in document mode", ScaleWhatDocument, FromCenterOfItems, 0, 0.5, 0.5, point(100, 100),
             point(100, 200), point(100, 125), point(100, 175), 1},
-        {"up and to the left: about its upper-left end", ScaleSelectionOnly, FromUpperLeftOfSelection, 0, 0.5, 0.5,
+        {"up and to the left: about its upper-left end", ScaleWhatSelection, FromUpperLeftOfSelection, 0, 0.5, 0.5,
             point(200, 200), point(100, 100), point(150, 150), point(100, 100), 1},
     };
     for (const auto& c : cases) {
@@ -62,7 +62,7 @@ TEST_F(LineScaleTest, EndsScaleAboutTheLineItself)
         settings().ScaleFrom = c.scaleFrom;
         settings().KeepLinesProportional = c.keepLines;
         setFactors(c.h, c.v);
-        if (c.scaleWhat == ScaleSelectionOnly)
+        if (c.scaleWhat == ScaleWhatSelection)
             scaleSelected({line.ref()});
         else
             scaleInDocument(line.ref(), point(0, 0));

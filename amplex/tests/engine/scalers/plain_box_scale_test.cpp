@@ -22,18 +22,18 @@ TEST_F(PlainBoxScaleTest, RectangleLandsWhereModeAndSwitchesSay)
 {
     // Every case scales the rectangle 10/20/30/60; the document modes scale about the driver's (0, 0).
     const BoxCase cases[] = {
-        {"document mode about (0, 0)", ScaleDocument, FromUpperLeftOfSelection, 0.5, 2.0, 0, 0, 1, rect(20, 10, 60, 30)},
-        {"selection: its own upper left", ScaleSelectionOnly, FromUpperLeftOfSelection, 0.5, 2.0, 0, 0, 1,
+        {"document mode about (0, 0)", ScaleWhatDocument, FromUpperLeftOfSelection, 0.5, 2.0, 0, 0, 1, rect(20, 10, 60, 30)},
+        {"selection: its own upper left", ScaleWhatSelection, FromUpperLeftOfSelection, 0.5, 2.0, 0, 0, 1,
             rect(10, 20, 50, 40)},
-        {"selection: its own centre", ScaleSelectionOnly, FromCenterOfSelection, 0.5, 2.0, 0, 0, 1, rect(0, 30, 40, 50)},
+        {"selection: its own centre", ScaleWhatSelection, FromCenterOfSelection, 0.5, 2.0, 0, 0, 1, rect(0, 30, 40, 50)},
         // "Center of items" moves the origin to the box's own centre in every mode.
-        {"document mode, centre of items", ScaleDocument, FromCenterOfItems, 0.5, 0.5, 0, 0, 1, rect(15, 30, 25, 50)},
-        {"keep proportional: extents by the smaller", ScaleDocument, FromUpperLeftOfSelection, 0.5, 1.0, 1, 0, 1,
+        {"document mode, centre of items", ScaleWhatDocument, FromCenterOfItems, 0.5, 0.5, 0, 0, 1, rect(15, 30, 25, 50)},
+        {"keep proportional: extents by the smaller", ScaleWhatDocument, FromUpperLeftOfSelection, 0.5, 1.0, 1, 0, 1,
             rect(10, 10, 20, 30)},
-        {"keep proportional ignored when constrained", ScaleDocument, FromUpperLeftOfSelection, 0.5, 1.0, 1, 1, 1,
+        {"keep proportional ignored when constrained", ScaleWhatDocument, FromUpperLeftOfSelection, 0.5, 1.0, 1, 1, 1,
             rect(10, 10, 30, 30)},
-        {"Graphics off: the box stays", ScaleDocument, FromUpperLeftOfSelection, 0.5, 2.0, 0, 0, 0, rect(10, 20, 30, 60)},
-        {"100 % leaves it alone", ScaleSelectionOnly, FromCenterOfSelection, 1.0, 1.0, 0, 0, 1, rect(10, 20, 30, 60)},
+        {"Graphics off: the box stays", ScaleWhatDocument, FromUpperLeftOfSelection, 0.5, 2.0, 0, 0, 0, rect(10, 20, 30, 60)},
+        {"100 % leaves it alone", ScaleWhatSelection, FromCenterOfSelection, 1.0, 1.0, 0, 0, 1, rect(10, 20, 30, 60)},
     };
     for (const auto& c : cases) {
         const int32_t box = host::model::testdoc::addBox(layout(), 0, rect(10, 20, 30, 60)).ref();
@@ -43,7 +43,7 @@ TEST_F(PlainBoxScaleTest, RectangleLandsWhereModeAndSwitchesSay)
         settings().Constrain = c.constrain;
         settings().ScaleGraphics = c.scaleGraphics;
         setFactors(c.h, c.v);
-        if (c.scaleWhat == ScaleSelectionOnly)
+        if (c.scaleWhat == ScaleWhatSelection)
             scaleSelected({box});
         else
             scaleInDocument(box, point(0, 0));

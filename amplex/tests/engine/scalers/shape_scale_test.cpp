@@ -32,15 +32,15 @@ TEST_F(ShapeScaleTest, OutlineScalesAboutTheOriginWhenItsSwitchesAllowIt)
 {
     // Every outline starts as 100/100/140/200.
     const OutlineCase cases[] = {
-        {"point list, centre of items keeps its centre", xt::shape::kPolygon, ScaleSelectionOnly, FromCenterOfItems, 0.5,
+        {"point list, centre of items keeps its centre", xt::shape::kPolygon, ScaleWhatSelection, FromCenterOfItems, 0.5,
             0.5, 0, 1, 1, rect(110, 125, 130, 175)},
-        {"Bezier kept proportional, placed by both factors", xt::shape::kBezier, ScaleDocument, FromUpperLeftOfSelection,
+        {"Bezier kept proportional, placed by both factors", xt::shape::kBezier, ScaleWhatDocument, FromUpperLeftOfSelection,
             0.5, 1.0, 1, 1, 1, rect(100, 50, 120, 100)},
-        {"point list, upper left of selection", xt::shape::kPolyline, ScaleSelectionOnly, FromUpperLeftOfSelection, 0.5,
+        {"point list, upper left of selection", xt::shape::kPolyline, ScaleWhatSelection, FromUpperLeftOfSelection, 0.5,
             2.0, 0, 1, 1, rect(100, 100, 180, 150)},
-        {"point list without Line Weights stays", xt::shape::kPolygon, ScaleSelectionOnly, FromUpperLeftOfSelection, 0.5,
+        {"point list without Line Weights stays", xt::shape::kPolygon, ScaleWhatSelection, FromUpperLeftOfSelection, 0.5,
             0.5, 0, 0, 1, rect(100, 100, 140, 200)},
-        {"Bezier without Drop Shadows stays", xt::shape::kBezier, ScaleSelectionOnly, FromUpperLeftOfSelection, 0.5, 0.5,
+        {"Bezier without Drop Shadows stays", xt::shape::kBezier, ScaleWhatSelection, FromUpperLeftOfSelection, 0.5, 0.5,
             0, 1, 0, rect(100, 100, 140, 200)},
     };
     for (const auto& c : cases) {
@@ -52,7 +52,7 @@ TEST_F(ShapeScaleTest, OutlineScalesAboutTheOriginWhenItsSwitchesAllowIt)
         settings().ScaleGraphics = c.pointSwitch;
         settings().ScaleDropShadows = c.dropShadows;
         setFactors(c.h, c.v);
-        if (c.scaleWhat == ScaleSelectionOnly)
+        if (c.scaleWhat == ScaleWhatSelection)
             scaleSelected({shape.ref()});
         else
             scaleInDocument(shape.ref(), point(0, 0));

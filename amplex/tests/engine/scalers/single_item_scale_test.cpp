@@ -57,7 +57,7 @@ TEST_F(SingleItemScaleTest, AnchoredBoxScalesAboutItsOwnCorner)
         {1, rect(10, 20, 20, 40)},  // kept proportional by the smaller factor
         {0, rect(10, 20, 50, 40)},
     };
-    settings().ScaleWhat = ScaleDocument;  // whatever the driver's origin, the box keeps its corner
+    settings().ScaleWhat = ScaleWhatDocument;  // whatever the driver's origin, the box keeps its corner
     setFactors(0.5, 2.0);
     for (const auto& c : cases) {
         const int32_t box = addBox(layout(), 0, rect(10, 20, 30, 60)).ref();

@@ -47,8 +47,8 @@ TEST_F(ChainQuestionTest, ChainedTextBoxReachesAChainInASelectionScaleOnly)
         int16_t scaleWhat;
         bool reaches;
     } cases[] = {
-        {ScaleSelectionOnly, true},
-        {ScaleDocument, false},
+        {ScaleWhatSelection, true},
+        {ScaleWhatDocument, false},
     };
     setFactors(0.5, 0.5);
     for (const auto& c : cases) {

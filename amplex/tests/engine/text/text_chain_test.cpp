@@ -43,7 +43,7 @@ protected:
 
 TEST_F(TextChainTest, DocumentModeScalesTheStoryThroughTheFirstBoxReached)
 {
-    settings().ScaleWhat = ScaleDocument;
+    settings().ScaleWhat = ScaleWhatDocument;
     setFactors(0.5, 0.5);
     m_text->scaleTextBox(m_boxes[0]);
     EXPECT_EQ(offsetsNotAt(0, m_length, 6), 0);
@@ -108,7 +108,7 @@ TEST_F(TextChainTest, AllBoxesOfAChainSelectedScaleTheStoryOnce)
 
 TEST_F(TextChainTest, FromPageScalesTheBoxesInsideTheRangeAndMarksNoneOutside)
 {
-    settings().ScaleWhat = ScalePageRange;
+    settings().ScaleWhat = ScaleWhatFromPage;
     setFactors(0.5, 0.5);
     m_text->setScaledPages(1, 2, 0);
     m_text->scaleTextBox(m_boxes[0]);

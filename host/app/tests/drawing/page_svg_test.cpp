@@ -242,7 +242,7 @@ TEST_F(PageDrawing, DrawsFramesBackgroundsLinesAndTextInTheirColours)
     Item& noBackground = addBox(m_layout, 0, rect(500, 50, 600, 150));
     noBackground.setBackground({xt::kYellowColour, xt::kFixedOne});
     xt::BoxRecord record = noBackground.record();
-    record.reserved0[4] = 0x01; // the no-background bit
+    record.itemFlags = 0x01; // the no-background bit
     noBackground.apply(record);
     Item& line = addLine(m_layout, 0, point(10, 20), point(30, 60));
     line.setFrame({xt::kCyanColour, pt(0.5)});

@@ -54,8 +54,8 @@ xt::BoxRecord filled(const RecordCase& c)
     record.frameShade = 0xC000;
     record.backgroundColour = c.backgroundColour;
     record.backgroundShade = c.backgroundColour == xt::kNoColour ? 0 : xt::kFixedOne;
-    record.reserved0[4] = 0x01;          // the no-background bit some plug-ins set on lines and labels
-    record.reserved60[102 - 60] = 0x07;  // a byte the host keeps without meaning
+    record.itemFlags = 0x01;  // the no-background bit some plug-ins set on lines and labels
+    record.makerByte = 0x07;  // a byte the host keeps without meaning
     for (size_t side = 0; side < 4; ++side)
         record.outsets[side] = pt(static_cast<double>(side + 1));
     if (c.shape == xt::shape::kRoundedCorner)

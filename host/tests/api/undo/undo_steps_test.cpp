@@ -574,7 +574,7 @@ TEST_F(KeptChainsTest, UndoAndRedoPutBackRecordsOutlinesAndColours)
         applyRecord(m_boxes[0], [](xt::BoxRecord& r) {
             r.backgroundColour = xt::kBlackColour;
             r.angle = 30 * xt::kFixedOne;
-            r.reserved0[4] |= 1;
+            r.itemFlags |= 1;
         });
         // The same item twice: it is kept as it was before the first.
         applyRecord(m_boxes[0], [](xt::BoxRecord& r) { r.weight = 5 * xt::kFixedOne; });

@@ -1,5 +1,5 @@
 // The field sets of undo, by the record's byte offsets.
-#include "amplex/commands/restore_fields.h"
+#include "amplex/commands/undo/restore_fields.h"
 
 #include <iterator>
 

@@ -29,7 +29,7 @@ protected:
 TEST_F(MenuCommandTest, WithNothingSelectedTheDialogOpensOnTheWholeDocumentAtFullSize)
 {
     setFactors(0.5, 0.5);
-    settings().ScaleWhat = ScaleSelectionOnly;
+    settings().ScaleWhat = ScaleWhatSelection;
     dialogUser().cancel();
     const std::string before = saved();
 
@@ -38,7 +38,7 @@ TEST_F(MenuCommandTest, WithNothingSelectedTheDialogOpensOnTheWholeDocumentAtFul
     ASSERT_EQ(dialogs().size(), 1u);
     EXPECT_EQ(dialogs()[0].outcome, host::ui::DialogOutcome::Cancelled);
     EXPECT_TRUE(m_commands->noSelection());
-    EXPECT_EQ(settings().ScaleWhat, ScaleDocument);
+    EXPECT_EQ(settings().ScaleWhat, ScaleWhatDocument);
     EXPECT_EQ(settings().HorizontalFactor, pt(1));
     EXPECT_EQ(settings().VerticalEntry, pt(1));
     EXPECT_TRUE(sameRect(m_commands->selectionBounds(), rect(0, 0, 792, 612)));
@@ -51,13 +51,13 @@ TEST_F(MenuCommandTest, WithABoxSelectedTheDialogOpensOnTheSelection)
 {
     const int32_t box = addBox(layout(), 0, rect(100, 120, 200, 300)).ref();
     select({box});
-    settings().ScaleWhat = ScaleDocument;
+    settings().ScaleWhat = ScaleWhatDocument;
     dialogUser().cancel();
 
     sendItem(m_commands->amplexItem());
 
     EXPECT_FALSE(m_commands->noSelection());
-    EXPECT_EQ(settings().ScaleWhat, ScaleSelectionOnly);
+    EXPECT_EQ(settings().ScaleWhat, ScaleWhatSelection);
     EXPECT_TRUE(sameRect(m_commands->selectionBounds(), rect(100, 120, 200, 300)));
 }
 

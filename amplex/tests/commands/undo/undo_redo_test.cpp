@@ -85,14 +85,14 @@ TEST_F(UndoRedoTest, RedoRepeatsTheScaleItUndidWhateverTheSettingsSayNow)
     ASSERT_TRUE(m_host->undo());
 
     setFactors(3, 3);
-    settings().ScaleWhat = ScaleDocument;
+    settings().ScaleWhat = ScaleWhatDocument;
     settings().ScaleFrom = FromCenterOfItems;
     ASSERT_TRUE(m_host->redo());
 
     EXPECT_EQ(saved(), scaled);
     // The live settings are the user's again.
     EXPECT_EQ(settings().HorizontalFactor, pt(3));
-    EXPECT_EQ(settings().ScaleWhat, ScaleDocument);
+    EXPECT_EQ(settings().ScaleWhat, ScaleWhatDocument);
 }
 
 TEST_F(UndoRedoTest, UndoPutsBackAFitToMove)

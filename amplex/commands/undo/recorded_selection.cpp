@@ -1,5 +1,5 @@
 // Opening and closing the groups of the last scale around its undo and redo.
-#include "amplex/commands/recorded_selection.h"
+#include "amplex/commands/undo/recorded_selection.h"
 
 #include "amplex/engine/common/group_members.h"
 #include "amplex/undo/undo_list.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "amplex/commands/scale_command.h"
+#include "amplex/commands/scale/scale_command.h"
 
 namespace amplex {
 

@@ -1,8 +1,8 @@
 // "Amplex..." runs the dialog and then the scale it confirmed; the palette item toggles the palette.
-#include "amplex/commands/menu_command.h"
+#include "amplex/commands/menu/menu_command.h"
 
-#include "amplex/commands/dialog_bridge.h"
-#include "amplex/commands/scale_command.h"
+#include "amplex/commands/menu/dialog_bridge.h"
+#include "amplex/commands/scale/scale_command.h"
 #include "amplex/resources/window_ids.h"
 #include "amplex/settings/palette_state.h"
 #include "amplex/startup/menus.h"

@@ -1,5 +1,5 @@
 // The plug-in's one command state.
-#include "amplex/commands/command_state.h"
+#include "amplex/commands/scale/command_state.h"
 
 namespace amplex {
 

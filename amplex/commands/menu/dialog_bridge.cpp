@@ -1,7 +1,7 @@
 // The hand-over between the scale commands and the dialog's shared state.
-#include "amplex/commands/dialog_bridge.h"
+#include "amplex/commands/menu/dialog_bridge.h"
 
-#include "amplex/commands/command_state.h"
+#include "amplex/commands/scale/command_state.h"
 #include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/messages/scale_warning.h"

@@ -1,5 +1,5 @@
 // Reading the current document's page facts through the host.
-#include "amplex/commands/page_facts.h"
+#include "amplex/commands/scale/page_facts.h"
 
 #include "foundation/binding/calls/commands.h"
 #include "foundation/binding/calls/memory.h"

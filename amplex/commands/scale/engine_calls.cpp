@@ -1,6 +1,5 @@
-// Hands each command over to its engine. It leaves the settings record out: its `ScaleWhat` value
-// ScaleDocument bears the name of the document engine.
-#include "amplex/commands/engine_calls.h"
+// Hands each command over to its engine.
+#include "amplex/commands/scale/engine_calls.h"
 
 #include "amplex/engine/common/after_scale.h"
 #include "amplex/engine/document/document_scale.h"

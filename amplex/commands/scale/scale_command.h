@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "amplex/commands/selection_measure.h"
+#include "amplex/commands/scale/selection_measure.h"
 #include "foundation/binding/host_failures.h"
 
 namespace amplex {

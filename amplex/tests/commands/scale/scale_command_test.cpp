@@ -85,7 +85,7 @@ protected:
     void expectPageRangeScale(int32_t first, int32_t last, const char* refusal)
     {
         select({});
-        settings().ScaleWhat = ScalePageRange;
+        settings().ScaleWhat = ScaleWhatFromPage;
         setFactors(0.5, 0.5);
         m_commands->setDialogPages(first, last);
         const std::string before = saved();
@@ -305,7 +305,7 @@ TEST_F(CommandTest, TheSameGrowthOfTheSelectionIsNotCheckedAgainstThePasteboard)
 
 TEST_F(CommandTest, TheScaledExtentIsWorkedOutFromTheFactorsWithoutFitTo)
 {
-    settings().ScaleWhat = ScalePageRange;
+    settings().ScaleWhat = ScaleWhatFromPage;
     settings().ScaleText = 1;
     setFactors(4, 4);
     m_commands->setDialogPages(1, 1);

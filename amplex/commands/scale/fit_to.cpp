@@ -1,6 +1,6 @@
 // The "Fit to" table: target sizes per entry, the rule that turns them into factors, and the moves
 // that place the selection on the page, a spread, the bleed or the nearest column first.
-#include "amplex/commands/fit_to.h"
+#include "amplex/commands/scale/fit_to.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // RestoreTextBox: the chain's marker, the anchored items, then the runs' attributes.
-#include "amplex/commands/restore_text_box.h"
+#include "amplex/commands/undo/restore_text_box.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "amplex/commands/restore_item.h"
+#include "amplex/commands/undo/restore_item.h"
 #include "amplex/engine/text/text_done_marker.h"
 #include "amplex/undo/undo_list.h"
 #include "foundation/binding/calls/items.h"

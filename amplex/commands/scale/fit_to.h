@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "amplex/commands/page_facts.h"
+#include "amplex/commands/scale/page_facts.h"
 #include "amplex/engine/common/scale_factors.h"
 #include "xtapi/box_record.h"
 

@@ -1,11 +1,11 @@
 // Measuring the selection and turning target sizes into factors.
-#include "amplex/commands/selection_measure.h"
+#include "amplex/commands/scale/selection_measure.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "amplex/commands/command_state.h"
+#include "amplex/commands/scale/command_state.h"
 #include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/engine/common/group_members.h"

@@ -1,11 +1,11 @@
 // The factor and pasteboard checks of the scale commands.
-#include "amplex/commands/scale_checks.h"
+#include "amplex/commands/scale/scale_checks.h"
 
 #include <algorithm>
 #include <limits>
 #include <string>
 
-#include "amplex/commands/command_state.h"
+#include "amplex/commands/scale/command_state.h"
 #include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/layout_limits.h"
 #include "amplex/engine/document/document_steps.h"
@@ -31,7 +31,7 @@ bool copyFactorsUsable(Fixed horizontal)
     const ScaleSettings& s = currentSettings();
     const Fixed count = documentRun().repeatCount();
     const int64_t copies = foundation::FixedAbs(count) >> 16;
-    if (s.ScaleWhat != ScaleSelectionOnly || copies <= 1)
+    if (s.ScaleWhat != ScaleWhatSelection || copies <= 1)
         return true;
     const int64_t firstStep = count < 0 ? 0 : 1;
     const int64_t lastStep = count < 0 ? copies - 1 : copies;
@@ -101,7 +101,7 @@ bool copiesFitInLayout(int32_t pageCount)
     const Fixed count = documentRun().repeatCount();
     const int64_t copies = foundation::FixedAbs(count) >> 16;
     // One copy scales the selection in place, and copies by the offsets add no page.
-    if (s.ScaleWhat != ScaleSelectionOnly || count >= 0 || copies <= 1 || pageCount + copies <= int64_t{kMostLayoutPages})
+    if (s.ScaleWhat != ScaleWhatSelection || count >= 0 || copies <= 1 || pageCount + copies <= int64_t{kMostLayoutPages})
         return true;
     const std::string message = "A layout holds at most " + std::to_string(kMostLayoutPages) + " pages: "
         + std::to_string(copies) + " copies on new pages do not fit after its " + std::to_string(pageCount)
@@ -115,7 +115,7 @@ void warnIfPageRangeMayGrowOff(Factors factors)
     const ScaleSettings& s = currentSettings();
     const bool anySwitch = s.ScaleDropShadows || s.ScaleGuides || s.ScaleGraphics || s.ScaleLineWeights || s.ScaleText;
     const bool grows = factors.h > xt::kFixedOne || factors.v > xt::kFixedOne;
-    if (s.ScaleWhat == ScalePageRange && anySwitch && grows)
+    if (s.ScaleWhat == ScaleWhatFromPage && anySwitch && grows)
         ShowScaleWarning(kMayScaleOffMessage);
 }
 
@@ -130,7 +130,7 @@ bool factorsUsable(Factors factors)
 bool pageRangeHoldsAPage()
 {
     const DocumentRun& run = documentRun();
-    if (currentSettings().ScaleWhat != ScalePageRange)
+    if (currentSettings().ScaleWhat != ScaleWhatFromPage)
         return true;
     const std::string reason = emptyRangeReason(run.pageRange(), pagesInReach(), run.onMasterPage());
     if (reason.empty())
@@ -144,7 +144,7 @@ bool staysOnPasteboard(const xt::FixedRect& bounds, Factors factors)
     const xt::FixedPoint extent{scaledHeight(bounds, factors.v), scaledWidth(bounds, factors.h)};
     commandState().setScaledExtent(extent);
     const ScaleSettings& s = currentSettings();
-    if (s.ScaleWhat == ScaleSelectionOnly || !scalesContent(s))
+    if (s.ScaleWhat == ScaleWhatSelection || !scalesContent(s))
         return true;
     Fixed vertical = 0;
     Fixed horizontal = 0;
@@ -162,7 +162,7 @@ bool staysOnPasteboard(const xt::FixedRect& bounds, Factors factors)
 bool staysWithinSpread(const xt::FixedRect& bounds, Factors factors)
 {
     const ScaleSettings& s = currentSettings();
-    if (s.ScaleWhat != ScaleSelectionOnly)
+    if (s.ScaleWhat != ScaleWhatSelection)
         return true;
     const Fixed count = documentRun().repeatCount();
     const int64_t copies = foundation::FixedAbs(count) >> 16;

@@ -1,9 +1,9 @@
 // The fit commands and the fit requests of the settings.
-#include "amplex/commands/fit_commands.h"
+#include "amplex/commands/fit/fit_commands.h"
 
-#include "amplex/commands/command_state.h"
-#include "amplex/commands/engine_calls.h"
-#include "amplex/commands/selection_measure.h"
+#include "amplex/commands/scale/command_state.h"
+#include "amplex/commands/scale/engine_calls.h"
+#include "amplex/commands/scale/selection_measure.h"
 #include "amplex/engine/common/document_run.h"
 #include "amplex/messages/scale_warning.h"
 #include "amplex/settings/settings.h"

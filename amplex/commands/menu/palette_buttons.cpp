@@ -2,9 +2,9 @@
 // own steps (pictures, button states, place on screen) are the palette view's.
 #include <cstdint>
 
-#include "amplex/commands/command_state.h"
-#include "amplex/commands/fit_commands.h"
-#include "amplex/commands/scale_command.h"
+#include "amplex/commands/fit/fit_commands.h"
+#include "amplex/commands/scale/command_state.h"
+#include "amplex/commands/scale/scale_command.h"
 #include "amplex/settings/settings.h"
 #include "amplex/startup/handlers.h"
 #include "amplex/ui/dialog_items.h"
@@ -39,7 +39,7 @@ void scaleWithPreset()
         ScaleWithSettings();
         return;
     }
-    currentSettings().ScaleWhat = ScaleSelectionOnly;
+    currentSettings().ScaleWhat = ScaleWhatSelection;
     ScaleWithSettings();
 }
 

@@ -50,7 +50,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(resolveTable(probe::kCommandsProbeSymbol, m_commands));
         m_layout = &m_host->newDocument({.pageCount = 2});
         settings().Constrain = 0;
-        settings().ScaleWhat = ScaleSelectionOnly;
+        settings().ScaleWhat = ScaleWhatSelection;
         settings().ScaleByPercent = 1;
         settings().ScaleText = 1;
         settings().ScaleLeading = 1;

@@ -1,5 +1,5 @@
 // Auto fit and the block presets.
-#include "rulora/settings/auto_fit.h"
+#include "rulora/engine/grids/auto_fit.h"
 
 #include <algorithm>
 #include <array>

@@ -1,17 +1,17 @@
 // The scale commands' shared sequence: page values, the fit requests, "Fit to", the checks, and
 // exactly one engine run.
-#include "amplex/commands/scale_command.h"
+#include "amplex/commands/scale/scale_command.h"
 
 #include <optional>
 
-#include "amplex/commands/command_state.h"
-#include "amplex/commands/dialog_bridge.h"
-#include "amplex/commands/engine_calls.h"
-#include "amplex/commands/fit_commands.h"
-#include "amplex/commands/fit_to.h"
-#include "amplex/commands/page_facts.h"
-#include "amplex/commands/scale_checks.h"
-#include "amplex/commands/selection_measure.h"
+#include "amplex/commands/fit/fit_commands.h"
+#include "amplex/commands/menu/dialog_bridge.h"
+#include "amplex/commands/scale/command_state.h"
+#include "amplex/commands/scale/engine_calls.h"
+#include "amplex/commands/scale/fit_to.h"
+#include "amplex/commands/scale/page_facts.h"
+#include "amplex/commands/scale/scale_checks.h"
+#include "amplex/commands/scale/selection_measure.h"
 #include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/messages/scale_warning.h"
@@ -43,7 +43,7 @@ PageFacts takePageValues()
     undoList().setReplayActive(false);
     const CommandState& state = commandState();
     run.setPageRange({foundation::FixedToInt(state.dialogFirstPage()), foundation::FixedToInt(state.dialogLastPage())});
-    if (currentSettings().ScaleWhat == ScaleDocument)
+    if (currentSettings().ScaleWhat == ScaleWhatDocument)
         run.setFitTo(run.fitToOn(), run.fitToOn());
     run.setPageOffset(currentPageOffsetOf(facts));
     return facts;
@@ -91,7 +91,7 @@ bool makeFitToMove(int32_t box, xt::FixedPoint move)
 /// document, and the Undo the Edit menu offers, as they were.
 bool linkedChainScaleConfirmed()
 {
-    if (currentSettings().ScaleWhat != ScaleSelectionOnly || !selectionScaleReachesLinkedChain())
+    if (currentSettings().ScaleWhat != ScaleWhatSelection || !selectionScaleReachesLinkedChain())
         return true;
     if (ConfirmLinkedChainScale())
         return true;
@@ -106,14 +106,14 @@ void runEngine(CommandKind kind, int16_t pageCount)
     ClearUndo();
     if (kind == CommandKind::Palette)
         xt::calls::UndoOp2951(0, kAmplexId, kUndoStepKind);
-    if (s.ScaleWhat == ScaleSelectionOnly) {
+    if (s.ScaleWhat == ScaleWhatSelection) {
         const foundation::HostFailureWatch watch;
         runSelectionScale();
         recordStateAfterScale();
         if (watch.failed())
             ShowScaleWarning(kSelectionUnfinished);
     } else {
-        if (s.ScaleWhat == ScaleDocument) {
+        if (s.ScaleWhat == ScaleWhatDocument) {
             documentRun().setPageRange({1, pageCount});
             if (s.ScaleDocumentSize)
                 s.ScaleFrom = FromUpperLeftOfSelection;
@@ -153,7 +153,7 @@ void runScaleSteps(CommandKind kind, int32_t box)
     if (!linkedChainScaleConfirmed() || !makeFitToMove(box, move))
         return;
     runEngine(kind, facts.pageCount);
-    if (currentSettings().ScaleWhat == ScaleSelectionOnly)
+    if (currentSettings().ScaleWhat == ScaleWhatSelection)
         undoList().setReplayActive(false);
     if (kind == CommandKind::Menu || box == 0)
         return;
@@ -194,11 +194,11 @@ void prepareForDialog(int32_t box, ServiceTest test)
         measurePage(facts);
         s.TargetWidth = facts.width;
         s.TargetHeight = facts.height;
-        s.ScaleWhat = ScaleDocument;
+        s.ScaleWhat = ScaleWhatDocument;
         s.HorizontalFactor = s.VerticalFactor = s.HorizontalEntry = s.VerticalEntry = xt::kFixedOne;
     } else {
         measureSelection(box, test);
-        s.ScaleWhat = ScaleSelectionOnly;
+        s.ScaleWhat = ScaleWhatSelection;
     }
     const int32_t last = facts.masterView ? 2 : facts.pageCount;
     documentRun().setPageRange({1, last});

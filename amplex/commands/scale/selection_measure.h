@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "amplex/commands/page_facts.h"
+#include "amplex/commands/scale/page_facts.h"
 #include "amplex/engine/common/item_steps.h"
 
 namespace amplex {

@@ -1,13 +1,13 @@
 // Undo and redo of the last scale of items.
-#include "amplex/commands/undo_redo.h"
+#include "amplex/commands/undo/undo_redo.h"
 
 #include <vector>
 
-#include "amplex/commands/engine_calls.h"
-#include "amplex/commands/recorded_selection.h"
-#include "amplex/commands/restore_item.h"
-#include "amplex/commands/restore_text_box.h"
-#include "amplex/commands/selection_measure.h"
+#include "amplex/commands/scale/engine_calls.h"
+#include "amplex/commands/scale/selection_measure.h"
+#include "amplex/commands/undo/recorded_selection.h"
+#include "amplex/commands/undo/restore_item.h"
+#include "amplex/commands/undo/restore_text_box.h"
 #include "amplex/engine/common/document_run.h"
 #include "amplex/engine/common/engine_state.h"
 #include "amplex/messages/scale_warning.h"

@@ -1,10 +1,10 @@
 // RestoreItemFromUndo: the saved record's fields back into the item, its outline, its story.
-#include "amplex/commands/restore_item.h"
+#include "amplex/commands/undo/restore_item.h"
 
 #include <cstring>
 
-#include "amplex/commands/restore_fields.h"
-#include "amplex/commands/restore_text_box.h"
+#include "amplex/commands/undo/restore_fields.h"
+#include "amplex/commands/undo/restore_text_box.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/binding/calls/shapes.h"
