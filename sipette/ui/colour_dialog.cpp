@@ -119,11 +119,10 @@ HarmonyDirection chosenDirection()
     return HarmonyDirection::Both;
 }
 
-/// A typed value between two whole ones is taken at the nearest, as the user reads it back.
+/// An RGB field takes whole values: a typed fraction is dropped, as the field shows whole values only.
 uint16_t eightBitComponent(xt::Fixed value)
 {
-    const int64_t whole = (int64_t{value} + xt::kFixedOne / 2) >> 16;
-    return componentOf8Bit(static_cast<uint8_t>(std::clamp<int64_t>(whole, 0, 255)));
+    return componentOf8Bit(static_cast<uint8_t>(std::clamp(value >> 16, 0, 255)));
 }
 
 uint16_t fractionComponent(xt::Fixed value)

@@ -122,9 +122,9 @@ TEST_F(DialogsTest, ASampleIsStoredWithTheValuesItIsNamedBy)
     EXPECT_NE(m_out.str().find("[colours] \"R 255 G 204 B 26\": RGB 255 204 26, process\n"), std::string::npos) << m_out.str();
 }
 
-/// A value typed between two steps is taken at the nearest: an RGB field's at the nearest whole 8-bit value,
-/// a CMYK field's percentage at the nearest 16-bit component, never cut down to the step below.
-TEST_F(DialogsTest, TypedValuesBetweenStepsAreTakenAtTheNearest)
+/// A value typed between two steps: an RGB field takes its whole part (its values are whole 0-255), a CMYK
+/// field's percentage is taken at the nearest 16-bit component, never cut down to a whole 8-bit step.
+TEST_F(DialogsTest, TypedValuesBetweenStepsAreTakenAsEachFieldReadsThem)
 {
     struct Case {
         const char* typed;
@@ -132,7 +132,7 @@ TEST_F(DialogsTest, TypedValuesBetweenStepsAreTakenAtTheNearest)
     };
     const Case cases[] = {
         {"dialog set 5 \"254.6\"\ndialog set 6 \"25.4\"\ndialog set 7 \"100.5\"\n",
-            "[colours] \"R 255 G 25 B 101\": RGB 255 25 101, process\n"},
+            "[colours] \"R 254 G 25 B 100\": RGB 254 25 100, process\n"},
         {"dialog check 4 on\ndialog set 8 \"12.34%\"\ndialog set 9 \"0.1%\"\ndialog set 10 \"33.33%\"\n"
          "dialog set 11 \"99.99%\"\n",
             "[colours] \"C 12.34 M 0.1 Y 33.33 K 99.99\": CMYK 12 0 33 100, process\n"},
