@@ -1,6 +1,7 @@
 // Building, updating and retiring "Cellora...", and the settings the menu set-up loads.
 #include "cellora/startup/menus.h"
 
+#include "cellora/commands/settings_messages.h"
 #include "cellora/resources/strings.h"
 #include "cellora/settings/settings_file.h"
 #include "cellora/settings/working_columns.h"
@@ -34,8 +35,9 @@ int32_t OnBuildMenus(void*)
     foundation::AppendLabelledMenuItem(foundation::vendorMenuId(), kMenuItemLabel, &g_item);
     SetDefaultTableSettings(tableSettings());
     takeColumnsFrom(tableSettings());
+    tellSettingsProblems();
     configureCelloraPresets();
-    LoadDefaultSettings();
+    tellDefaultSettingsRead(LoadDefaultSettings());
     return 0;
 }
 

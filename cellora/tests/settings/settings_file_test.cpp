@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "cellora/commands/settings_messages.h"
 #include "cellora/settings/settings_file.h"
 #include "cellora/tests/cellora_fixture.h"
 
