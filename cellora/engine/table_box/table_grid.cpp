@@ -1,5 +1,5 @@
 // The cells, rows and grid lines of a host table box, grown or shrunk until every cell's text fits.
-#include "cellora/commands/table_grid.h"
+#include "cellora/engine/table_box/table_grid.h"
 
 #include <algorithm>
 #include <numeric>
