@@ -1,11 +1,11 @@
 // Building, updating and retiring "Cellora...", and the settings the menu set-up loads.
 #include "cellora/startup/menus.h"
 
-#include "cellora/commands/settings_messages.h"
 #include "cellora/resources/strings.h"
 #include "cellora/settings/settings_file.h"
 #include "cellora/settings/working_columns.h"
 #include "cellora/startup/handlers.h"
+#include "cellora/startup/settings_messages.h"
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/menus.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "cellora/commands/settings_messages.h"
 #include "cellora/settings/settings_file.h"
+#include "cellora/startup/settings_messages.h"
 #include "cellora/tests/cellora_fixture.h"
 
 namespace cellora::testing {

@@ -1,5 +1,5 @@
 // The settings file's failures in the user's words.
-#include "cellora/commands/settings_messages.h"
+#include "cellora/startup/settings_messages.h"
 
 #include <string>
 
