@@ -114,6 +114,12 @@ static_assert(sizeof(PictureFields) == 44);
 /// The kind XpuOp4302 gives for a picture its box can be fitted to; an empty picture box has kind 0.
 inline constexpr int16_t kFittablePictureKind = 4;
 
+/// Where a text box's lines stand between its top and bottom insets when they leave room below them;
+/// any other value stands them at the top.
+inline constexpr uint8_t kVerticalAlignTop = 0;
+inline constexpr uint8_t kVerticalAlignCentre = 1;
+inline constexpr uint8_t kVerticalAlignBottom = 2;
+
 /// Bytes 390 to 433 of a text box.
 struct TextFields {
     uint8_t reserved390[2];   // 390
@@ -125,7 +131,8 @@ struct TextFields {
     Fixed insetBottom;        // 410: vertical spacing, counted in the minimum height
     uint8_t reserved414[8];   // 414
     uint8_t columns;          // 422
-    uint8_t reserved423[3];   // 423
+    uint8_t verticalAlign;    // 423: kVerticalAlign*
+    uint8_t reserved424[2];   // 424
     Fixed lengths[2];         // 426, 430: two further lengths that scale vertically
 };
 static_assert(sizeof(TextFields) == 44);
@@ -209,6 +216,7 @@ static_assert(offsetof(BoxRecord, content.text.insetTop) == 398);
 static_assert(offsetof(BoxRecord, content.text.insetsAcross) == 402);
 static_assert(offsetof(BoxRecord, content.text.insetBottom) == 410);
 static_assert(offsetof(BoxRecord, content.text.columns) == 422);
+static_assert(offsetof(BoxRecord, content.text.verticalAlign) == 423);
 static_assert(offsetof(BoxRecord, content.text.lengths) == 426);
 
 /// Byte offsets of the record's corners, for the calls that take "the address of the record's

@@ -11,6 +11,12 @@
 namespace xt {
 
 inline constexpr FourLetterCode kTableComponent = fourCC("XPTA");
+/// The attribute numbers of a table's grid lines, as SetTableGridLines, GetTableLineWeight and
+/// SetTableLineWeight take them.
+inline constexpr int32_t kGridLineWeight = 0;
+inline constexpr int32_t kGridLineShade = 1;
+inline constexpr int32_t kGridLineStyle = 5;
+inline constexpr int32_t kGridLineColour = 6;
 inline constexpr FourLetterCode kLayerComponent = 0x00594C51; // "QLY\0"
 /// CopyPages's last argument: copied pages that start a section start it in the destination too.
 inline constexpr int32_t kCopyPagesKeepSections = 4;

@@ -3,11 +3,10 @@
 
 #include "foundation/binding/component_calls.h"
 #include "foundation/binding/host_failures.h"
+#include "xtapi/components.h"
 
 namespace amplex {
 namespace {
-
-constexpr int32_t kLineWidth = 0;
 
 std::optional<xt::DropShadowRecord> readShadow(int32_t item)
 {
@@ -25,8 +24,8 @@ std::optional<xt::Fixed> lineWeight(int32_t table, int32_t k, bool row)
 {
     const int32_t none = 0;
     xt::Fixed weight = 0;
-    const int32_t status = row ? xt::calls::GetTableLineWeight(table, kLineWidth, &k, &none, 1, 0, &weight)
-                               : xt::calls::GetTableLineWeight(table, kLineWidth, &none, &k, 0, 1, &weight);
+    const int32_t status = row ? xt::calls::GetTableLineWeight(table, xt::kGridLineWeight, &k, &none, 1, 0, &weight)
+                               : xt::calls::GetTableLineWeight(table, xt::kGridLineWeight, &none, &k, 0, 1, &weight);
     if (foundation::watched(status) != 0)
         return std::nullopt;
     return weight;
@@ -64,8 +63,8 @@ void restoreLines(int32_t table, const std::vector<xt::Fixed>& weights, bool row
         // A line the host could not read is left as it is.
         if (weights[k] < 0)
             continue;
-        const int32_t status = rows ? xt::calls::SetTableLineWeight(table, kLineWidth, weights[k], &k, &none, 1, 0)
-                                    : xt::calls::SetTableLineWeight(table, kLineWidth, weights[k], &none, &k, 0, 1);
+        const int32_t status = rows ? xt::calls::SetTableLineWeight(table, xt::kGridLineWeight, weights[k], &k, &none, 1, 0)
+                                    : xt::calls::SetTableLineWeight(table, xt::kGridLineWeight, weights[k], &none, &k, 0, 1);
         foundation::watched(status);
     }
 }

@@ -1,12 +1,12 @@
 // "Cellora...": the analysis, the main dialog (and the new-table dialog it may lead to), then the
 // conversion with the window's drawing held back.
-#include "cellora/commands/analysis.h"
-#include "cellora/settings/dialog_outcome.h"
-#include "cellora/commands/conversion.h"
-#include "cellora/commands/table_box.h"
+#include "cellora/commands/table_roads.h"
+#include "cellora/engine/analysis.h"
+#include "cellora/engine/table_box/table_box.h"
 #include "cellora/resources/cellora_id.h"
 #include "cellora/resources/strings.h"
 #include "cellora/resources/window_ids.h"
+#include "cellora/settings/dialog_outcome.h"
 #include "cellora/settings/working_columns.h"
 #include "cellora/startup/handlers.h"
 #include "cellora/startup/menus.h"
@@ -102,7 +102,7 @@ SelectionEnds selectionEnds(int32_t box)
 void runNewTable(int32_t box)
 {
     const foundation::UndoStep step(foundation::UndoKeeps::Items);
-    CreateNewTable(box);
+    MakeNewTable(box);
 }
 
 void runConversion(int32_t box)
@@ -116,10 +116,10 @@ void runConversion(int32_t box)
     }
     const SelectionEnds ends = selectionEnds(box);
     if (ends.first != ends.last) {
-        FormatLinkedChain(ends.last, ends.first);
+        ConvertLinkedChain(ends.last, ends.first);
         return;
     }
-    FormatTextAsTable(box);
+    ConvertSelection(box);
 }
 
 } // namespace

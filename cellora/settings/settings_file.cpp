@@ -1,37 +1,50 @@
-// Cellora's settings file, its messages and its place among the presets.
+// Cellora's settings file, the failures it hands on and its place among the presets.
 #include "cellora/settings/settings_file.h"
 
 #include <string>
+#include <utility>
 
 #include "cellora/resources/strings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/presets/presets.h"
-#include "foundation/text/text_helpers.h"
 
 namespace cellora {
 namespace {
 
-/// Set while the menu set-up reads "Default.prf": the settings in use are then the built-in ones.
-bool g_startingUp = false;
+SettingsTeller g_teller = nullptr;
 
-void warn(foundation::SettingsProblem problem, const char* file)
+void tell(foundation::SettingsProblem problem, const char* file)
 {
-    if (problem != foundation::SettingsProblem::Loading) {
-        foundation::WarningBox(problem == foundation::SettingsProblem::Saving ? kSaveFailed : kCreateFailed);
-        return;
-    }
-    const std::string message = std::string(kLoadFailed) + " \"" + file + "\" cannot be read: "
-        + (g_startingUp ? "Cellora uses its built-in settings." : "the settings stay as they were.");
-    foundation::WarningBox(message.c_str());
+    if (g_teller)
+        g_teller(problem, file);
 }
 
 constexpr foundation::SettingsFile<TableSettings> kSettingsFile{
-    {.creator = kSettingsCreator, .type = xt::kFileTypePreferences, .warnNaming = &warn},
+    {.creator = kSettingsCreator, .type = xt::kFileTypePreferences, .warnNaming = &tell},
+    &tableSettings,
+    &settleTableSettings,
+};
+
+/// The file that "Default.prf"'s read at start could not take, kept for the outcome instead of told.
+std::string g_unreadableDefault;
+
+void keepUnreadableDefault(foundation::SettingsProblem, const char* file)
+{
+    g_unreadableDefault = file;
+}
+
+constexpr foundation::SettingsFile<TableSettings> kStartingSettingsFile{
+    {.creator = kSettingsCreator, .type = xt::kFileTypePreferences, .warnNaming = &keepUnreadableDefault},
     &tableSettings,
     &settleTableSettings,
 };
 
 } // namespace
+
+void tellSettingsProblemsBy(SettingsTeller teller)
+{
+    g_teller = teller;
+}
 
 const foundation::SettingsFile<TableSettings>& settingsFile()
 {
@@ -43,16 +56,15 @@ void configureCelloraPresets()
     foundation::configurePresetFolder(StringPresetFolder, StringBackupFolder, foundation::presetSettings(settingsFile()));
 }
 
-void LoadDefaultSettings()
+DefaultSettingsRead LoadDefaultSettings()
 {
     const std::string path = foundation::defaultPresetPath();
     if (path.empty())
-        return;
-    g_startingUp = true;
-    const int16_t status = settingsFile().read(nullptr, path.c_str());
-    g_startingUp = false;
-    if (status == 0)
+        return {};
+    g_unreadableDefault.clear();
+    if (kStartingSettingsFile.read(nullptr, path.c_str()) == 0)
         takeColumnsFrom(tableSettings());
+    return {std::exchange(g_unreadableDefault, {})};
 }
 
 } // namespace cellora

@@ -1,6 +1,8 @@
 // Cellora's settings files: one raw 1,528-byte TableSettings, creator "BBR3", type 'pref', and the preset
-// folder "VORNE Cellora Presets" that holds them.
+// folder "VORNE Cellora Presets" that holds them. What goes wrong is handed on, never shown from here.
 #pragma once
+
+#include <string>
 
 #include "cellora/settings/table_settings.h"
 #include "foundation/settings/settings_file.h"
@@ -10,19 +12,27 @@ namespace cellora {
 
 inline constexpr xt::FourLetterCode kSettingsCreator = xt::fourCC("BBR3");
 
-inline constexpr char kLoadFailed[] = "Sorry, problems loading settings!";
-inline constexpr char kSaveFailed[] = "Sorry, problems saving settings!";
-inline constexpr char kCreateFailed[] = "Sorry, couldn't save settings!";
+/// Tells the user that a settings file (named without its folder) could not be read, saved or made.
+using SettingsTeller = void (*)(foundation::SettingsProblem problem, const char* file);
 
-/// Cellora's settings file over the working record. A short, long or damaged file is refused with
-/// "Sorry, problems loading settings!" naming the file, and the record stays as it was.
+/// Who tells the user of the settings file's failures; until one is given they go untold.
+void tellSettingsProblemsBy(SettingsTeller teller);
+
+/// Cellora's settings file over the working record. A short, long or damaged file is refused, the record
+/// staying as it was, and the teller is given the file's name.
 const foundation::SettingsFile<TableSettings>& settingsFile();
 
 /// Hands the settings file and the folder names to the foundation's preset code.
 void configureCelloraPresets();
 
-/// Reads "Default.prf" of the preset folder into the working record (silently when it is missing; a
-/// file that cannot be read is named, and the built-in settings stay) and the working columns from it.
-void LoadDefaultSettings();
+/// What reading "Default.prf" at start found wrong: the file's name when it was there but could not be
+/// taken (the built-in settings then stay); empty when it was read or is missing.
+struct DefaultSettingsRead {
+    std::string unreadableFile;
+};
+
+/// Reads "Default.prf" of the preset folder into the working record and the working columns from it;
+/// tells no one, and says what went wrong.
+DefaultSettingsRead LoadDefaultSettings();
 
 } // namespace cellora

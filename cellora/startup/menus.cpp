@@ -5,6 +5,7 @@
 #include "cellora/settings/settings_file.h"
 #include "cellora/settings/working_columns.h"
 #include "cellora/startup/handlers.h"
+#include "cellora/startup/settings_messages.h"
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/menus.h"
@@ -34,8 +35,9 @@ int32_t OnBuildMenus(void*)
     foundation::AppendLabelledMenuItem(foundation::vendorMenuId(), kMenuItemLabel, &g_item);
     SetDefaultTableSettings(tableSettings());
     takeColumnsFrom(tableSettings());
+    tellSettingsProblems();
     configureCelloraPresets();
-    LoadDefaultSettings();
+    tellDefaultSettingsRead(LoadDefaultSettings());
     return 0;
 }
 

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "host/model/composer/chain_layout.h"
 #include "host/model/composer/composition_cache.h"
 #include "host/model/composer/font_metrics.h"
 #include "host/model/composer/line_breaker.h"
+#include "host/model/composer/vertical_drop.h"
 #include "host/model/items/line_geometry.h"
 #include "host/model/text/text_boxes.h"
 #include "host/ui/picture_pixels.h"
@@ -195,10 +197,15 @@ std::optional<COLORREF> textPixel(const model::Layout& layout, const Item& item,
     if (at == boxes.end())
         return std::nullopt;
     const auto boxIndex = static_cast<size_t>(at - boxes.begin());
+    const std::optional<model::TextFrame> frame = model::textFrameOf(layout, item.ref());
+    if (!frame)
+        return std::nullopt;
+    const model::VerticalDrop drop(chain->composition(), boxIndex, *frame, item.text().verticalAlign);
     const Rect box = Rect::of(item.rect());
-    for (const model::ComposedLine& line : chain->composition().lines) {
-        if (line.boxIndex != boxIndex || line.overset || line.start == line.end)
+    for (const model::ComposedLine& composed : chain->composition().lines) {
+        if (composed.boxIndex != boxIndex || composed.overset || composed.start == composed.end)
             continue;
+        const model::ComposedLine line = model::dropped(composed, drop.of(composed));
         const double baseline = box.top + xt::toPoints(line.baseline);
         if (p.y >= baseline || p.y < box.top + xt::toPoints(line.top))
             continue;

@@ -2,8 +2,11 @@
 // run (rows, cells, widths, alignment, insets, stripes, grid lines), what becomes of the text, the mouse
 // button that stops the road, and the rules and stripes drawn down the columns.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "cellora/tests/cellora_fixture.h"
+#include "host/app/drawing/page_svg.h"
 #include "host/model/items/table.h"
 #include "win32/standin.h"
 #include "win32/windows.h"
@@ -129,6 +132,37 @@ TEST_F(TableBoxTest, ARowGrowsUntilItsCellsTextFits)
     ASSERT_TRUE(chain.has_value());
     EXPECT_FALSE(chain->composition().overflows()) << "the row grew until the text fit";
     EXPECT_EQ(cell(0, 2 - 1).rect().bottom, cell(1, 1).rect().bottom) << "the row's cells grew together";
+}
+
+TEST_F(TableBoxTest, EachCellsTextIsDrawnAtTheChosenVerticalAlignment)
+{
+    // The long cell grows its row: the short cell beside it has room above or below its one line.
+    settings().adjustTableWidth = 0;
+    settings().adjustText = 0;
+    std::vector<double> baselines;
+    for (const uint8_t alignment : {xt::kVerticalAlignTop, xt::kVerticalAlignCentre, xt::kVerticalAlignBottom}) {
+        SCOPED_TRACE(alignment);
+        settings().verticalAlign = alignment;
+        newDocument(1);
+        textBox("a\tb\rthis cell holds a long run of words that cannot fit on one line of its column\tshort\rd\te\r",
+            rect(36, 36, 400, 200));
+        convert();
+        ASSERT_NE(table(), nullptr);
+        EXPECT_EQ(cell(1, 1).text().verticalAlign, alignment);
+        const xt::FixedRect row = cell(1, 1).rect();
+        const std::string svg = host::app::drawPageSvg(layout(), 0);
+        const size_t text = svg.find(">short</text>");
+        ASSERT_NE(text, std::string::npos) << svg;
+        const size_t y = svg.rfind(" y=\"", text) + 4;
+        const double baseline = std::stod(svg.substr(y, svg.find('"', y) - y));
+        EXPECT_GT(baseline, xt::toPoints(row.top));
+        EXPECT_LT(baseline, xt::toPoints(row.bottom));
+        baselines.push_back(baseline);
+    }
+    ASSERT_EQ(baselines.size(), 3u);
+    EXPECT_GT(baselines[1], baselines[0] + 6) << "centred stands well below the top";
+    EXPECT_GT(baselines[2], baselines[1] + 6) << "the bottom stands well below the centre";
+    EXPECT_NEAR(baselines[1], (baselines[0] + baselines[2]) / 2, 0.01);
 }
 
 TEST_F(TableBoxTest, ARowGrowsAtMostThirtyLinesAndTypeShrinksNoFurtherThanReadable)

@@ -70,6 +70,19 @@ TEST_F(TableFittingTest, ATableWiderThanTheBoxIsFittedByTheRatioOfTheRoomToItsNa
     EXPECT_EQ(sizeAt(0), sizeAt(story().length() - 1)) << "every character of the table, the last row end too";
 }
 
+TEST_F(TableFittingTest, ACellTooLongToCarryIsToldAndStaysInItsRow)
+{
+    // A tail of 2,000 characters is more than a continuation row carries: the user hears of the limit,
+    // and the table is still made.
+    settings().maxColumnWidth = 72 * xt::kFixedOne;
+    settings().maxCellTextWidth = 60 * xt::kFixedOne;
+    courierBox("aa " + std::string(2000, 'x') + "\tbb\tcc\rx\ty\tz\r", 200);
+    convert();
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Text wrap exceeds limit of 2000 characters"});
+    EXPECT_EQ(paragraphs().size(), 2u) << "no continuation row";
+    EXPECT_EQ(tabsAt(0).size(), 3u) << "the rows still became a table";
+}
+
 TEST_F(TableFittingTest, AWrappedColumnIsAsWideAsTheWrapLimitAndItsGutter)
 {
     // "Maximum column width:" 72 pt: the first cell wraps at 60 pt into lines of 48 pt, and its column

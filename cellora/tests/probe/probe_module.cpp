@@ -1,8 +1,8 @@
 // The probe's table of Cellora's calls (see probe_api.h).
 #include <algorithm>
 
-#include "cellora/commands/analysis.h"
-#include "cellora/commands/conversion.h"
+#include "cellora/commands/table_roads.h"
+#include "cellora/engine/analysis.h"
 #include "cellora/settings/settings_file.h"
 #include "cellora/settings/working_columns.h"
 #include "cellora/tests/probe/probe_api.h"
@@ -50,7 +50,7 @@ extern "C" XT_PLUGIN_EXPORT const cellora::probe::ProbeApi XTCelloraProbe{
     .loadSettingsFile = &loadSettingsFile,
     .createSettingsFile = &createSettingsFile,
     .analyse = &analyse,
-    .formatTextAsTable = &cellora::FormatTextAsTable,
+    .formatTextAsTable = &cellora::ConvertSelection,
     .useSettingsColumns = &useSettingsColumns,
-    .createNewTable = &cellora::CreateNewTable,
+    .createNewTable = &cellora::MakeNewTable,
 };

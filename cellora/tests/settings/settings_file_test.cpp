@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "cellora/settings/settings_file.h"
+#include "cellora/startup/settings_messages.h"
 #include "cellora/tests/cellora_fixture.h"
 
 namespace cellora::testing {

@@ -11,15 +11,13 @@
 #include "host/model/items/table.h"
 #include "host/model/text/text_boxes.h"
 #include "host/model/text/text_piece.h"
+#include "xtapi/colour_records.h"
+#include "xtapi/components.h"
 #include "xtapi/text_records.h"
 
 namespace host::api {
 namespace {
 
-constexpr int32_t kLineWidth = 0;
-constexpr int32_t kLineShade = 1;
-constexpr int32_t kLineStyle = 5;
-constexpr int32_t kLineColour = 6;
 constexpr xt::Fixed kNoWeight = -2;  // the named lines have no single weight
 constexpr char16_t kTab = 9;
 /// A table made from text holds at most this many cells: each is a text box with a story of its own.
@@ -129,7 +127,7 @@ int32_t GetTableLineWeight(int32_t table, int32_t attribute, const int32_t* rows
 {
     const model::Table* grid = findTable(table);
     const NamedLines<int32_t> lines{rows, columns, rowCount, columnCount};
-    if (!grid || !weight || attribute != kLineWidth || !lines.valid(*grid))
+    if (!grid || !weight || attribute != xt::kGridLineWeight || !lines.valid(*grid))
         return -1;
     std::optional<xt::Fixed> shared;
     bool mixed = false;
@@ -150,7 +148,7 @@ int32_t SetTableLineWeight(int32_t table, int32_t attribute, xt::Fixed weight, c
 {
     model::Table* grid = findTable(table);
     const NamedLines<int32_t> lines{rows, columns, rowCount, columnCount};
-    if (!grid || attribute != kLineWidth || weight < 0 || !lines.valid(*grid))
+    if (!grid || attribute != xt::kGridLineWeight || weight < 0 || !lines.valid(*grid))
         return -1;
     for (int32_t i = 0; i < rowCount; ++i)
         grid->setRowLine(rows[i], weight);
@@ -225,22 +223,22 @@ int32_t MakeTableFromText(int32_t box, int32_t rows, int32_t columns, int32_t, i
 std::optional<model::GridLine> withAttribute(model::GridLine line, int32_t attribute, xt::Fixed value, const model::Layout& layout)
 {
     switch (attribute) {
-    case kLineWidth:
+    case xt::kGridLineWeight:
         if (value < 0)
             return std::nullopt;
         line.weight = value;
         return line;
-    case kLineShade:
+    case xt::kGridLineShade:
         if (value < 0 || value > xt::kFixedOne)
             return std::nullopt;
         line.shade = value;
         return line;
-    case kLineStyle:
+    case xt::kGridLineStyle:
         if (value < 0 || value > model::kDoubleGridLine)
             return std::nullopt;
         line.style = static_cast<uint8_t>(value);
         return line;
-    case kLineColour:
+    case xt::kGridLineColour:
         if (value != xt::kNoColour && !layout.colours().find(static_cast<int16_t>(value)))
             return std::nullopt;
         line.colour = static_cast<int16_t>(value);

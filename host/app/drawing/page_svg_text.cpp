@@ -2,12 +2,14 @@
 #include "host/app/drawing/page_svg_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/app/drawing/page_svg_colours.h"
 #include "host/model/composer/chain_layout.h"
 #include "host/model/composer/line_breaker.h"
+#include "host/model/composer/vertical_drop.h"
 #include "host/model/document_model.h"
 #include "host/model/fonts/font_families.h"
 #include "host/model/text/text_boxes.h"
@@ -211,10 +213,15 @@ void drawTextLines(const PageCanvas& canvas, const Item& box)
     if (at == boxes.end())
         return;
     const size_t boxIndex = static_cast<size_t>(at - boxes.begin());
+    const std::optional<model::TextFrame> frame = model::textFrameOf(canvas.layout, box.ref());
+    if (!frame)
+        return;
+    const model::VerticalDrop drop(chain->composition(), boxIndex, *frame, box.text().verticalAlign);
     const model::Story& story = chain->story();
-    for (const model::ComposedLine& line : chain->composition().lines) {
-        if (line.boxIndex != boxIndex || line.overset)
+    for (const model::ComposedLine& composed : chain->composition().lines) {
+        if (composed.boxIndex != boxIndex || composed.overset)
             continue;
+        const model::ComposedLine line = model::dropped(composed, drop.of(composed));
         drawRules(canvas, box, story, line);
         // An empty story's one line has nothing to draw.
         if (line.start != line.end)

@@ -42,7 +42,7 @@ static_assert(kBackgroundShade == offsetof(xt::BoxRecord, backgroundShade));
 static_assert(kBackgroundColour == offsetof(xt::BoxRecord, backgroundColour));
 static_assert(kTextInsets == offsetof(xt::BoxRecord, content.text.insetTop));
 static_assert(kTextInsets + kTextInsetsSize == offsetof(xt::BoxRecord, content.text.reserved414));
-static_assert(kVerticalAlign == offsetof(xt::BoxRecord, content.text.reserved423));
+static_assert(kVerticalAlign == offsetof(xt::BoxRecord, content.text.verticalAlign));
 
 /// The box types whose size comes from their corners (lines), their shape, or their bounds.
 constexpr bool isLineType(uint8_t type)

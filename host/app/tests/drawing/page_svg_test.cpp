@@ -12,6 +12,7 @@
 #include "host/app/program/script_runner.h"
 #include "host/app/drawing/svg_writer.h"
 #include "host/host.h"
+#include "host/model/items/table.h"
 #include "host/model/spread_layout.h"
 #include "testing/temporary_folder.h"
 #include "testing/test_document.h"
@@ -226,6 +227,44 @@ TEST_F(PageDrawing, DrawsComposedTextLinesEscaped)
     EXPECT_GT(baseline(texts[0]), 104);
     EXPECT_LT(baseline(texts[0]), 104 + 12 * 1.5);
     EXPECT_GT(baseline(texts[1]), baseline(texts[0]));
+}
+
+TEST_F(PageDrawing, DrawsEachCellsTextAtItsVerticalAlignment)
+{
+    // One row 60 pt tall: a line of 12-pt type leaves room that the alignment gives above or below it.
+    Item& table = addTable(m_layout, 0, point(100, 100), {pt(50), pt(50), pt(50), pt(50)}, {pt(60)});
+    const model::Table& grid = *m_layout.items().table(table.ref());
+    const uint8_t alignments[] = {xt::kVerticalAlignTop, xt::kVerticalAlignCentre, xt::kVerticalAlignBottom, 7};
+    const char* texts[] = {"Top", "Centre", "Bottom", "Odd"};
+    for (int32_t column = 0; column < 4; ++column) {
+        const int32_t cell = grid.cell(column, 0);
+        setTextFrame(m_layout, cell, pt(2));
+        setType(m_layout, cell, 1, pt(12));
+        setText(m_layout, cell, texts[column]);
+        Item& item = *m_layout.items().find(cell);
+        xt::TextFields fields = item.text();
+        fields.verticalAlign = alignments[column];
+        item.setText(fields);
+    }
+
+    const std::string svg = drawPageSvg(m_layout, 0);
+    const auto baselineOf = [&](std::string_view text) {
+        const auto found = linesWith(svg, {"<text ", ">" + std::string(text) + "</text>"});
+        if (found.size() != 1)
+            return -1.0;
+        const size_t at = found.front().find(" y=\"") + 4;
+        return std::stod(found.front().substr(at, found.front().find('"', at) - at));
+    };
+    const double top = baselineOf("Top");
+    const double centre = baselineOf("Centre");
+    const double bottom = baselineOf("Bottom");
+    ASSERT_GT(top, 0) << svg;
+    // The row runs from 100 to 160 with 2 pt inset: a 12-pt line's descent stays above 158 at the bottom.
+    EXPECT_LT(top, 100 + 2 + 14) << "at the top, below the inset by the type's ascent";
+    EXPECT_GT(bottom, 158 - 4) << "at the bottom, its descent on the bottom inset";
+    EXPECT_LT(bottom, 158);
+    EXPECT_NEAR(centre, (top + bottom) / 2, 0.01) << "centred: as much room above as below";
+    EXPECT_EQ(baselineOf("Odd"), top) << "an alignment the host does not know stands at the top";
 }
 
 TEST_F(PageDrawing, DrawsFramesBackgroundsLinesAndTextInTheirColours)

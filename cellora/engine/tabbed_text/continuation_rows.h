@@ -2,8 +2,8 @@
 // those rows later made paragraphs of their own that keep their row's band.
 #pragma once
 
-#include "cellora/commands/text_place.h"
 #include "cellora/engine/cell_wrap.h"
+#include "cellora/engine/tabbed_text/text_place.h"
 #include "cellora/settings/table_settings.h"
 
 namespace cellora {

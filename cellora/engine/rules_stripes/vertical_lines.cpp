@@ -1,5 +1,5 @@
 // Vertical rules as line items, vertical stripes as boxes, and the group that holds them with the text.
-#include "cellora/commands/vertical_lines.h"
+#include "cellora/engine/rules_stripes/vertical_lines.h"
 
 #include <vector>
 

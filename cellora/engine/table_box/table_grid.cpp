@@ -1,5 +1,5 @@
 // The cells, rows and grid lines of a host table box, grown or shrunk until every cell's text fits.
-#include "cellora/commands/table_grid.h"
+#include "cellora/engine/table_box/table_grid.h"
 
 #include <algorithm>
 #include <numeric>
@@ -12,6 +12,8 @@
 #include "foundation/document/box_record_lease.h"
 #include "foundation/document/line_records.h"
 #include "win32/windows.h"
+#include "xtapi/colour_records.h"
+#include "xtapi/components.h"
 
 namespace cellora {
 namespace {
@@ -22,13 +24,7 @@ constexpr int32_t kMostRowSteps = 30;
 constexpr int32_t kMostFitPasses = 200;
 constexpr double kFitStep = 0.85;
 constexpr xt::Fixed kNarrowColumnRoom = 6 * xt::kFixedOne;
-constexpr int32_t kLineWidth = 0;
-constexpr int32_t kLineShade = 1;
-constexpr int32_t kLineStyle = 5;
-constexpr int32_t kLineColour = 6;
 constexpr xt::Fixed kDoubleLine = 5;
-constexpr int16_t kNoColour = -3;
-constexpr int16_t kBlack = 1;
 constexpr int16_t kAlignRight = 2;
 
 bool g_cancelled = false;
@@ -93,10 +89,10 @@ void setLines(const TableGrid& grid, const std::vector<int16_t>& rows, const std
 {
     const auto rowCount = static_cast<int32_t>(rows.size());
     const auto columnCount = static_cast<int32_t>(columns.size());
-    foundation::watched(SetTableGridLines(grid.table, kLineWidth, width, rows.data(), columns.data(), rowCount, columnCount));
-    foundation::watched(SetTableGridLines(grid.table, kLineColour, colour, rows.data(), columns.data(), rowCount, columnCount));
-    if (colour != kNoColour)
-        foundation::watched(SetTableGridLines(grid.table, kLineShade, shade, rows.data(), columns.data(), rowCount, columnCount));
+    foundation::watched(SetTableGridLines(grid.table, xt::kGridLineWeight, width, rows.data(), columns.data(), rowCount, columnCount));
+    foundation::watched(SetTableGridLines(grid.table, xt::kGridLineColour, colour, rows.data(), columns.data(), rowCount, columnCount));
+    if (colour != xt::kNoColour)
+        foundation::watched(SetTableGridLines(grid.table, xt::kGridLineShade, shade, rows.data(), columns.data(), rowCount, columnCount));
 }
 
 } // namespace
@@ -161,8 +157,7 @@ void formatCell(int32_t cell, int32_t column, int32_t row, xt::Fixed width, cons
         text.insetsAcross[1] = side;
         text.insetTop = kCellInset;
         text.insetBottom = kCellInset;
-        // The vertical alignment the host keeps for the cell at byte 423.
-        text.reserved423[0] = static_cast<uint8_t>(std::clamp<int16_t>(s.verticalAlign, 0, 2));
+        text.verticalAlign = static_cast<uint8_t>(std::clamp<int16_t>(s.verticalAlign, xt::kVerticalAlignTop, xt::kVerticalAlignBottom));
         if (s.backgroundStripes != 0) {
             const int stripe = engine::stripeOf(s.stripeDirection != 0 ? column : row, s.stripe1Count, s.stripe2Count);
             record->backgroundColour = stripe == 1 ? s.stripe1Colour : s.stripe2Colour;
@@ -182,16 +177,16 @@ void drawGridLines(const TableGrid& grid, const TableSettings& s)
     const std::vector<int16_t> columns = lineNumbers(grid.columns);
     const bool horizontal = s.addRules != 0 && s.horizontalRules != 0;
     const bool vertical = s.addRules != 0 && s.verticalRules != 0;
-    setLines(grid, rows, {}, horizontal ? s.horizontalRuleWidth : 0, horizontal ? s.ruleColour : kNoColour, s.ruleShade);
-    setLines(grid, {}, columns, vertical ? s.verticalRuleWidth : 0, vertical ? s.ruleColour : kNoColour, s.ruleShade);
+    setLines(grid, rows, {}, horizontal ? s.horizontalRuleWidth : 0, horizontal ? s.ruleColour : xt::kNoColour, s.ruleShade);
+    setLines(grid, {}, columns, vertical ? s.verticalRuleWidth : 0, vertical ? s.ruleColour : xt::kNoColour, s.ruleShade);
     if (s.doubleRuleFromBottom == 0 || grid.rows < 2)
         return;
     // The line above the last row.
     const int16_t above[] = {static_cast<int16_t>(grid.rows - 1)};
-    foundation::watched(SetTableGridLines(grid.table, kLineStyle, kDoubleLine, above, nullptr, 1, 0));
+    foundation::watched(SetTableGridLines(grid.table, xt::kGridLineStyle, kDoubleLine, above, nullptr, 1, 0));
     if (!horizontal)
-        foundation::watched(SetTableGridLines(grid.table, kLineColour, kBlack, above, nullptr, 1, 0));
-    foundation::watched(SetTableGridLines(grid.table, kLineWidth, 3 * s.horizontalRuleWidth, above, nullptr, 1, 0));
+        foundation::watched(SetTableGridLines(grid.table, xt::kGridLineColour, xt::kBlackColour, above, nullptr, 1, 0));
+    foundation::watched(SetTableGridLines(grid.table, xt::kGridLineWeight, 3 * s.horizontalRuleWidth, above, nullptr, 1, 0));
 }
 
 void fitTableWidth(TableGrid& grid, const TableSettings& s, xt::Fixed boxWidth)

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "cellora/engine/table_notices.h"
+
 namespace cellora {
 
 enum class ColumnSource : uint8_t {
@@ -16,7 +18,8 @@ enum class ColumnSource : uint8_t {
 /// runs over a chain (whose edges are then the box's own).
 enum class TableRun : uint8_t { OneBox, ChainBox };
 
-/// Formats the selection of `box`; returns whether the document changed.
-bool FormatTabbedTable(int32_t box, ColumnSource source, bool evenColumns, TableRun run = TableRun::OneBox);
+/// Formats the selection of `box`, what went wrong noted in `notices`; returns whether the document changed.
+bool FormatTabbedTable(int32_t box, ColumnSource source, bool evenColumns, engine::TableNotices& notices,
+    TableRun run = TableRun::OneBox);
 
 } // namespace cellora

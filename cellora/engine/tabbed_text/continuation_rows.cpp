@@ -1,5 +1,5 @@
 // Continuation rows in the story.
-#include "cellora/commands/continuation_rows.h"
+#include "cellora/engine/tabbed_text/continuation_rows.h"
 
 #include <vector>
 

@@ -1,16 +1,15 @@
 // The conversions, by road: the tabbed table (measured, even or custom columns), the table box, a linked
 // chain box by box, and a new table.
-#include "cellora/commands/conversion.h"
+#include "cellora/engine/conversion.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "cellora/commands/table_box.h"
-#include "cellora/commands/text_table.h"
 #include "cellora/engine/delimited_text.h"
 #include "cellora/engine/new_table_text.h"
-#include "cellora/resources/strings.h"
+#include "cellora/engine/tabbed_text/text_table.h"
+#include "cellora/engine/table_box/table_box.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/binding/calls/documents.h"
@@ -21,7 +20,6 @@
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
 #include "foundation/document/text_box.h"
-#include "foundation/text/text_helpers.h"
 #include "xtapi/text_records.h"
 #include "xtapi/tools.h"
 
@@ -32,15 +30,15 @@ using namespace xt::calls;
 
 constexpr xt::Fixed kNewTableOffset = 6 * xt::kFixedOne;
 
-void formatBox(int32_t box, TableRun run)
+void formatBox(int32_t box, TableRun run, engine::RoadReport& report)
 {
     const TableSettings& s = tableSettings();
     if (s.tableType == TableTypeTableBox) {
-        BuildTableBox(box, run);
+        BuildTableBox(box, report, run);
         return;
     }
     const bool custom = workingColumns().mode == ColumnsCustom;
-    FormatTabbedTable(box, custom ? ColumnSource::Custom : ColumnSource::Measured, !custom && s.spaceColumnsEvenly != 0, run);
+    FormatTabbedTable(box, custom ? ColumnSource::Custom : ColumnSource::Measured, !custom && s.spaceColumnsEvenly != 0, report.notices, run);
 }
 
 /// The boxes from `last` back to `first` through the chain (or to its start when `first` is not on it).
@@ -57,10 +55,11 @@ std::vector<int32_t> chainBoxes(int32_t last, int32_t first)
 
 /// A table box per box of the chain, each of the part of the selection that box shows; each box then
 /// gives way to its table, its part of the text going with it.
-void tableBoxPerChainBox(const std::vector<int32_t>& boxes, int32_t story, int32_t start, int32_t end)
+void tableBoxPerChainBox(const std::vector<int32_t>& boxes, int32_t story, int32_t start, int32_t end,
+    engine::RoadReport& report)
 {
     // The whole selection is looked at before the first box gives way to its table.
-    if (TableBoxRefusesColumnsOf(story, start, end))
+    if (TableBoxRefusesColumnsOf(story, start, end, report.notices))
         return;
     for (const int32_t box : boxes) {
         const std::optional<int32_t> first = foundation::firstOffsetOf(box);
@@ -74,7 +73,7 @@ void tableBoxPerChainBox(const std::vector<int32_t>& boxes, int32_t story, int32
             continue;
         SetCurrentBox(box);
         SetTextSelection(story, from, to, 1);
-        if (!BuildTableBox(box, TableRun::ChainBox))
+        if (!BuildTableBox(box, report, TableRun::ChainBox))
             continue;
         XhjOp3103(story, from, to);
         end = from;
@@ -87,12 +86,12 @@ void tableBoxPerChainBox(const std::vector<int32_t>& boxes, int32_t story, int32
 
 } // namespace
 
-void FormatTextAsTable(int32_t box)
+void FormatTextAsTable(int32_t box, engine::RoadReport& report)
 {
-    formatBox(box, TableRun::OneBox);
+    formatBox(box, TableRun::OneBox, report);
 }
 
-void FormatLinkedChain(int32_t last, int32_t first)
+void FormatLinkedChain(int32_t last, int32_t first, engine::RoadReport& report)
 {
     SetCurrentBox(last);
     const std::optional<foundation::BoxText> selection = foundation::boxText(last);
@@ -106,22 +105,22 @@ void FormatLinkedChain(int32_t last, int32_t first)
         return;
     }
     if (tableSettings().tableType == TableTypeTableBox) {
-        tableBoxPerChainBox(boxes, selection->story, selection->selectionStart, selection->selectionEnd);
+        tableBoxPerChainBox(boxes, selection->story, selection->selectionStart, selection->selectionEnd, report);
         return;
     }
     // Each box formats the whole selection, its rows' edges its own.
     for (const int32_t box : boxes) {
         SetCurrentBox(box);
-        formatBox(box, TableRun::ChainBox);
+        formatBox(box, TableRun::ChainBox, report);
     }
 }
 
-int32_t CreateNewTable(int32_t box)
+int32_t CreateNewTable(int32_t box, engine::RoadReport& report)
 {
     TableSettings& s = tableSettings();
     // Sizes that make no table are told before anything is made: no box is left behind.
     if (!engine::makesATable(s.newTableRows, s.newTableColumns)) {
-        foundation::WarningBox(newTableRefused(s.newTableRows, s.newTableColumns).c_str());
+        report.notices.push_back({engine::Notice::NewTableRefused, s.newTableRows, s.newTableColumns});
         return 0;
     }
     xt::FixedRect bounds{};
@@ -172,7 +171,7 @@ int32_t CreateNewTable(int32_t box)
     StoryMode1375(1);
     SetTextSelection(story, 0, static_cast<int32_t>(text.size()), 1);
     // A new table is always a tabbed table with even columns, whatever kind of table the settings ask for.
-    FormatTabbedTable(table, ColumnSource::NewGrid, true);
+    FormatTabbedTable(table, ColumnSource::NewGrid, true, report.notices);
     return table;
 }
 

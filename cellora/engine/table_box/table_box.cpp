@@ -3,30 +3,27 @@
 // every cell's text fits. What the table will be is worked out first: a table the host cannot hold is
 // refused before anything changes. The mouse button held down stops it between cells, leaving what was
 // built.
-#include "cellora/commands/table_box.h"
+#include "cellora/engine/table_box/table_box.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cellora/commands/selection_text.h"
-#include "cellora/commands/table_grid.h"
-#include "cellora/commands/table_rows.h"
-#include "cellora/commands/text_place.h"
 #include "cellora/engine/delimited_text.h"
+#include "cellora/engine/rules_stripes/table_rows.h"
+#include "cellora/engine/selection_text.h"
+#include "cellora/engine/tabbed_text/text_place.h"
+#include "cellora/engine/table_box/table_grid.h"
 #include "cellora/engine/table_layout.h"
-#include "cellora/resources/strings.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
-#include "cellora/ui/progress_box.h"
 #include "foundation/binding/calls/item_walk.h"
 #include "foundation/binding/calls/items.h"
 #include "foundation/binding/calls/text.h"
 #include "foundation/binding/component_calls.h"
 #include "foundation/binding/host_failures.h"
 #include "foundation/document/box_record_lease.h"
-#include "foundation/text/text_helpers.h"
 
 namespace cellora {
 namespace {
@@ -121,14 +118,14 @@ struct TablePlan {
     xt::Fixed top = 0;
 };
 
-/// The message that refuses a table reaching past the host's farthest point; empty for one that fits.
-std::optional<std::string> reachRefusal(const TablePlan& plan, const Source& source)
+/// The refusal of a table reaching past the host's farthest point; empty for one that fits.
+std::optional<engine::TableNotice> reachRefusal(const TablePlan& plan, const Source& source)
 {
     const engine::TableReach reach = engine::tableReach(plan.top, source.bounds.left, plan.rows, plan.rowHeight, plan.widths);
     if (reach.bottom > engine::kFarthestPoint)
-        return tableBoxTooFarDown(plan.rows, reach.bottom);
+        return engine::TableNotice{engine::Notice::TooFarDown, plan.rows, 0, reach.bottom};
     if (reach.right > engine::kFarthestPoint)
-        return tableBoxTooFarAcross(plan.columns, reach.right);
+        return engine::TableNotice{engine::Notice::TooFarAcross, plan.columns, 0, reach.right};
     return std::nullopt;
 }
 
@@ -140,26 +137,26 @@ void growEveryRow(TableGrid& grid, xt::Fixed step)
     }
 }
 
-/// Tells the user, and says so, when a row of `cells` has more cells than a table takes: the cells past
+/// Notes the refusal, and says so, when a row of `cells` has more cells than a table takes: the cells past
 /// the last column would have nowhere to go.
-bool refusedForItsColumns(const std::u16string& cells)
+bool refusedForItsColumns(const std::u16string& cells, engine::TableNotices& notices)
 {
     const int32_t widest = engine::countRowsAndColumns(cells + u'\r').widestRow;
     if (widest <= kMaxColumns)
         return false;
-    foundation::WarningBox(tableBoxTooManyColumns(widest, kMaxColumns).c_str());
+    notices.push_back({engine::Notice::TooManyColumns, widest, kMaxColumns});
     return true;
 }
 
 } // namespace
 
-bool TableBoxRefusesColumnsOf(int32_t story, int32_t start, int32_t end)
+bool TableBoxRefusesColumnsOf(int32_t story, int32_t start, int32_t end, engine::TableNotices& notices)
 {
     const std::optional<std::u16string> text = readStoryText(story, start, end);
-    return text && refusedForItsColumns(engine::convertDelimiters(*text, static_cast<char16_t>(tableSettings().delimiter)));
+    return text && refusedForItsColumns(engine::convertDelimiters(*text, static_cast<char16_t>(tableSettings().delimiter)), notices);
 }
 
-bool BuildTableBox(int32_t box, TableRun run)
+bool BuildTableBox(int32_t box, engine::RoadReport& report, TableRun run)
 {
     if (tableBoxStopRequested())
         return false;
@@ -169,7 +166,7 @@ bool BuildTableBox(int32_t box, TableRun run)
         return false;
     Place& place = source->place;
     if (place.text.empty()) {
-        foundation::WarningBox(kNoTextSelected);
+        report.notices.push_back({engine::Notice::NoTextSelected});
         return false;
     }
     const auto delimiter = static_cast<char16_t>(s.delimiter);
@@ -177,10 +174,10 @@ bool BuildTableBox(int32_t box, TableRun run)
     TablePlan plan;
     plan.columns = engine::countRowsAndColumns(cells + u'\r').columns;
     if (!engine::hasEnoughTabs(cells) || plan.columns <= 1) {
-        foundation::WarningBox(kNoTabsDetected);
+        report.notices.push_back({engine::Notice::NoTabsDetected});
         return false;
     }
-    if (refusedForItsColumns(cells))
+    if (refusedForItsColumns(cells, report.notices))
         return false;
     plan.rows = rowsOf(cells);
     const xt::Fixed boxWidth = source->bounds.right - source->bounds.left;
@@ -190,18 +187,18 @@ bool BuildTableBox(int32_t box, TableRun run)
     plan.top = run == TableRun::OneBox ? source->textTop : source->bounds.top;
     // Measuring moved the selection over the text: it is the user's again.
     SetTextSelection(place.story, place.start, place.end, 1);
-    if (const std::optional<std::string> refusal = reachRefusal(plan, *source)) {
-        foundation::WarningBox(refusal->c_str());
+    if (const std::optional<engine::TableNotice> refusal = reachRefusal(plan, *source)) {
+        report.notices.push_back(*refusal);
         return false;
     }
 
-    const ui::ProgressBox progress;
+    const engine::ShownWhileBuilding shown(report.shown);
     const std::vector<int32_t> converted = convertDelimiters(place, delimiter);
     SetTextSelection(place.story, place.start, place.end, 0);
     TableGrid grid{0, plan.columns, plan.rows, std::vector<xt::Fixed>(static_cast<size_t>(plan.rows), plan.rowHeight)};
     if (MakeTableFromText(box, grid.rows, grid.columns, 0, 1, 0, &grid.table) != 0 || grid.table == 0) {
         restoreDelimiters(place, converted, delimiter);
-        foundation::WarningBox(kTableRefused);
+        report.notices.push_back({engine::Notice::TableRefused});
         return false;
     }
     grid.bottom = engine::tableReach(plan.top, 0, plan.rows, plan.rowHeight, {}).bottom;
@@ -239,7 +236,7 @@ bool BuildTableBox(int32_t box, TableRun run)
     if (s.adjustText != 0)
         fitCells(grid, s);
     if (grid.heldAtReach)
-        foundation::WarningBox(kRowsHeldAtReach);
+        report.notices.push_back({engine::Notice::RowsHeldAtReach});
     return true;
 }
 

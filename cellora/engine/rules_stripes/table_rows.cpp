@@ -1,10 +1,10 @@
 // Row heights, tab stops, fitted type, rules and stripe bands.
-#include "cellora/commands/table_rows.h"
+#include "cellora/engine/rules_stripes/table_rows.h"
 
 #include <algorithm>
 
-#include "cellora/commands/table_grid.h"
 #include "cellora/engine/delimited_text.h"
+#include "cellora/engine/table_box/table_grid.h"
 #include "foundation/binding/calls/documents.h"
 #include "foundation/binding/calls/text.h"
 

@@ -1,10 +1,10 @@
 // Reading and changing the selection a tabbed table is made of.
-#include "cellora/commands/text_place.h"
+#include "cellora/engine/tabbed_text/text_place.h"
 
 #include <vector>
 
-#include "cellora/commands/selection_text.h"
 #include "cellora/engine/delimited_text.h"
+#include "cellora/engine/selection_text.h"
 #include "foundation/binding/calls/text.h"
 #include "foundation/binding/host_failures.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cellora/commands/text_place.h"
+#include "cellora/engine/tabbed_text/text_place.h"
 #include "cellora/engine/table_layout.h"
 #include "cellora/settings/table_settings.h"
 

@@ -1,9 +1,9 @@
 // The analysis of the current selection before the dialog opens and while it is open.
-#include "cellora/commands/analysis.h"
+#include "cellora/engine/analysis.h"
 
 #include <algorithm>
 
-#include "cellora/commands/selection_text.h"
+#include "cellora/engine/selection_text.h"
 #include "cellora/settings/column_figures.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"

@@ -1,5 +1,5 @@
 // Reading and measuring the selection through the host.
-#include "cellora/commands/selection_text.h"
+#include "cellora/engine/selection_text.h"
 
 #include <vector>
 

@@ -1,20 +1,19 @@
 // The tabbed table: delimiters made TABs, rows given a paragraph end, over-wide cells wrapped, columns
 // measured and placed, tab stops, indents, rules below and stripe bands above each row, vertical rules and
 // stripes beside the text. The command holds the undo step.
-#include "cellora/commands/text_table.h"
+#include "cellora/engine/tabbed_text/text_table.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "cellora/commands/continuation_rows.h"
-#include "cellora/commands/selection_text.h"
-#include "cellora/commands/table_rows.h"
-#include "cellora/commands/text_place.h"
-#include "cellora/commands/vertical_lines.h"
 #include "cellora/engine/cell_wrap.h"
 #include "cellora/engine/delimited_text.h"
+#include "cellora/engine/rules_stripes/table_rows.h"
+#include "cellora/engine/rules_stripes/vertical_lines.h"
+#include "cellora/engine/selection_text.h"
+#include "cellora/engine/tabbed_text/continuation_rows.h"
+#include "cellora/engine/tabbed_text/text_place.h"
 #include "cellora/engine/table_layout.h"
-#include "cellora/resources/strings.h"
 #include "cellora/settings/table_settings.h"
 #include "cellora/settings/working_columns.h"
 #include "foundation/binding/calls/cursor.h"
@@ -165,7 +164,7 @@ void fitBoxToColumns(int32_t box, BoxGeometry& geometry, const TableSettings& s,
 
 } // namespace
 
-bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run)
+bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, engine::TableNotices& notices, TableRun run)
 {
     const TableSettings& s = tableSettings();
     std::optional<BoxGeometry> geometry = boxGeometry(box);
@@ -176,7 +175,7 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     if (!selected)
         return false;
     if (selected->text.empty()) {
-        foundation::WarningBox(kNoTextSelected);
+        notices.push_back({engine::Notice::NoTextSelected});
         return false;
     }
     // What the table draws beside its text replaces what an earlier run drew there; a box grouped with
@@ -187,7 +186,7 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     if (!earlier)
         return false;
     if (earlier->othersGrouped && (verticalStripes || verticalWeight > 0 || !earlier->drawn.empty())) {
-        foundation::WarningBox(kGroupedWithOthers);
+        notices.push_back({engine::Notice::GroupedWithOthers});
         return false;
     }
     Place place{box, selected->story, selected->start, selected->end, std::move(selected->text)};
@@ -198,7 +197,7 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     convertDelimiters(place, static_cast<char16_t>(s.delimiter));
     if (source == ColumnSource::Measured) {
         if (!engine::hasEnoughTabs(place.text)) {
-            foundation::WarningBox(kNoTabsDetected);
+            notices.push_back({engine::Notice::NoTabsDetected});
             return true;
         }
     }
@@ -209,7 +208,7 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
     }
     const engine::TableShape shape = engine::countRowsAndColumns(place.text);
     if (shape.columns <= 1) {
-        foundation::WarningBox(kNoTabsDetected);
+        notices.push_back({engine::Notice::NoTabsDetected});
         return true;
     }
     const xt::Fixed leftIndent = s.adjustIndents != 0 ? std::max(s.leftIndent, s.halfGutter) : 0;
@@ -236,7 +235,7 @@ bool FormatTabbedTable(int32_t box, ColumnSource source, bool even, TableRun run
         const WrapOutcome outcome = wrapCells(place, limits);
         wrapped = outcome.wrapped;
         if (outcome.tooLong)
-            foundation::WarningBox(kWrapLimit);
+            notices.push_back({engine::Notice::WrapLimit});
     }
     if (s.adjustText != 0 && fitTypeToRoom(place, s, usable, natural.tableWidth(count), count))
         natural = measureCells(place, s, limits);
