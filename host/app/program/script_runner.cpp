@@ -141,7 +141,7 @@ ScriptRunner::Failure ScriptRunner::execute(const NewDocumentCommand& command)
 
 ScriptRunner::Failure ScriptRunner::execute(const OpenDocumentCommand& command)
 {
-    const model::OpenResult result = model::openDocument(resolve(command.path), m_host.documents());
+    const model::OpenResult result = model::openDocument(resolve(command.path), m_host.documents(), command.path);
     if (!result)
         return "open: " + result.error;
     m_out << "[document] opened " << inQuotes(command.path) << ": " << describeProject(*result.project) << "\n";
@@ -155,7 +155,7 @@ ScriptRunner::Failure ScriptRunner::execute(const SaveDocumentCommand& command)
     const model::Project* project = layout ? m_host.documents().projectOf(*layout) : nullptr;
     if (!project)
         return "save: no document is open";
-    const model::SaveResult result = model::saveDocument(*project, resolve(command.path));
+    const model::SaveResult result = model::saveDocument(*project, resolve(command.path), command.path);
     if (!result)
         return "save: " + result.error;
     m_out << "[document] saved " << inQuotes(project->name()) << " as " << inQuotes(command.path) << "\n";
