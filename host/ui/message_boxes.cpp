@@ -2,8 +2,8 @@
 #include "host/ui/message_boxes.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "win32/case_fold.h"
 #include "win32/standin.h"
 
 namespace host::ui {
@@ -24,19 +24,12 @@ constexpr ButtonName kButtonNames[] = {
     {Button::No, "No"},
 };
 
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 } // namespace
 
 std::optional<Button> parseButton(std::string_view word)
 {
     for (const auto& entry : kButtonNames) {
-        if (sameIgnoringCase(entry.name, word))
+        if (win32::sameIgnoringCase(entry.name, word))
             return entry.button;
     }
     return std::nullopt;
