@@ -16,7 +16,7 @@
 #include "host/host.h"
 #include "host/model/composer/font_metrics.h"
 #include "host/model/text/text_boxes.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
 

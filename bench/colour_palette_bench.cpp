@@ -15,8 +15,8 @@
 
 #include "bench/bench_host.h"
 #include "host/host.h"
-#include "host/ui/dialog_runner.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/dialogs/dialog_runner.h"
+#include "host/ui/user/dialog_script.h"
 #include "testing/test_document.h"
 #include "xtapi/messages.h"
 

@@ -17,7 +17,7 @@
 
 #include "bench/bench_host.h"
 #include "host/host.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 #include "testing/test_document.h"
 #include "xtapi/tools.h"
 

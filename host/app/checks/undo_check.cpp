@@ -13,7 +13,7 @@
 #include "host/app/checks/undo_roads.h"
 #include "host/app/script/script_words.h"
 #include "host/host.h"
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 
 namespace host::app {
 namespace {

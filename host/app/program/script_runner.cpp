@@ -17,9 +17,9 @@
 #include "host/model/document_file/document_json.h"
 #include "host/model/items/page_items.h"
 #include "host/model/limits.h"
-#include "host/ui/host_alert.h"
+#include "host/ui/user/host_alert.h"
 #include "host/model/spread_layout.h"
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 
 namespace host::app {
 namespace {
