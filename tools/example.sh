@@ -56,7 +56,7 @@ else
   tour_folder=build/default/tour-plugins
 fi
 
-# The tour (examples/session.txt) loads only the plug-ins it visits, which the build links into
+# The tour (examples/session.txt) loads only the plug-ins it draws, which the build links into
 # tour-plugins/; every other session loads them all.
 plugins_of() {
   if [ "$(realpath -m "$1")" = "$(realpath -m "$root/examples/session.txt")" ] && [ -d "$tour_folder" ]; then
