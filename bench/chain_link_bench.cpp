@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_host.h"
 #include "host/host.h"
 #include "host/model/composer/font_metrics.h"
 #include "host/model/text/text_boxes.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 #include "testing/test_document.h"
 #include "testing/test_text.h"
 
@@ -36,16 +37,6 @@ class BoxesToLink {
 public:
     explicit BoxesToLink(int boxes)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("threadix-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_MODULE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load Threadix8.xnt\n");
-            std::abort();
-        }
         m_host->startSession();
         m_layout = &m_host->newDocument({.pageCount = boxes / kBoxesPerPage});
         const size_t share = kTextSize / static_cast<size_t>(boxes);
@@ -64,13 +55,6 @@ public:
             testdoc::setText(*m_layout, box, text + "\r");
             m_boxes.push_back(box);
         }
-    }
-
-    ~BoxesToLink()
-    {
-        m_host.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
 
     void linkAll()
@@ -111,8 +95,7 @@ private:
         m_host->chooseMenuItem("VORNE > Threadix...");
     }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"threadix-bench", XT_MODULE_FILE};
     host::model::Layout* m_layout = nullptr;
     std::vector<int32_t> m_boxes;
 };

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_host.h"
 #include "host/host.h"
 #include "testing/test_document.h"
 
@@ -31,16 +32,6 @@ class PagesOfBoxes {
 public:
     explicit PagesOfBoxes(int pages)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("twinnel-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_MODULE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load Twinnel8.xnt\n");
-            std::abort();
-        }
         m_host->startSession();
         m_layout = &m_host->newDocument({.pageCount = pages});
         for (size_t page = 0; page < static_cast<size_t>(pages); ++page) {
@@ -49,13 +40,6 @@ public:
                 testdoc::addBox(*m_layout, page, testdoc::rect(top, 20, top + 20, 120));
             }
         }
-    }
-
-    ~PagesOfBoxes()
-    {
-        m_host.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
 
     /// "All" into a new layout; the new layout's page count.
@@ -71,8 +55,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"twinnel-bench", XT_MODULE_FILE};
     host::model::Layout* m_layout = nullptr;
 };
 

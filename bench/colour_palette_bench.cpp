@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_host.h"
 #include "host/host.h"
-#include "host/ui/dialog_runner.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/dialogs/dialog_runner.h"
+#include "host/ui/user/dialog_script.h"
 #include "testing/test_document.h"
 #include "xtapi/messages.h"
 
@@ -32,25 +33,8 @@ class VettorHost {
 public:
     explicit VettorHost(int pages)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("vettor-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_MODULE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load Vettor.xnt\n");
-            std::abort();
-        }
         m_host->startSession();
         m_layout = &m_host->newDocument({.pageCount = pages});
-    }
-
-    ~VettorHost()
-    {
-        m_host.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
 
     host::model::Layout& layout() { return *m_layout; }
@@ -104,8 +88,7 @@ public:
     host::Host& host() { return *m_host; }
 
 private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"vettor-bench", XT_MODULE_FILE};
     host::model::Layout* m_layout = nullptr;
 };
 

@@ -5,7 +5,6 @@
 // hold 10,000 of them; in 12-pt type the same rows are refused before anything changes, which is timed too.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "cellora/tests/probe/probe_api.h"
+#include "bench/bench_host.h"
 #include "host/host.h"
 #include "host/model/composer/font_metrics.h"
 #include "host/model/text/text_boxes.h"
@@ -31,19 +31,7 @@ class LongTable {
 public:
     LongTable(int rows, cellora::TableType type, xt::Fixed size = 12 * xt::kFixedOne)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("cellora-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_PROBE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load the Cellora probe\n");
-            std::abort();
-        }
-        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
-        m_probe = static_cast<const cellora::probe::ProbeApi*>(dlsym(library, cellora::probe::kProbeSymbol));
-        dlclose(library);
+        m_probe = m_host.table<cellora::probe::ProbeApi>(cellora::probe::kProbeSymbol);
         m_host->startSession();
         m_probe->settings()->delimiter = cellora::DelimiterComma;
         m_probe->settings()->tableType = type;
@@ -57,12 +45,6 @@ public:
         testdoc::select(*m_layout, {m_box});
         m_layout->items().selection().setTool(xt::kContentTool);
         story().select(0, story().length());
-    }
-
-    ~LongTable()
-    {
-        m_host.reset();
-        std::filesystem::remove_all(m_folder);
     }
 
     host::model::Story& story() { return *host::model::storyOfTextBox(*m_layout, m_box); }
@@ -80,8 +62,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"cellora-bench", XT_PROBE_FILE};
     const cellora::probe::ProbeApi* m_probe = nullptr;
     host::model::Layout* m_layout = nullptr;
     int32_t m_box = 0;

@@ -3,7 +3,6 @@
 // pass is linear in the story's length.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "amplex/tests/probe/fit_probe_api.h"
+#include "bench/bench_host.h"
 #include "host/host.h"
 #include "host/model/composer/font_metrics.h"
 #include "host/model/text/text_boxes.h"
@@ -46,19 +46,7 @@ class OversetStory {
 public:
     explicit OversetStory(int length)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("amplex-fit-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_PROBE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load the Amplex probe\n");
-            std::abort();
-        }
-        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
-        m_fit = static_cast<const amplex::probe::FitProbeApi*>(dlsym(library, amplex::probe::kFitProbeSymbol));
-        dlclose(library);
+        m_fit = m_host.table<amplex::probe::FitProbeApi>(amplex::probe::kFitProbeSymbol);
         m_layout = &m_host->newDocument({.pageCount = 1});
         const double lines = length / kCharactersPerLine + 1;
         const double height = lines * kLineHeight * kHeldShare;
@@ -76,12 +64,6 @@ public:
         for (const ScaleSwitch field : switches)
             s.*field = 0;
         s.FitTextSize = 1;
-    }
-
-    ~OversetStory()
-    {
-        m_host.reset();
-        std::filesystem::remove_all(m_folder);
     }
 
     void resetType() { testdoc::setType(*m_layout, m_box, host::model::kMonoFont, testdoc::pt(10)); }
@@ -103,8 +85,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"amplex-fit-bench", XT_PROBE_FILE};
     const amplex::probe::FitProbeApi* m_fit = nullptr;
     host::model::Layout* m_layout = nullptr;
     int32_t m_box = 0;

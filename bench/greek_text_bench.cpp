@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_host.h"
 #include "host/host.h"
 #include "host/host_context.h"
 #include "host/model/composer/font_metrics.h"
@@ -52,16 +53,6 @@ class LongStory {
 public:
     explicit LongStory(size_t length)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("mockum-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_MODULE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load Mockum9.xnt\n");
-            std::abort();
-        }
         m_host->startSession();
         m_layout = &m_host->newDocument({.pageCount = 1});
         for (int i = 0; i < kBoxes; ++i) {
@@ -72,13 +63,6 @@ public:
         }
         testdoc::linkChain(*m_layout, {m_boxes[0], m_boxes[1], m_boxes[2], m_boxes[3], m_boxes[4], m_boxes[5], m_boxes[6], m_boxes[7]});
         m_story = &testdoc::setText(*m_layout, m_boxes[0], storyText(length));
-    }
-
-    ~LongStory()
-    {
-        m_host.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
 
     /// The whole story selected with the text tool: the greek item greeks every word of it.
@@ -104,8 +88,7 @@ public:
     const std::u16string& text() const { return m_story->text(); }
 
 private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"mockum-bench", XT_MODULE_FILE};
     host::model::Layout* m_layout = nullptr;
     std::vector<int32_t> m_boxes;
     host::model::Story* m_story = nullptr;

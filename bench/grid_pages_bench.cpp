@@ -3,7 +3,6 @@
 // stay flat when a run is linear in the pages (the 2,000-page run at most 11 times the 200-page one).
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_host.h"
 #include "host/host.h"
 #include "host/model/spread_layout.h"
 #include "rulora/tests/probe/probe_api.h"
@@ -25,19 +25,7 @@ class LongDocument {
 public:
     explicit LongDocument(int pages)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("rulora-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_PROBE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load the Rulora probe\n");
-            std::abort();
-        }
-        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
-        m_probe = static_cast<const rulora::probe::ProbeApi*>(dlsym(library, rulora::probe::kProbeSymbol));
-        dlclose(library);
+        m_probe = m_host.table<rulora::probe::ProbeApi>(rulora::probe::kProbeSymbol);
         m_host->startSession();
         m_layout = &m_host->newDocument({.pageCount = pages});
         // The working settings hold their factory values after the menu set-up: 72 pt margins on a
@@ -56,12 +44,6 @@ public:
         m_probe->readRunContext();
     }
 
-    ~LongDocument()
-    {
-        m_host.reset();
-        std::filesystem::remove_all(m_folder);
-    }
-
     void run() { benchmark::DoNotOptimize(m_probe->runGrid()); }
 
     /// The guides the last page holds, to show that the run reached it.
@@ -75,8 +57,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"rulora-bench", XT_PROBE_FILE};
     const rulora::probe::ProbeApi* m_probe = nullptr;
     host::model::Layout* m_layout = nullptr;
 };

@@ -3,7 +3,6 @@
 // linear in the number of paragraphs.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 
 #include "dotwise/engine/list_run.h"
 #include "dotwise/tests/probe/probe_api.h"
+#include "bench/bench_host.h"
 #include "host/host.h"
 #include "host/model/text/text_boxes.h"
 #include "testing/test_document.h"
@@ -29,19 +29,7 @@ class LongList {
 public:
     explicit LongList(int count)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("dotwise-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_PROBE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load the Dotwise probe\n");
-            std::abort();
-        }
-        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
-        m_probe = static_cast<const dotwise::probe::ProbeApi*>(dlsym(library, dotwise::probe::kProbeSymbol));
-        dlclose(library);
+        m_probe = m_host.table<dotwise::probe::ProbeApi>(dotwise::probe::kProbeSymbol);
         m_layout = &m_host->newDocument({.pageCount = 1});
         m_box = testdoc::addTextBox(*m_layout, 0, testdoc::rect(36, 36, 700, 500)).ref();
         std::string text;
@@ -50,12 +38,6 @@ public:
         testdoc::setText(*m_layout, m_box, text);
         testdoc::select(*m_layout, {m_box});
         m_layout->items().selection().setTool(xt::kContentTool);
-    }
-
-    ~LongList()
-    {
-        m_host.reset();
-        std::filesystem::remove_all(m_folder);
     }
 
     host::model::Story& story() { return *host::model::storyOfTextBox(*m_layout, m_box); }
@@ -86,8 +68,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"dotwise-bench", XT_PROBE_FILE};
     const dotwise::probe::ProbeApi* m_probe = nullptr;
     host::model::Layout* m_layout = nullptr;
     int32_t m_box = 0;

@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_host.h"
 #include "host/host.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 #include "testing/test_document.h"
 #include "xtapi/tools.h"
 
@@ -30,43 +31,33 @@ constexpr int32_t kPresetsTab = 2;
 constexpr int32_t kNameField = 3;
 constexpr int32_t kSaveButton = 6;
 
+/// `count` presets in the folder, their names in no order, as a folder of presets made over the years would
+/// list them.
+void writePresets(const fs::path& presets, int count)
+{
+    fs::create_directories(presets);
+    // Any record will do for the page: it reads only the names.
+    const std::vector<char> record(kSettingsSize, 0);
+    for (int i = 0; i < count; ++i) {
+        const int key = (i * 7919) % count;
+        std::ofstream(presets / ("Preset " + std::to_string(key) + ".prf"), std::ios::binary)
+            .write(record.data(), static_cast<std::streamsize>(record.size()));
+    }
+}
+
 /// A host with Cellora loaded on a system folder whose preset folder holds `count` presets, and a
 /// document with a current text box, so that "Cellora..." is enabled.
 class ManyPresets {
 public:
-    explicit ManyPresets(int count)
+    explicit ManyPresets(int count) : m_host("presets-bench", XT_MODULE_FILE, [count](const fs::path& folder) {
+        writePresets(folder / "VORNE Cellora Presets", count);
+    })
     {
-        m_folder = fs::temp_directory_path() / ("presets-bench-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        const fs::path presets = m_folder / "VORNE Cellora Presets";
-        fs::create_directories(presets);
-        // Any record will do for the page: it reads only the names.
-        const std::vector<char> record(kSettingsSize, 0);
-        for (int i = 0; i < count; ++i) {
-            // Names in no order, as a folder of presets made over the years would list them.
-            const int key = (i * 7919) % count;
-            std::ofstream(presets / ("Preset " + std::to_string(key) + ".prf"), std::ios::binary)
-                .write(record.data(), static_cast<std::streamsize>(record.size()));
-        }
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_MODULE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load Cellora\n");
-            std::abort();
-        }
         m_host->startSession();
         host::model::Layout& layout = m_host->newDocument({.pageCount = 1});
         const int32_t box = testdoc::addTextBox(layout, 0, testdoc::rect(36, 36, 300, 436)).ref();
         testdoc::select(layout, {box});
         layout.items().selection().setTool(xt::kContentTool);
-    }
-
-    ~ManyPresets()
-    {
-        m_host.reset();
-        fs::remove_all(m_folder);
     }
 
     /// Opens the Presets page, saves a new preset and cancels the dialog.
@@ -84,8 +75,7 @@ public:
     }
 
 private:
-    fs::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host;
 };
 
 void presetsPage(benchmark::State& state)

@@ -2,7 +2,6 @@
 // host's bare record round trip over the same items: both in items per second.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "amplex/tests/probe/engine_probe_api.h"
+#include "bench/bench_host.h"
 #include "host/host.h"
 #include "host/model/items/item_store.h"
 #include "testing/test_document.h"
@@ -26,32 +26,13 @@ class Layout {
 public:
     explicit Layout(int count)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("amplex-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_PROBE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            const char* why = results.empty() ? "" : results[0].message.c_str();
-            std::fprintf(stderr, "cannot load the Amplex probe: %s\n", why);
-            std::abort();
-        }
-        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
-        m_engine = static_cast<const amplex::probe::EngineProbeApi*>(dlsym(library, amplex::probe::kEngineProbeSymbol));
-        dlclose(library);
+        m_engine = m_host.table<amplex::probe::EngineProbeApi>(amplex::probe::kEngineProbeSymbol);
         m_layout = &m_host->newDocument();
         for (int i = 0; i < count; ++i)
             m_items.push_back(addItem(i));
         amplex::ScaleSettings& settings = *m_engine->currentSettings();
         settings.ScaleWhat = amplex::ScaleWhatSelection;
         settings.Constrain = 0;
-    }
-
-    ~Layout()
-    {
-        m_host.reset();
-        std::filesystem::remove_all(m_folder);
     }
 
     const amplex::probe::EngineProbeApi& engine() const { return *m_engine; }
@@ -81,8 +62,7 @@ private:
         }
     }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"amplex-bench", XT_PROBE_FILE};
     const amplex::probe::EngineProbeApi* m_engine = nullptr;
     host::model::Layout* m_layout = nullptr;
     std::vector<int32_t> m_items;

@@ -2,7 +2,6 @@
 // text boxes, each with a story: the cost of each copy must not grow with the boxes beside it.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "amplex/tests/probe/docscale_probe_api.h"
+#include "bench/bench_host.h"
 #include "host/host.h"
 #include "host/model/document_model.h"
 #include "host/model/items/item_walk.h"
@@ -31,19 +31,7 @@ class Layout {
 public:
     explicit Layout(int boxes)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("step-repeat-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_PROBE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load the Amplex probe: %s\n", results.empty() ? "" : results[0].message.c_str());
-            std::abort();
-        }
-        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
-        m_engine = static_cast<const amplex::probe::DocScaleProbeApi*>(dlsym(library, amplex::probe::kDocScaleProbeSymbol));
-        dlclose(library);
+        m_engine = m_host.table<amplex::probe::DocScaleProbeApi>(amplex::probe::kDocScaleProbeSymbol);
         m_layout = &m_host->newDocument();
         for (int i = 0; i < boxes; ++i) {
             const double top = 20 + (i / 40) % 600;
@@ -64,12 +52,6 @@ public:
         m_engine->setRepeatCount(testdoc::pt(kCopies));
     }
 
-    ~Layout()
-    {
-        m_host.reset();
-        std::filesystem::remove_all(m_folder);
-    }
-
     void stepAndRepeat()
     {
         testdoc::select(*m_layout, {m_original});
@@ -87,8 +69,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"step-repeat-bench", XT_PROBE_FILE};
     const amplex::probe::DocScaleProbeApi* m_engine = nullptr;
     host::model::Layout* m_layout = nullptr;
     int32_t m_original = 0;

@@ -4,7 +4,6 @@
 // deletion of all those marks again, which ought to cost what is deleted as well.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "bench/process_seconds.h"
+#include "bench/bench_host.h"
 #include "host/host.h"
 #include "host/model/spread_layout.h"
 #include "testing/test_document.h"
@@ -31,33 +31,9 @@ class MarkedDocument {
 public:
     explicit MarkedDocument(int pages)
     {
-        m_folder = std::filesystem::temp_directory_path() / ("trimora-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        host::HostOptions options;
-        options.systemDirectory = m_folder;
-        m_host = std::make_unique<host::Host>(options);
-        const auto results = m_host->loadModules({XT_PROBE_FILE});
-        if (results.empty() || !results[0].loaded) {
-            std::fprintf(stderr, "cannot load Trimora8Probe.xnt\n");
-            std::abort();
-        }
-        void* library = dlopen(XT_PROBE_FILE, RTLD_NOW | RTLD_NOLOAD);
-        m_probe = library ? static_cast<const trimora::probe::ProbeApi*>(dlsym(library, trimora::probe::kProbeSymbol)) : nullptr;
-        if (library)
-            dlclose(library);
-        if (!m_probe) {
-            std::fprintf(stderr, "the probe exports no table\n");
-            std::abort();
-        }
+        m_probe = m_host.table<trimora::probe::ProbeApi>(trimora::probe::kProbeSymbol);
         m_host->startSession();
         m_layout = &m_host->newDocument({.pageCount = pages});
-    }
-
-    ~MarkedDocument()
-    {
-        m_host.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
 
     /// Marks pages [first, last); the processor seconds it took.
@@ -106,8 +82,7 @@ private:
         return request;
     }
 
-    std::filesystem::path m_folder;
-    std::unique_ptr<host::Host> m_host;
+    bench::BenchHost m_host{"trimora-bench", XT_PROBE_FILE};
     const trimora::probe::ProbeApi* m_probe = nullptr;
     host::model::Layout* m_layout = nullptr;
 };

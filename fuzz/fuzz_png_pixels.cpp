@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "host/model/items/png_image.h"
+#include "host/model/items/pictures/png_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

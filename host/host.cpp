@@ -8,12 +8,12 @@
 
 #include "host/api/undo/undo_menu.h"
 #include "host/host_context.h"
-#include "host/ui/screen_pixels.h"
+#include "host/ui/screen/screen_pixels.h"
 #include "host/loader/module_loader.h"
 #include "host/model/fonts/font_families.h"
-#include "host/ui/dialog_runner.h"
-#include "host/ui/choosers.h"
-#include "host/ui/window_events.h"
+#include "host/ui/dialogs/dialog_runner.h"
+#include "host/ui/user/choosers.h"
+#include "host/ui/windows/window_events.h"
 #include "win32/standin.h"
 
 namespace host {

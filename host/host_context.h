@@ -21,10 +21,10 @@
 #include "host/resources/resource_files.h"
 #include "xtapi/measurement_unit.h"
 #include "host/ui/menu_bar.h"
-#include "host/ui/message_boxes.h"
-#include "host/ui/printer.h"
+#include "host/ui/user/message_boxes.h"
+#include "host/ui/user/printer.h"
 #include "host/ui/tool_box.h"
-#include "host/ui/window_model.h"
+#include "host/ui/windows/window_model.h"
 
 namespace host {
 

@@ -14,7 +14,7 @@
 
 #include "host/host.h"
 #include "host/model/items/item_store.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 #include "testing/temporary_folder.h"
 
 namespace xt_testing {

@@ -39,6 +39,7 @@ if [ -n "${XT_EXAMPLE_BUILD:-}" ]; then
   # A build already made (its tests run this script on the build they test): take it as it is.
   host=$XT_EXAMPLE_BUILD/bin/layout-host
   plugin_folder=$XT_EXAMPLE_BUILD/plugins
+  tour_folder=$XT_EXAMPLE_BUILD/tour-plugins
 else
   tools/setup.sh
   # The host program and every plug-in module (a plug-in folder's `xt_add_plugin(<name>` names its target);
@@ -52,7 +53,18 @@ else
   fi
   host=build/default/bin/layout-host
   plugin_folder=build/default/plugins
+  tour_folder=build/default/tour-plugins
 fi
+
+# The tour (examples/session.txt) loads only the plug-ins it draws, which the build links into
+# tour-plugins/; every other session loads them all.
+plugins_of() {
+  if [ "$(realpath -m "$1")" = "$(realpath -m "$root/examples/session.txt")" ] && [ -d "$tour_folder" ]; then
+    echo "$tour_folder"
+  else
+    echo "$plugin_folder"
+  fi
+}
 
 if [ ${#named[@]} -gt 0 ]; then
   sessions=("${named[@]}")
@@ -93,7 +105,7 @@ for session in "${sessions[@]}"; do
   find "$(dirname "$session")" -maxdepth 1 -name '*.json' -exec cp {} "$work/" \;
   touch "$work/.started"
   status=0
-  "$host" --plugins "$plugin_folder" --work-dir "$work" --script "$session" >"$work/printed.txt" 2>"$work/errors.txt" || status=$?
+  "$host" --plugins "$(plugins_of "$session")" --work-dir "$work" --script "$session" >"$work/printed.txt" 2>"$work/errors.txt" || status=$?
   expected="${session%.txt}.expected"
   if [ "$status" -ne 0 ] || [ -s "$work/errors.txt" ]; then
     echo "$name: FAILED (status $status): $(head -n 1 "$work/errors.txt") (all of it in $work/errors.txt)"

@@ -1,5 +1,4 @@
 // Maps the Windows paths the plug-ins build onto real folders under the stand-in's system directory.
-#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "win32/case_fold.h"
 #include "win32/internal.h"
 #include "win32/standin.h"
 
@@ -23,17 +23,6 @@ std::filesystem::path& systemFolder()
         folder = std::filesystem::temp_directory_path(error) / ("vorne-system-" + std::to_string(getpid()));
     }
     return folder;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
 }
 
 std::vector<std::string> splitComponents(std::string_view path)
@@ -52,14 +41,6 @@ std::vector<std::string> splitComponents(std::string_view path)
     if (!current.empty())
         parts.push_back(std::move(current));
     return parts;
-}
-
-std::string folded(std::string_view name)
-{
-    std::string lower(name);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 /// The entries of the folder looked through last, by their names folded to lower case, as of the
@@ -99,7 +80,7 @@ const FolderListing& listingOf(const std::filesystem::path& folder)
     listing = FolderListing{};
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        listing.entries.emplace(folded(entry.path().filename().string()), entry.path());
+        listing.entries.emplace(foldedName(entry.path().filename().string()), entry.path());
     // A folder whose time cannot be read is read again at each look.
     if (changed) {
         listing.folder = folder;
@@ -117,7 +98,7 @@ std::filesystem::path childIgnoringCase(const std::filesystem::path& folder, con
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, error)))
         return exact;
     const FolderListing& listing = listingOf(folder);
-    const auto found = listing.entries.find(folded(name));
+    const auto found = listing.entries.find(foldedName(name));
     return found == listing.entries.end() ? exact : found->second;
 }
 
@@ -137,7 +118,7 @@ SplitPath splitWindowsPath(std::string_view path)
     auto components = splitComponents(rest);
     if (!rooted)
         return {systemFolder(), std::move(components)};
-    const char drive = hasDrive ? static_cast<char>(std::tolower(static_cast<unsigned char>(path[0]))) : 'c';
+    const char drive = hasDrive ? foldedAscii(path[0]) : 'c';
     const bool inSystem = drive == 'c' && components.size() >= 2 && sameIgnoringCase(components[0], "WINDOWS")
         && sameIgnoringCase(components[1], "system32");
     if (inSystem) {
@@ -180,7 +161,7 @@ void noteMadeFile(const std::filesystem::path& made, std::optional<std::filesyst
         listing = FolderListing{};
         return;
     }
-    listing.entries.emplace(folded(made.filename().string()), made);
+    listing.entries.emplace(foldedName(made.filename().string()), made);
     listing.changed = *after;
     listing.settled = true;
 }

@@ -1,6 +1,7 @@
 // The lstr string calls, with byte comparison and ASCII case folding.
 #include <cstring>
 
+#include "win32/case_fold.h"
 #include "win32/windows.h"
 
 namespace {
@@ -12,7 +13,7 @@ int sign(int difference)
 
 unsigned char foldAscii(unsigned char c)
 {
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+    return static_cast<unsigned char>(win32::foldedAscii(static_cast<char>(c)));
 }
 
 template <class Fold>

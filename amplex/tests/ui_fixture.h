@@ -7,9 +7,9 @@
 #include <string>
 
 #include "amplex/tests/amplex_host_fixture.h"
-#include "host/ui/dialog_runner.h"
-#include "host/ui/item_actions.h"
-#include "host/ui/window_events.h"
+#include "host/ui/dialogs/dialog_runner.h"
+#include "host/ui/dialogs/item_actions.h"
+#include "host/ui/windows/window_events.h"
 #include "xtapi/window_callback.h"
 
 namespace amplex::testing {

@@ -4,6 +4,7 @@
 #include "host/host_context.h"
 #include "host/loader/host_records.h"
 #include "host/loader/plugin_registry.h"
+#include "host/loader/record_caller.h"
 
 namespace host::loader {
 namespace {
@@ -30,9 +31,10 @@ std::string refusalOf(LoadedModule& module, xt::PluginId id, const uint32_t (&wo
 
 uint32_t offerPlugin(xt::PluginId id, uint32_t w0, uint32_t w1, uint32_t w2, uint32_t w3)
 {
-    LoadedModule* module = context().plugins().current();
-    if (!module || context().faults().shouldFail("OfferPlugin"))
+    const RecordCaller caller = recordCaller("OfferPlugin");
+    if (!caller)
         return 0;
+    LoadedModule* module = caller.module;
     const uint32_t words[4] = {w0, w1, w2, w3};
     module->offerRefusal = refusalOf(*module, id, words);
     if (!module->offerRefusal.empty())
@@ -55,20 +57,15 @@ int32_t setActivationValue(int32_t /*value*/)
 
 int32_t addSetupCallback(SetupKind kind, void* function, int32_t level, const char* name)
 {
-    LoadedModule* module = context().plugins().current();
-    if (!module)
-        return kRecordNoModule;
-    const std::string refused = "the host refused its level-" + std::to_string(level) + " set-up callback";
-    if (!function) {
-        module->setupRefusal = refused;
-        return kRecordBadArgument;
+    const RecordCaller caller = recordCaller(name);
+    const int32_t status = caller && !function ? kRecordBadArgument : caller.status;
+    if (status == 0) {
+        caller.module->setupCallbacks.push_back({kind, function, level});
+        return 0;
     }
-    if (context().faults().shouldFail(name)) {
-        module->setupRefusal = refused;
-        return kRecordInjectedFault;
-    }
-    module->setupCallbacks.push_back({kind, function, level});
-    return 0;
+    if (caller.module)
+        caller.module->setupRefusal = "the host refused its level-" + std::to_string(level) + " set-up callback";
+    return status;
 }
 
 int32_t registerSetupCallback(xt::RegisterCallbacksFn callback, int32_t /*kind*/, int32_t level, int32_t /*flags*/)

@@ -2,6 +2,7 @@
 #include "host/host_context.h"
 #include "host/loader/host_records.h"
 #include "host/loader/plugin_registry.h"
+#include "host/loader/record_caller.h"
 
 namespace host::loader {
 namespace {
@@ -47,17 +48,16 @@ int32_t acquireHostInterface(uint32_t code, void** out, const uint32_t* list, in
 
 int32_t registerMessageCallback(int32_t number, xt::MessageHandler handler, int32_t /*kind*/, int32_t /*level*/, int32_t /*flags*/)
 {
-    auto& plugins = context().plugins();
-    LoadedModule* module = plugins.current();
-    if (!module)
-        return kRecordNoModule;
     if (!handler)
         return kRecordBadArgument;
-    if (context().faults().shouldFail("RegisterMessageCallback"))
-        return kRecordInjectedFault;
+    const RecordCaller caller = recordCaller("RegisterMessageCallback");
+    if (!caller)
+        return caller.status;
+    auto& plugins = context().plugins();
+    LoadedModule& module = *caller.module;
     if (number >= xt::kFirstWindowId)
-        return plugins.addWindowCallback(*module, number, handler) ? 0 : kRecordBadArgument;
-    plugins.addHandler(*module, number, handler);
+        return plugins.addWindowCallback(module, number, handler) ? 0 : kRecordBadArgument;
+    plugins.addHandler(module, number, handler);
     return 0;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/tests/host_fixture.h"
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 
 namespace host_tests {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "host/host.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 
 namespace {
 

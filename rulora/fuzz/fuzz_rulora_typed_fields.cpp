@@ -17,7 +17,7 @@
 #include "host/model/document_model.h"
 #include "host/model/guides.h"
 #include "host/model/spread_layout.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 
 namespace {
 

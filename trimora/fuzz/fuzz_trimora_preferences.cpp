@@ -19,7 +19,7 @@
 #include <string>
 
 #include "host/host.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 #include "host/resources/resource_file_codec.h"
 #include "trimora/resources/resources.h"
 #include "trimora/settings/crop_set.h"

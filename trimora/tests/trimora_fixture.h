@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 #include "testing/probe_host.h"
 #include "testing/test_document.h"
 #include "trimora/settings/crop_blocks.h"

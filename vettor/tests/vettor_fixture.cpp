@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 #include "testing/temporary_folder.h"
 
 namespace vettor::testing {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/ui/dialog_script.h"
-#include "host/ui/window_model.h"
+#include "host/ui/user/dialog_script.h"
+#include "host/ui/windows/window_model.h"
 #include "testing/probe_host.h"
 #include "testing/test_document.h"
 

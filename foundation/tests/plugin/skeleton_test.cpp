@@ -122,6 +122,20 @@ TEST_F(SkeletonTest, ASetUpCallbackTheHostRefusesIsNamedAndTheOthersLoad)
     }
 }
 
+// Each function of the set-up records that fails leaves the plug-in out, named, and the others load.
+TEST_F(SkeletonTest, ASetUpRecordCallTheHostFailsLeavesThePlugInOut)
+{
+    for (const char* call : {"OfferPlugin", "ReserveWindowIds", "NewServiceId", "PublishService"}) {
+        makeHost();
+        host().faults().failNth(call, 1);
+        const auto results = load({kCellora, kLowSibling});
+        ASSERT_EQ(results.size(), 2u);
+        EXPECT_FALSE(results[0].loaded) << call;
+        EXPECT_TRUE(results[0].message.starts_with("plug-in \"TestCellora.xnt\" ")) << call << ": " << results[0].message;
+        EXPECT_TRUE(results[1].loaded) << call << ": " << results[1].message;
+    }
+}
+
 TEST_F(SkeletonTest, ABadRegistrationRecordIsRefusedWithNothingRegistered)
 {
     host::HostOptions options;

@@ -4,7 +4,7 @@
 
 #include "foundation/presets/presets_page.h"
 #include "foundation/tests/presets/presets_fixture.h"
-#include "host/ui/window_events.h"
+#include "host/ui/windows/window_events.h"
 #include "xtapi/window_callback.h"
 
 namespace foundation_test {

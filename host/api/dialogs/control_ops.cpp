@@ -1,7 +1,7 @@
 // Item states and values: enabling, check boxes, radio groups, static texts, item objects and set-up values.
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
-#include "host/ui/window_events.h"
+#include "host/ui/windows/window_events.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/ops/dialogs.h"
 

@@ -3,7 +3,7 @@
 
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 #include "win32/standin.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/ops/dialogs.h"

@@ -1,7 +1,7 @@
 // Numeric fields with units and ranges, and reading measurements from text.
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
-#include "host/ui/measurement.h"
+#include "host/ui/dialogs/measurement.h"
 #include "xtapi/dialogs.h"
 #include "xtapi/ops/dialogs.h"
 

@@ -1,7 +1,7 @@
 // FormatMeasurement: a value as the text a field of a unit shows, in a new host text object.
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
-#include "host/ui/measurement.h"
+#include "host/ui/dialogs/measurement.h"
 #include "xtapi/ops/dialogs.h"
 
 namespace host::api {

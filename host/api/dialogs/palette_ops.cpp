@@ -8,7 +8,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/model/files/replacing_write.h"
-#include "host/ui/host_alert.h"
+#include "host/ui/user/host_alert.h"
 #include "win32/standin.h"
 #include "xtapi/ops/palettes.h"
 

@@ -5,7 +5,7 @@
 #include "host/api/dialogs/rows_item.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
-#include "host/ui/dialog_resource.h"
+#include "host/ui/windows/dialog_resource.h"
 #include "win32/standin.h"
 #include "win32/windows.h"
 #include "xtapi/dialogs.h"

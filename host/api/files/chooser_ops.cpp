@@ -7,7 +7,7 @@
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
 #include "host/model/document_model.h"
-#include "host/ui/choosers.h"
+#include "host/ui/user/choosers.h"
 #include "win32/standin.h"
 #include "xtapi/file_dialogs.h"
 #include "xtapi/ops/files.h"

@@ -1,7 +1,6 @@
 // Open files over POSIX descriptors, with the host's statuses.
 #include "host/api/files/file_table.h"
 
-#include <cctype>
 #include <cerrno>
 #include <system_error>
 
@@ -9,6 +8,7 @@
 #include <unistd.h>
 
 #include "host/api/files/file_status.h"
+#include "win32/case_fold.h"
 
 namespace host::api {
 namespace {
@@ -39,23 +39,12 @@ int openFlags(int16_t permission)
     }
 }
 
-bool sameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 /// Another file of the folder already has this name, compared without regard to case as Windows does.
 bool nameTaken(const fs::path& path, const std::string& newName)
 {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
-        if (sameIgnoringCase(entry.path().filename().string(), newName) && !fs::equivalent(entry.path(), path, error))
+        if (win32::sameIgnoringCase(entry.path().filename().string(), newName) && !fs::equivalent(entry.path(), path, error))
             return true;
     }
     return false;

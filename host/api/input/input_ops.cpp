@@ -3,7 +3,7 @@
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
-#include "host/ui/layout_screen.h"
+#include "host/ui/screen/layout_screen.h"
 #include "xtapi/ops/input.h"
 
 namespace host::api {

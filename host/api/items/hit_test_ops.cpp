@@ -6,7 +6,7 @@
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
-#include "host/model/items/item_outline.h"
+#include "host/model/items/outline/item_outline.h"
 #include "xtapi/ops/hit_test.h"
 
 namespace host::api {

@@ -2,7 +2,7 @@
 #include "host/api/items/item_room.h"
 
 #include "host/model/limits.h"
-#include "host/ui/host_alert.h"
+#include "host/ui/user/host_alert.h"
 
 namespace host::api {
 

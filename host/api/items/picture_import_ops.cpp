@@ -5,7 +5,7 @@
 
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
-#include "host/model/items/picture_file.h"
+#include "host/model/items/pictures/picture_file.h"
 #include "win32/standin.h"
 #include "xtapi/ops/picture_import.h"
 

@@ -1,7 +1,7 @@
 // Shape data (XsiOp1289) and the end points of lines (XgfOp661, XgfOp662, XgfOp672).
 #include "host/api/layout_access.h"
 #include "host/api/operation_areas.h"
-#include "host/model/items/line_geometry.h"
+#include "host/model/items/outline/line_geometry.h"
 #include "xtapi/ops/shapes.h"
 
 namespace host::api {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "host/model/items/item_outline.h"
+#include "host/model/items/outline/item_outline.h"
 
 namespace host::api {
 

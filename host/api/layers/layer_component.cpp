@@ -12,7 +12,7 @@
 #include "host/model/limits.h"
 #include "host/model/pages/page_copy.h"
 #include "host/model/pages/page_names.h"
-#include "host/ui/host_alert.h"
+#include "host/ui/user/host_alert.h"
 #include "win32/standin.h"
 #include "xtapi/components.h"
 #include "xtapi/ops/spreads.h"

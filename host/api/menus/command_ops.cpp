@@ -9,7 +9,7 @@
 #include "host/model/items/page_items.h"
 #include "host/model/limits.h"
 #include "host/model/spread_layout.h"
-#include "host/ui/host_alert.h"
+#include "host/ui/user/host_alert.h"
 #include "xtapi/ops/commands.h"
 
 namespace host::api {

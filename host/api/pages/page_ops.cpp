@@ -9,7 +9,7 @@
 #include "host/model/limits.h"
 #include "host/model/pages/page_table.h"
 #include "host/model/spread_layout.h"
-#include "host/ui/host_alert.h"
+#include "host/ui/user/host_alert.h"
 #include "xtapi/ops/page_setup.h"
 #include "xtapi/ops/pages.h"
 #include "xtapi/page_records.h"

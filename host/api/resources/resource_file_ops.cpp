@@ -4,7 +4,7 @@
 #include "host/api/files/file_paths.h"
 #include "host/api/operation_areas.h"
 #include "host/host_context.h"
-#include "host/ui/host_alert.h"
+#include "host/ui/user/host_alert.h"
 #include "xtapi/ops/resources.h"
 
 namespace host::api {

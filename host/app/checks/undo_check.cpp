@@ -15,7 +15,7 @@
 #include "host/host.h"
 #include "host/host_context.h"
 #include "host/loader/plugin_registry.h"
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 
 namespace host::app {
 namespace {

@@ -9,7 +9,7 @@
 #include "host/app/drawing/page_svg_text.h"
 #include "host/model/composer/chain_layout.h"
 #include "host/model/document_model.h"
-#include "host/model/items/line_geometry.h"
+#include "host/model/items/outline/line_geometry.h"
 #include "host/model/text/text_boxes.h"
 
 namespace host::app {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/app/drawing/svg_writer.h"
-#include "host/ui/window_model.h"
+#include "host/ui/windows/window_model.h"
 
 namespace host::app {
 

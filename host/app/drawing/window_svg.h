@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ui/window_model.h"
+#include "host/ui/windows/window_model.h"
 #include "win32/standin.h"
 
 namespace host::app {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/model/document_model.h"
-#include "host/ui/message_boxes.h"
+#include "host/ui/user/message_boxes.h"
 #include "xtapi/types.h"
 
 namespace host::app {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/app/script/script.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 
 namespace host::app {
 

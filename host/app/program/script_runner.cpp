@@ -17,9 +17,9 @@
 #include "host/model/document_file/document_json.h"
 #include "host/model/items/page_items.h"
 #include "host/model/limits.h"
-#include "host/ui/host_alert.h"
+#include "host/ui/user/host_alert.h"
 #include "host/model/spread_layout.h"
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 
 namespace host::app {
 namespace {
@@ -141,7 +141,7 @@ ScriptRunner::Failure ScriptRunner::execute(const NewDocumentCommand& command)
 
 ScriptRunner::Failure ScriptRunner::execute(const OpenDocumentCommand& command)
 {
-    const model::OpenResult result = model::openDocument(resolve(command.path), m_host.documents());
+    const model::OpenResult result = model::openDocument(resolve(command.path), m_host.documents(), command.path);
     if (!result)
         return "open: " + result.error;
     m_out << "[document] opened " << inQuotes(command.path) << ": " << describeProject(*result.project) << "\n";
@@ -155,7 +155,7 @@ ScriptRunner::Failure ScriptRunner::execute(const SaveDocumentCommand& command)
     const model::Project* project = layout ? m_host.documents().projectOf(*layout) : nullptr;
     if (!project)
         return "save: no document is open";
-    const model::SaveResult result = model::saveDocument(*project, resolve(command.path));
+    const model::SaveResult result = model::saveDocument(*project, resolve(command.path), command.path);
     if (!result)
         return "save: " + result.error;
     m_out << "[document] saved " << inQuotes(project->name()) << " as " << inQuotes(command.path) << "\n";

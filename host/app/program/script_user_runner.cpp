@@ -13,8 +13,8 @@
 #include "host/host_context.h"
 #include "host/model/spread_layout.h"
 #include "host/model/text/text_boxes.h"
-#include "host/ui/dialog_runner.h"
-#include "host/ui/layout_screen.h"
+#include "host/ui/dialogs/dialog_runner.h"
+#include "host/ui/screen/layout_screen.h"
 #include "win32/standin.h"
 #include "xtapi/messages.h"
 

@@ -9,7 +9,7 @@
 #include "host/host.h"
 #include "host/model/spread_layout.h"
 #include "host/model/text/text_boxes.h"
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 #include "win32/standin.h"
 
 namespace host::app {

@@ -8,7 +8,7 @@
 #include "host/app/drawing/window_svg.h"
 #include "host/host.h"
 #include "host/host_context.h"
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 #include "win32/standin.h"
 
 namespace host::app {

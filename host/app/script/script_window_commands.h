@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ui/chooser_user.h"
+#include "host/ui/user/chooser_user.h"
 
 namespace host::app {
 

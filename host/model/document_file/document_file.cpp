@@ -14,9 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string describe(const fs::path& file)
+std::string describe(const fs::path& file, std::string_view shownAs)
 {
-    return "\"" + file.string() + "\"";
+    return "\"" + (shownAs.empty() ? file.string() : std::string(shownAs)) + "\"";
 }
 
 /// A layout whose items took references past the highest a document keeps, which no reader would open.
@@ -33,10 +33,10 @@ std::optional<std::string> beyondTheReferences(const Project& project)
 
 /// Writes the document straight into the file (never the whole text, nor the whole document as JSON, in
 /// memory beside the model).
-SaveResult writeDocument(const fs::path& file, const Project& project)
+SaveResult writeDocument(const fs::path& file, std::string_view shownAs, const Project& project)
 {
     if (const auto problem = beyondTheReferences(project))
-        return {"cannot write " + describe(file) + ": " + *problem};
+        return {"cannot write " + describe(file, shownAs) + ": " + *problem};
     const WriteProblem problem = replaceFileWith(file, [&project](std::ostream& out) -> WriteProblem {
         try {
             writeDocumentJson(out, project);
@@ -50,30 +50,30 @@ SaveResult writeDocument(const fs::path& file, const Project& project)
         return std::nullopt;
     });
     if (problem)
-        return {"cannot write " + describe(file) + ": " + *problem};
+        return {"cannot write " + describe(file, shownAs) + ": " + *problem};
     return {};
 }
 
 } // namespace
 
-SaveResult saveDocument(const Project& project, const fs::path& file)
+SaveResult saveDocument(const Project& project, const fs::path& file, std::string_view shownAs)
 {
-    return writeDocument(file, project);
+    return writeDocument(file, shownAs, project);
 }
 
-OpenResult openDocument(const fs::path& file, DocumentModel& model)
+OpenResult openDocument(const fs::path& file, DocumentModel& model, std::string_view shownAs)
 {
     std::error_code error;
     if (!fs::exists(file, error))
-        return {nullptr, "cannot open " + describe(file) + ": no such file"};
+        return {nullptr, "cannot open " + describe(file, shownAs) + ": no such file"};
     if (!fs::is_regular_file(file, error))
-        return {nullptr, "cannot open " + describe(file) + ": it is not a file"};
+        return {nullptr, "cannot open " + describe(file, shownAs) + ": it is not a file"};
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open())
-        return {nullptr, "cannot open " + describe(file) + ": it cannot be read"};
+        return {nullptr, "cannot open " + describe(file, shownAs) + ": it cannot be read"};
     OpenResult result = documentFromStream(in, model);
     if (!result)
-        return {nullptr, "cannot open " + describe(file) + ": " + result.error};
+        return {nullptr, "cannot open " + describe(file, shownAs) + ": " + result.error};
     model.setCurrent(&result.project->layout(0));
     return result;
 }

@@ -48,9 +48,11 @@ OpenResult documentFromText(std::string_view text, DocumentModel& model, const D
 /// whole as text; a stream that fails to read is refused as "it cannot be read".
 OpenResult documentFromStream(std::istream& in, DocumentModel& model, const DocumentReadLimits& limits = {});
 
-/// Writes next to the target and renames over it, so a failed save leaves the old file as it was.
-SaveResult saveDocument(const Project& project, const std::filesystem::path& file);
-/// Reads the file and adds its project to the model; the first layout becomes current.
-OpenResult openDocument(const std::filesystem::path& file, DocumentModel& model);
+/// Writes next to the target and renames over it, so a failed save leaves the old file as it was. A message
+/// names the file `shownAs` when given (the path as the user wrote it), else by its own path.
+SaveResult saveDocument(const Project& project, const std::filesystem::path& file, std::string_view shownAs = {});
+/// Reads the file and adds its project to the model; the first layout becomes current. A message names the
+/// file as saveDocument's does.
+OpenResult openDocument(const std::filesystem::path& file, DocumentModel& model, std::string_view shownAs = {});
 
 } // namespace host::model

@@ -15,7 +15,7 @@
 
 #include "host/model/document_file/colours_json.h"
 #include "host/model/document_model.h"
-#include "host/model/items/picture_file.h"
+#include "host/model/items/pictures/picture_file.h"
 #include "host/model/document_file/json_sink.h"
 
 namespace host::model {

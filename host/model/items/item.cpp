@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/model/items/line_geometry.h"
+#include "host/model/items/outline/line_geometry.h"
 
 namespace host::model {
 

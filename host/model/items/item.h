@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/model/items/picture_file.h"
-#include "host/model/items/shape_data.h"
+#include "host/model/items/pictures/picture_file.h"
+#include "host/model/items/outline/shape_data.h"
 #include "xtapi/box_record.h"
 #include "xtapi/colour_records.h"
 #include "xtapi/drop_shadow.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/model/items/line_geometry.h"
+#include "host/model/items/outline/line_geometry.h"
 #include "xtapi/box_record.h"
 
 namespace host::model {

@@ -5,7 +5,7 @@
 #include <cassert>
 #include <utility>
 
-#include "host/model/items/kept_items.h"
+#include "host/model/items/undo/kept_items.h"
 #include "host/model/limits.h"
 
 namespace host::model {

@@ -14,7 +14,7 @@
 #include "host/model/items/item.h"
 #include "host/model/items/item_index.h"
 #include "host/model/items/item_session.h"
-#include "host/model/items/kept_item_fields.h"
+#include "host/model/items/undo/kept_item_fields.h"
 #include "host/model/items/table.h"
 #include "host/model/reference_allocator.h"
 

@@ -1,24 +1,9 @@
 // Page names from sections, and pages found by name.
 #include "host/model/pages/page_names.h"
 
-#include <cctype>
+#include "win32/case_fold.h"
 
 namespace host::model {
-namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 PageNumbering numberingOf(const Layout& layout, size_t pageIndex)
 {
     for (size_t i = pageIndex + 1; i-- > 0;) {
@@ -48,7 +33,7 @@ std::optional<size_t> pageNamed(const Layout& layout, std::string_view name)
         const std::string own = pageName(layout, i);
         if (own == name)
             return i;
-        if (sameIgnoringCase(own, name) && looseCount++ == 0)
+        if (win32::sameIgnoringCase(own, name) && looseCount++ == 0)
             loose = i;
     }
     return looseCount == 1 ? loose : std::nullopt;

@@ -9,8 +9,8 @@
 
 #include "host/model/colours/colour_table.h"
 #include "host/model/data_blocks.h"
-#include "host/model/items/kept_item_fields.h"
-#include "host/model/items/kept_items.h"
+#include "host/model/items/undo/kept_item_fields.h"
+#include "host/model/items/undo/kept_items.h"
 #include "host/model/text/story_store.h"
 
 namespace host::model {

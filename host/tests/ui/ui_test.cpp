@@ -3,7 +3,7 @@
 
 #include "host/tests/host_fixture.h"
 #include "host/ui/menu_bar.h"
-#include "host/ui/message_boxes.h"
+#include "host/ui/user/message_boxes.h"
 #include "win32/windows.h"
 
 namespace host_tests {

@@ -12,7 +12,7 @@
 #include "host/model/data_blocks.h"
 #include "host/model/spread_layout.h"
 #include "host/model/text/text_boxes.h"
-#include "host/ui/dialog_script.h"
+#include "host/ui/user/dialog_script.h"
 #include "testing/test_text.h"
 #include "twinnel/tests/twinnel_fixture.h"
 

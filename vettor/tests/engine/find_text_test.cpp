@@ -2,7 +2,7 @@
 // pictures, from the insertion point on to the last page, and a beep past the last use.
 #include "vettor/tests/find_fixture.h"
 #include "host/model/text/text_boxes.h"
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 #include "testing/test_text.h"
 #include "xtapi/tools.h"
 

@@ -1,6 +1,6 @@
 // The palette on a document of spot and process colours: its two groups, the info line, the conversions
 // of all colours and of one, colours changed outside it, its size and the help dialog.
-#include "host/ui/dialog_runner.h"
+#include "host/ui/dialogs/dialog_runner.h"
 #include "vettor/tests/vettor_fixture.h"
 #include "win32/standin.h"
 

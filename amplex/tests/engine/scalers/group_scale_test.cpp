@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "amplex/tests/engine_fixture.h"
-#include "host/model/items/line_geometry.h"
+#include "host/model/items/outline/line_geometry.h"
 
 namespace amplex::testing {
 namespace {

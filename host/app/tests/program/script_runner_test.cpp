@@ -162,10 +162,31 @@ TEST_F(ScriptSession, ADamagedDocumentIsRefusedAndNothingIsOpened)
         "layouts": [{"name": "A", "pages": [{"width": 612, "height": "tall"}]}]})";
 
     EXPECT_EQ(run("new\nopen damaged.json\n"), ExitStatus::Failed);
-    const std::string file = (m_folder.path() / "damaged.json").string();
-    EXPECT_EQ(m_err.str(), "session.txt:2: open: cannot open \"" + file
-            + "\": \"layouts[0].pages[0].height\" must be a length in points above 0 and below 32768\n");
+    EXPECT_EQ(m_err.str(), "session.txt:2: open: cannot open \"damaged.json\": "
+                           "\"layouts[0].pages[0].height\" must be a length in points above 0 and below 32768\n");
     EXPECT_EQ(m_host->documents().projectCount(), 1u);
+}
+
+// The session runs in a work folder the user never sees (the example runner copies documents into one), so a
+// file it cannot open or write is named as the script names it.
+TEST_F(ScriptSession, AFileThatFailsIsNamedAsTheScriptNamesIt)
+{
+    std::filesystem::create_directory(m_folder.path() / "folder.json");
+    const struct {
+        const char* script;
+        const char* error;
+    } kCases[] = {
+        {"open missing.json\n", "session.txt:1: open: cannot open \"missing.json\": no such file\n"},
+        {"open folder.json\n", "session.txt:1: open: cannot open \"folder.json\": it is not a file\n"},
+        {"new\nsave nowhere/a.json\n",
+            "session.txt:2: save: cannot write \"nowhere/a.json\": the folder is missing or not writable\n"},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.script);
+        m_err.str("");
+        EXPECT_EQ(run(row.script), ExitStatus::Failed);
+        EXPECT_EQ(m_err.str(), row.error);
+    }
 }
 
 TEST_F(ScriptSession, FilesResolveAgainstTheWorkDirectoryUnlessAbsolute)

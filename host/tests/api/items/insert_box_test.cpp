@@ -2,7 +2,7 @@
 // InsertBox, and the item read back as a user (and GetBoxRecord) sees it.
 #include <cstring>
 
-#include "host/model/items/line_geometry.h"
+#include "host/model/items/outline/line_geometry.h"
 #include "host/model/spread_layout.h"
 #include "host/tests/item_fixture.h"
 #include "xtapi/ops/items.h"

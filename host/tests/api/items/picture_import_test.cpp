@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/model/items/picture_file.h"
+#include "host/model/items/pictures/picture_file.h"
 #include "host/tests/item_fixture.h"
 #include "xtapi/ops/picture_import.h"
 
