@@ -5,6 +5,7 @@
 
 #include "foundation/binding/calls/dialogs.h"
 #include "foundation/plugin/skeleton.h"
+#include "foundation/text/text_helpers.h"
 #include "xtapi/dialogs.h"
 
 namespace foundation::dialog {
@@ -86,7 +87,12 @@ bool isPress(const xt::WindowCallbackRecord& record)
 bool runModalDialog(int32_t windowOffset)
 {
     int32_t result = 0;
-    return xt::calls::OpenDialog(windowId(windowOffset), 0, &result) == 0;
+    if (xt::calls::OpenDialog(windowId(windowOffset), 0, &result) == 0)
+        return true;
+    // The command that asked for the dialog stops here and changes nothing; without a word the user would
+    // take the menu item for one that does nothing.
+    WarningBox(kDialogRefused);
+    return false;
 }
 
 } // namespace foundation::dialog

@@ -60,8 +60,10 @@ bool runItemAction(std::span<const ItemAction> actions, int32_t item);
 /// against the other sub-events an item hit carries.
 bool isPress(const xt::WindowCallbackRecord& record);
 
+inline constexpr char kDialogRefused[] = "The dialog could not be opened: the application refused it.";
+
 /// Opens the plug-in's window at `windowOffset` as a modal dialog and returns when it has closed;
-/// false when the host could not open it.
+/// false when the host could not open it, the user told so.
 bool runModalDialog(int32_t windowOffset);
 
 } // namespace foundation::dialog

@@ -85,7 +85,15 @@ int32_t OnMenuCommand(void* block)
     const TrimoraMenu& menu = trimoraMenu();
     if (item == 0 || (item != menu.settings && item != menu.createTrimmed && item != menu.deleteItems))
         return 0;
+    const foundation::HostFailureWatch watch;
     state().document = currentDocument();
+    // Without the document the command would do nothing at all: the user hears which command could not run.
+    if (watch.failed()) {
+        foundation::WarningBox(item == menu.settings ? kMarksRefused
+                : item == menu.createTrimmed         ? kTrimRefused
+                                                     : kDeleteRefused);
+        return 0;
+    }
     if (item == menu.settings)
         RunSettingsCommand();
     else if (item == menu.createTrimmed)

@@ -2,6 +2,7 @@
 // to the nearest box of its width, and the chain that unlink then relink gives back.
 #include <gtest/gtest.h>
 
+#include "host/api/fault_injector.h"
 #include "host/model/text/text_boxes.h"
 #include "testing/replaced_operation.h"
 #include "threadix/tests/threadix_fixture.h"
@@ -37,6 +38,17 @@ TEST_F(LinkCommandTest, ASelectionTheHostListsShortIsNotLinkedInPartAndTheUserIs
     ASSERT_TRUE(runThreadix({DialogAction::click(kLink)}));
     EXPECT_EQ(chains({a, b, c}), "a b c");
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Threadix could not change every chain as asked: the application refused a step."});
+}
+
+TEST_F(LinkCommandTest, ADialogTheHostCannotOpenLinksNothingAndSaysSo)
+{
+    const int32_t a = lineBox(0, 0, "one\r");
+    const int32_t b = lineBox(0, 1, "two");
+    select({a, b});
+    m_host->faults().failNth("OpenDialog", 1);
+    runThreadix({DialogAction::click(kLink)});
+    EXPECT_EQ(chains({a, b}), "a b");
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"The dialog could not be opened: the application refused it."});
 }
 
 TEST_F(LinkCommandTest, KeepTextEndsEachBoxWithANextBoxCharacter)

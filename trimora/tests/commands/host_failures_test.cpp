@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/dialog/dialog_skeleton.h"
 #include "host/api/fault_injector.h"
 #include "host/model/spread_layout.h"
 #include "host/model/text/text_boxes.h"
@@ -118,5 +119,58 @@ TEST_F(HostFailuresTest, CreateTrimmedDocumentCopiesEveryItemOrTellsTheUser)
     }
 }
 
+// A call that fails before a command has begun its work leaves nothing done: the user hears why. A call
+// that fails while the host asks which commands are on offer greys the command out instead, which the user
+// sees, so the command does not run.
+TEST_F(HostFailuresTest, ACommandStoppedAtItsFirstCallTellsTheUser)
+{
+    const auto marked = [this] {
+        MarkRequest request;
+        request.settings = settings();
+        request.useTrimoraLayer = true;
+        ASSERT_TRUE(m_probe->applyMarks(&request));
+    };
+    const auto trimSize = [this] {
+        user().queue(DialogAction::setText(18, "432"));
+        user().queue(DialogAction::setText(19, "648"));
+        user().ok();
+    };
+    struct Case {
+        const char* call;
+        const char* menu;
+        std::function<void()> prepare;
+        std::function<bool()> whole;
+        const char* told;
+    } cases[] = {
+        {"GetCurrentDocument", "VORNE > Trimora > Delete Trimora Items", marked,
+            [this] { return marks().empty() && layout().layers().findByName("Trimora") == nullptr; }, kDeleteRefused},
+        {"GetCurrentDocument", "VORNE > Trimora > Create Trimmed Document", marked,
+            [this] { return m_host->documents().projectCount() == 2; }, kTrimRefused},
+        {"OpenDialog", "VORNE > Trimora > Trimora Settings...", trimSize, [this] { return !marks().empty(); },
+            foundation::dialog::kDialogRefused},
+    };
+    for (const Case& c : cases) {
+        restartWithDocument(1);
+        c.prepare();
+        const int32_t before = m_host->faults().callCount(c.call);
+        ASSERT_TRUE(m_host->chooseMenuItem(c.menu));
+        ASSERT_TRUE(c.whole()) << c.menu << ": the clean run";
+        const int32_t calls = m_host->faults().callCount(c.call) - before;
+        for (int32_t n = 1; n <= calls; ++n) {
+            SCOPED_TRACE(std::string(c.menu) + " with " + c.call + " failing at call " + std::to_string(n));
+            restartWithDocument(1);
+            c.prepare();
+            const size_t beeps = m_host->beeps().size();
+            m_host->faults().failNth(c.call, n);
+            const bool ran = m_host->chooseMenuItem(c.menu);
+            m_host->faults().clear();
+            if (ran) {
+                const std::vector<std::string> told = messageTexts();
+                EXPECT_TRUE(c.whole() || m_host->beeps().size() > beeps || told == std::vector<std::string>{c.told})
+                    << ::testing::PrintToString(told);
+            }
+        }
+    }
+}
 } // namespace
 } // namespace trimora::testing
