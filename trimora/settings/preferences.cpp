@@ -130,7 +130,11 @@ bool fillList(PresetList& list, const std::vector<CropSet>& presets)
 
 bool readAndFill(PresetList& list)
 {
-    const std::optional<std::vector<CropSet>> presets = readPresets(CountResources(kPresetResource));
+    // A host that cannot count the presets has not said there are none: the file is not read then.
+    const int16_t count = CountResources(kPresetResource);
+    if (count < 0)
+        return false;
+    const std::optional<std::vector<CropSet>> presets = readPresets(count);
     return presets && fillList(list, *presets);
 }
 

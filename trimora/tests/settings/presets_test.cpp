@@ -374,43 +374,45 @@ TEST_F(PresetsTest, APresetSavedOverAFileWithADamagedRecordKeepsTheWholeRecordsB
     EXPECT_EQ(xt_testing::readFile(realPath(kKeptPreferences)), damaged);
 }
 
-TEST_F(PresetsTest, APresetTheHostWillNotMeasureAtStartUpIsNeitherDroppedNorWrittenOver)
+TEST_F(PresetsTest, APresetTheHostWillNotCountOrMeasureAtStartUpIsNeitherDroppedNorWrittenOver)
 {
     m_host->quit();
     writePreferences({presetResource(20000, "Mine", 300)});
     const std::string before = xt_testing::readFile(realPath(kPreferences));
     restartWithDocument(1);
     m_host->quit();
-    // Every GetHandleSize a start-up makes, failed in turn: the file stays, and a preset saved then keeps it.
-    const int32_t calls = [&] {
-        ProbeHostTest::startHost();
-        const int32_t counted = m_host->faults().callCount("GetHandleSize");
-        m_host->quit();
-        return counted;
-    }();
-    ASSERT_GT(calls, 0);
-    bool keptBeside = false;
-    for (int32_t n = 1; n <= calls; ++n) {
-        SCOPED_TRACE("GetHandleSize " + std::to_string(n) + " of " + std::to_string(calls));
-        xt_testing::writeFile(realPath(kPreferences), before);
-        std::filesystem::remove(realPath(kKeptPreferences));
-        if (!startWithFailure("GetHandleSize", n))
-            continue;
-        m_host->quit();
-        EXPECT_EQ(xt_testing::readFile(realPath(kPreferences)), before);
+    // Every call of the operation a start-up makes, failed in turn: the file stays, and a preset saved then keeps it.
+    for (const char* operation : {"GetHandleSize", "CountResources"}) {
+        const int32_t calls = [&] {
+            ProbeHostTest::startHost();
+            const int32_t counted = m_host->faults().callCount(operation);
+            m_host->quit();
+            return counted;
+        }();
+        ASSERT_GT(calls, 0) << operation;
+        bool keptBeside = false;
+        for (int32_t n = 1; n <= calls; ++n) {
+            SCOPED_TRACE(std::string(operation) + " " + std::to_string(n) + " of " + std::to_string(calls));
+            xt_testing::writeFile(realPath(kPreferences), before);
+            std::filesystem::remove(realPath(kKeptPreferences));
+            if (!startWithFailure(operation, n))
+                continue;
+            m_host->quit();
+            EXPECT_EQ(xt_testing::readFile(realPath(kPreferences)), before);
 
-        ASSERT_TRUE(startWithFailure("GetHandleSize", n));
-        m_host->startSession();
-        newDocument(1);
-        onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
-        m_host->quit();
-        const auto kept = savedPresets(kKeptPreferences);
-        const bool mineKept = hasName(savedPresets(), "Mine") || hasName(kept, "Mine");
-        EXPECT_TRUE(mineKept);
-        EXPECT_TRUE(hasName(savedPresets(), "Poster"));
-        keptBeside = keptBeside || hasName(kept, "Mine");
+            ASSERT_TRUE(startWithFailure(operation, n));
+            m_host->startSession();
+            newDocument(1);
+            onPresetsPage({DialogAction::setText(NameField, "Poster"), DialogAction::click(SaveButton)});
+            m_host->quit();
+            const auto kept = savedPresets(kKeptPreferences);
+            const bool mineKept = hasName(savedPresets(), "Mine") || hasName(kept, "Mine");
+            EXPECT_TRUE(mineKept);
+            EXPECT_TRUE(hasName(savedPresets(), "Poster"));
+            keptBeside = keptBeside || hasName(kept, "Mine");
+        }
+        EXPECT_TRUE(keptBeside) << operation << ": no failure reached the preset's record";
     }
-    EXPECT_TRUE(keptBeside) << "no failure reached the preset's record";
 }
 
 TEST_F(PresetsTest, AFileThatCannotBeWrittenWholeAtQuitIsLeftAsItWasAndTheUserIsTold)
