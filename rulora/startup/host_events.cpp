@@ -130,6 +130,8 @@ void editPendingGuide()
 int32_t OnGuidePageEvent(void* block)
 {
     auto* event = static_cast<xt::GuideEventBlock*>(block);
+    // A guide the host could not hand over is never edited: the user, who double-clicked it, hears why.
+    const RefusalNotice notice;
     EditedGuide& edited = editedGuide();
     forgetEditedList();
     edited.pending = false;

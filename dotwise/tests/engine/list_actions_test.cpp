@@ -7,6 +7,7 @@
 
 #include "dotwise/engine/list_run.h"
 #include "dotwise/tests/dotwise_host_fixture.h"
+#include "host/api/fault_injector.h"
 
 namespace dotwise::testing {
 namespace {
@@ -266,6 +267,22 @@ TEST_F(ListActionTest, NothingHappensWithoutTheContentTool)
     run(ActionBullets);
     EXPECT_EQ(paragraphs(), (Texts{"a", "b"}));
     EXPECT_EQ(leftIndent(0), 0);
+}
+
+TEST_F(ListActionTest, ASelectionTheHostCannotReadChangesNothingAndSaysSo)
+{
+    for (const char* call : {"GetCurrentDocument", "GetCurrentBox", "GetBoxTextInfo", "GetTextChars"}) {
+        SCOPED_TRACE(call);
+        textBox("Apples\rPears");
+        const size_t told = messageTexts().size();
+        m_host->faults().failNth(call, 1);
+        run(ActionBullets);
+        m_host->faults().clear();
+        EXPECT_EQ(paragraphs(), (Texts{"Apples", "Pears"}));
+        const Texts messages = messageTexts();
+        EXPECT_EQ(Texts(messages.begin() + static_cast<std::ptrdiff_t>(told), messages.end()),
+            (Texts{"The selected paragraphs could not be read: the host refused a call. Nothing was changed."}));
+    }
 }
 
 TEST_F(ListActionTest, BoldMarkersAndAnUnknownBulletFont)

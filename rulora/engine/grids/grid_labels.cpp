@@ -34,8 +34,7 @@ void clearLabelFields(xt::BoxRecord& record)
     record.content.text.insetTop = 0;
     record.content.text.insetsAcross[0] = 0;
     record.makerByte = 0;
-    // The text box's byte at 423 has no name of its own in the record yet.
-    xt::writeAt(&record, uint8_t{0}, 423);
+    record.content.text.verticalAlign = xt::kVerticalAlignTop;
     record.itemFlags |= xt::kNoBackground;
 }
 

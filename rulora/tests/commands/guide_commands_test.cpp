@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "host/api/fault_injector.h"
 #include "host/model/items/item_walk.h"
+#include "rulora/resources/strings.h"
 #include "rulora/tests/rulora_fixture.h"
 
 namespace rulora::testing {
@@ -241,6 +243,19 @@ TEST_F(GuideCommandsTest, EditGuidesMovingAGuideOffThePageMakesItASpreadGuide)
     EXPECT_TRUE(rows(2).empty()) << "the locked guide is not left behind";
     EXPECT_EQ(guides(2, GuideKind::Horizontal, xt::kGuideSpreadSet), (std::vector<SeenGuide>{{900, kGrd3, true}}))
         << "it keeps its grid colour";
+}
+
+TEST_F(GuideCommandsTest, AGuideTheHostCannotHandOverIsLeftAsItWasAndTheUserIsTold)
+{
+    addGuide(2, GuideKind::Vertical, 100);
+    const std::string before = saved();
+    user().setText(6, "150 pt");
+    user().ok();
+    m_host->faults().failNth("CopyHandle", 1);
+    guideEvent(2, GuideKind::Vertical, 0);
+    idle();
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kHostRefused});
 }
 
 TEST_F(GuideCommandsTest, CancelledEditGuidesChangesNothing)
