@@ -52,6 +52,16 @@ protected:
         }
     }
 
+    /// The built-in marks placed on Trimora's own layer.
+    void markOnTrimorasLayer()
+    {
+        MarkRequest request;
+        request.settings = settings();
+        request.useTrimoraLayer = true;
+        ASSERT_TRUE(m_probe->applyMarks(&request));
+        ASSERT_NE(layout().layers().findByName("Trimora"), nullptr);
+    }
+
     /// The colours of the slug's characters, one a character.
     std::vector<int16_t> slugColours()
     {
@@ -79,14 +89,7 @@ TEST_F(HostFailuresTest, TheCmykLegendKeepsItsInksOrTheUserIsTold)
 
 TEST_F(HostFailuresTest, DeleteTrimoraItemsTakesTheLayerAwayOrTellsTheUser)
 {
-    const auto marked = [this] {
-        MarkRequest request;
-        request.settings = settings();
-        request.useTrimoraLayer = true;
-        ASSERT_TRUE(m_probe->applyMarks(&request));
-        ASSERT_NE(layout().layers().findByName("Trimora"), nullptr);
-    };
-    failEachCall("FindLayer", marked, [this] { m_host->chooseMenuItem("VORNE > Trimora > Delete Trimora Items"); },
+    failEachCall("FindLayer", [this] { markOnTrimorasLayer(); }, [this] { m_host->chooseMenuItem("VORNE > Trimora > Delete Trimora Items"); },
         [this] { return layout().layers().findByName("Trimora") == nullptr && marks().empty(); }, kDeleteRefused);
 }
 
@@ -124,12 +127,7 @@ TEST_F(HostFailuresTest, CreateTrimmedDocumentCopiesEveryItemOrTellsTheUser)
 // sees, so the command does not run.
 TEST_F(HostFailuresTest, ACommandStoppedAtItsFirstCallTellsTheUser)
 {
-    const auto marked = [this] {
-        MarkRequest request;
-        request.settings = settings();
-        request.useTrimoraLayer = true;
-        ASSERT_TRUE(m_probe->applyMarks(&request));
-    };
+    const auto marked = [this] { markOnTrimorasLayer(); };
     const auto trimSize = [this] {
         user().queue(DialogAction::setText(18, "432"));
         user().queue(DialogAction::setText(19, "648"));
