@@ -8,6 +8,7 @@
 #include "foundation/binding/calls/files.h"
 #include "foundation/binding/calls/memory.h"
 #include "foundation/document/data_blocks.h"
+#include "foundation/settings/file_swap.h"
 #include "foundation/settings/system_folder.h"
 #include "foundation/settings/unread_file.h"
 #include "xtapi/status.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int16_t kOpenToRead = 1;
 constexpr int16_t kOpenToWrite = 3;
 constexpr char kSiblingSuffix[] = "~";
-constexpr char kAsideSuffix[] = "~old";
 
 int16_t readWholeRecord(xt::FileRef file, ListSettings& settings)
 {
@@ -99,28 +99,10 @@ int16_t SaveListSettings(const ListSettings& settings)
 {
     const std::string path = settingsFilePath();
     const std::string sibling = path + kSiblingSuffix;
-    const std::string aside = path + kAsideSuffix;
     const int16_t written = writeNewFile(sibling, settings);
     if (written != xt::kStatusOk)
         return written;
-    // The old file steps aside rather than going, so that it comes back when the new one cannot take its place.
-    xt::calls::DeleteFile(0, 0, aside.c_str());
-    const int16_t moved = xt::calls::ToolboxOp2012(0, 0, path.c_str(), foundation::bareFileName(aside).c_str());
-    const bool hadOld = moved == xt::kStatusOk;
-    if (!hadOld && !isMissingFile(moved)) {
-        xt::calls::DeleteFile(0, 0, sibling.c_str());
-        return moved;
-    }
-    const int16_t placed = xt::calls::ToolboxOp2012(0, 0, sibling.c_str(), foundation::bareFileName(path).c_str());
-    if (placed != xt::kStatusOk) {
-        if (hadOld)
-            xt::calls::ToolboxOp2012(0, 0, aside.c_str(), foundation::bareFileName(path).c_str());
-        xt::calls::DeleteFile(0, 0, sibling.c_str());
-        return placed;
-    }
-    if (hadOld)
-        xt::calls::DeleteFile(0, 0, aside.c_str());
-    return xt::kStatusOk;
+    return foundation::placeFileOver(0, 0, sibling, path);
 }
 
 SettingsLoad LoadListSettings(ListSettings& settings)

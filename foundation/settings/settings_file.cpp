@@ -6,6 +6,7 @@
 
 #include "foundation/binding/calls/files.h"
 #include "foundation/binding/host_failures.h"
+#include "foundation/settings/file_swap.h"
 #include "foundation/settings/unread_file.h"
 #include "xtapi/status.h"
 
@@ -103,13 +104,7 @@ int16_t replaceFile(const void* record, size_t size, const char* name, int16_t v
     status = fillNewFile(record, size, sibling.c_str(), volume, folder, rules);
     if (status != xt::kStatusOk)
         return status;
-    status = xt::calls::DeleteFile(volume, folder, name);
-    if (status != xt::kStatusOk) {
-        xt::calls::DeleteFile(volume, folder, sibling.c_str());
-        warn(rules, SettingsProblem::Creating, name);
-        return status;
-    }
-    status = xt::calls::ToolboxOp2012(volume, folder, sibling.c_str(), bareFileName(name).c_str());
+    status = placeFileOver(volume, folder, sibling, name);
     if (status != xt::kStatusOk)
         warn(rules, SettingsProblem::Creating, name);
     return status;

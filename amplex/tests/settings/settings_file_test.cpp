@@ -149,12 +149,19 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReplacedIsReportedOnceAndKept)
 {
     const std::string old(kScaleSettingsSize, 0x11);
     writeBytes(realPath("locked.prf"), old.data(), old.size());
-    m_host->faults().failNth("DeleteFile", 1);
-    const ScaleSettings written = userSettings();
-    EXPECT_NE(m_probe->createSettingsFile(&written, windowsPath("locked.prf").c_str()), 0);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kCreateFailed});
-    EXPECT_EQ(readFile(realPath("locked.prf")), old);
-    EXPECT_FALSE(fs::exists(realPath("locked.prf~")));
+    // The renames: the old file stepping aside, then the new one taking its place.
+    for (const int call : {1, 2}) {
+        SCOPED_TRACE(call);
+        m_host->faults().failNth("ToolboxOp2012", call);
+        const ScaleSettings written = userSettings();
+        EXPECT_NE(m_probe->createSettingsFile(&written, windowsPath("locked.prf").c_str()), 0);
+        m_host->faults().clear();
+        EXPECT_EQ(messageTexts().back(), kCreateFailed);
+        EXPECT_EQ(readFile(realPath("locked.prf")), old);
+        EXPECT_FALSE(fs::exists(realPath("locked.prf~")));
+        EXPECT_FALSE(fs::exists(realPath("locked.prf~old")));
+    }
+    EXPECT_EQ(messageTexts().size(), 2u);
 }
 
 TEST_F(SettingsFileTest, RewritingAnExistingFileLeavesExactlyTheRecord)

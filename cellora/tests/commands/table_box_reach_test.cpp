@@ -2,6 +2,7 @@
 // point the host places an item at is refused whole before anything changes, with a message that says
 // so; one that fits is made whole, its last row where it belongs, and no refusal is told.
 #include "cellora/tests/cellora_fixture.h"
+#include "host/model/composer/font_metrics.h"
 #include "host/model/items/table.h"
 
 namespace cellora::testing {
