@@ -56,6 +56,12 @@ def files_in_units(build):
                 yield entry["directory"], command, source
 
 
+def is_test_source(source):
+    """A test's or fuzzer's file, or the shared test support's."""
+    parts = source.replace("\\", "/").split("/")
+    return "tests" in parts or "fuzz" in parts or "testing" in parts
+
+
 def check(job):
     directory, command, source = job
     result = subprocess.run(alone_command(command, source), cwd=directory, capture_output=True, text=True)
@@ -66,9 +72,13 @@ def main():
     parser = argparse.ArgumentParser(description="Compile each file of the build's units alone, for syntax only.")
     parser.add_argument("build", help="a build folder holding compile_commands.json, already built")
     parser.add_argument("--jobs", type=int, default=2, help="files compiled at once (default 2)")
+    parser.add_argument("--without-tests", action="store_true",
+                        help="leave out the tests' and fuzzers' files, which take a third of the files and most of the time")
     arguments = parser.parse_args()
     try:
         jobs = sorted(set(files_in_units(arguments.build)), key=lambda job: job[2])
+        if arguments.without_tests:
+            jobs = [job for job in jobs if not is_test_source(job[2])]
     except (OSError, ValueError, KeyError) as problem:
         print(f"each-file check: cannot read the build {arguments.build}: {problem}", file=sys.stderr)
         return 2
