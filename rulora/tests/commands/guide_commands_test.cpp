@@ -205,7 +205,7 @@ TEST_F(GuideCommandsTest, ConvertedRulesKeepTheirGuidesClassAndTheMarginsShowAsA
         ASSERT_NE(item, nullptr);
         const xt::BoxRecord record = item->record();
         if (item->isLine())
-            rules.emplace_back(xt::FixedRect(record.geometry.rect).top, record.mark);
+            rules.emplace_back(xt::FixedRect(record.geometry.rect).top, int16_t{record.mark});
         else
             frames.push_back(record);
     }
@@ -215,9 +215,11 @@ TEST_F(GuideCommandsTest, ConvertedRulesKeepTheirGuidesClassAndTheMarginsShowAsA
     EXPECT_EQ(rules[1].second, 2) << "a grid colour";
     EXPECT_EQ(rules[2].second, 3) << "a guide colour of Rulora's";
     ASSERT_EQ(frames.size(), 1u) << "the margins' frame";
-    EXPECT_NE(frames[0].itemFlags & xt::kNoBackground, 0) << "the page shows through the margins' frame";
-    EXPECT_EQ(frames[0].mark, 0);
-    EXPECT_EQ(frames[0].weight, kPt / 2);
+    // The record's fields are packed: each is read into a value before it is compared.
+    const uint8_t flags = frames[0].itemFlags;
+    EXPECT_NE(flags & xt::kNoBackground, 0) << "the page shows through the margins' frame";
+    EXPECT_EQ(int16_t{frames[0].mark}, 0);
+    EXPECT_EQ(xt::Fixed{frames[0].weight}, kPt / 2);
 }
 
 TEST_F(GuideCommandsTest, EditGuidesMovesOneGuideALockedOneToo)

@@ -49,13 +49,13 @@ TEST(StyleSheetsJson, AStyleSheetWrittenByItsFieldsOpensAndIsSavedTheSameWay)
     ASSERT_EQ(sheets.paragraphStyles().size(), 1u);
     const ParagraphStyle& steps = sheets.paragraphStyles()[0];
     EXPECT_EQ(steps.name(), "Steps");
-    EXPECT_EQ(steps.record().leftIndent, pt(18));
-    EXPECT_EQ(steps.record().firstLineIndent, pt(-18));
-    EXPECT_EQ(steps.record().rightIndent, pt(6));
-    EXPECT_EQ(steps.record().leading, pt(14.5));
-    EXPECT_EQ(steps.record().spaceBefore, pt(3));
-    EXPECT_EQ(steps.record().spaceAfter, pt(6));
-    EXPECT_EQ(steps.record().size, pt(12));
+    EXPECT_EQ(xt::Fixed{steps.record().leftIndent}, pt(18));
+    EXPECT_EQ(xt::Fixed{steps.record().firstLineIndent}, pt(-18));
+    EXPECT_EQ(xt::Fixed{steps.record().rightIndent}, pt(6));
+    EXPECT_EQ(xt::Fixed{steps.record().leading}, pt(14.5));
+    EXPECT_EQ(xt::Fixed{steps.record().spaceBefore}, pt(3));
+    EXPECT_EQ(xt::Fixed{steps.record().spaceAfter}, pt(6));
+    EXPECT_EQ(xt::Fixed{steps.record().size}, pt(12));
     const auto tabs = readTabEntries(reinterpret_cast<const char*>(steps.tabs().data()), static_cast<int32_t>(steps.tabs().size()));
     ASSERT_TRUE(tabs);
     ASSERT_EQ(tabs->size(), 2u);
@@ -100,7 +100,7 @@ TEST(StyleSheetsJson, ASheetSavedAsItsRecordOpensAsBeforeAndIsSavedByItsFields)
     ASSERT_TRUE(opened) << opened.error;
     const ParagraphStyle& style = opened.project->layout(0).styleSheets().paragraphStyles()[0];
     EXPECT_EQ(style.name(), "Body");
-    EXPECT_EQ(style.record().spaceAfter, pt(4));
+    EXPECT_EQ(xt::Fixed{style.record().spaceAfter}, pt(4));
     ASSERT_EQ(style.tabs().size(), 16u);
 
     EXPECT_EQ(savedSheets(*opened.project).dump(),
