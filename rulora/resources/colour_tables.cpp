@@ -1,6 +1,8 @@
 // The grid and guide colour tables and the colour index that numbers their entries.
 #include "rulora/resources/colour_tables.h"
 
+#include <cstddef>
+
 namespace rulora {
 
 /// Letters read from the high byte down: 0x47524431 is 'G' 'R' 'D' '1'.
