@@ -142,6 +142,7 @@ TEST_F(SettingsFileTest, CreatingReplacesAnExistingFileWhole)
     ASSERT_EQ(bytes.size(), kScaleSettingsSize);
     EXPECT_EQ(std::memcmp(bytes.data(), &written, kScaleSettingsSize), 0);
     EXPECT_FALSE(fs::exists(realPath("old.prf~")));
+    EXPECT_FALSE(fs::exists(realPath("old.prf~old"))) << "the old file, set aside, goes once the new one is in place";
     EXPECT_TRUE(m_host->messageBoxes().empty());
 }
 

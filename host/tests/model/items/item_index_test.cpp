@@ -119,6 +119,7 @@ TEST_F(ItemIndexTest, PagesSetAsideComeBackWithTheirItemsUnderTheSameReferences)
     ASSERT_TRUE(aside);
     EXPECT_EQ(layout().pageCount(), 1u);
     EXPECT_EQ(items().find(text), nullptr);
+    EXPECT_EQ(items().stackingOrder(), (std::vector<int32_t>{kept})) << "an item set aside leaves the order";
     EXPECT_FALSE(layout().stories().isTextBox(text));
     EXPECT_FALSE(host::model::setPagesAside(layout(), 0, 1)) << "a layout keeps one page at least";
 
