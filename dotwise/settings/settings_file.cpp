@@ -58,11 +58,6 @@ int16_t writeNewFile(const std::string& path, const ListSettings& settings)
     return status;
 }
 
-bool isMissingFile(int16_t status)
-{
-    return status == xt::kStatusFileNotFound || status == xt::kStatusFolderNotFound;
-}
-
 } // namespace
 
 std::string settingsFilePath()
@@ -72,7 +67,7 @@ std::string settingsFilePath()
 
 std::optional<foundation::NotTaken> notTakenFor(int16_t status)
 {
-    if (status == xt::kStatusOk || isMissingFile(status))
+    if (status == xt::kStatusOk || foundation::isMissingFile(status))
         return std::nullopt;
     return status == kStatusDamagedRecord ? foundation::NotTaken::Damaged : foundation::NotTaken::Unreadable;
 }
@@ -82,7 +77,7 @@ int16_t LoadListSettingsFile(ListSettings& settings)
     const std::string path = settingsFilePath();
     xt::FileRef file = 0;
     const int16_t opened = xt::calls::OpenFile(0, 0, path.c_str(), kOpenToRead, &file);
-    if (isMissingFile(opened))
+    if (foundation::isMissingFile(opened))
         return opened;
     int16_t status = opened != xt::kStatusOk ? opened : file == 0 ? kStatusDamagedRecord : xt::kStatusOk;
     ListSettings read = settings;

@@ -10,17 +10,17 @@ namespace {
 
 constexpr char kAsideSuffix[] = "~old";
 
-bool isMissingFile(int16_t status)
-{
-    return status == xt::kStatusFileNotFound || status == xt::kStatusFolderNotFound;
-}
-
 int16_t rename(int16_t volume, int32_t folder, const std::string& from, const std::string& to)
 {
     return xt::calls::ToolboxOp2012(volume, folder, from.c_str(), bareFileName(to).c_str());
 }
 
 } // namespace
+
+bool isMissingFile(int16_t status)
+{
+    return status == xt::kStatusFileNotFound || status == xt::kStatusFolderNotFound;
+}
 
 int16_t placeFileOver(int16_t volume, int32_t folder, const std::string& sibling, const std::string& path)
 {

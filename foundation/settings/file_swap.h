@@ -7,6 +7,9 @@
 
 namespace foundation {
 
+/// Whether a file call failed because the file or its folder is not there.
+bool isMissingFile(int16_t status);
+
 /// Moves the finished file `sibling` to `path` (both in `volume`/`folder`, or full paths with 0, 0). The old
 /// file at `path` steps aside first rather than being deleted, and comes back when the new one cannot
 /// take its place; the sibling is removed on failure. Gives the status of the step that failed, or ok.
